@@ -1,0 +1,29 @@
+#pragma once
+
+#include "calc/design_state.hpp"
+
+#include <cstdint>
+
+// Secondary voltage under load, from the split of the short-circuit voltage.
+namespace calc {
+
+// beta, uR, uX, then Usek.
+void computeLoadState(DesignState& s);
+
+// uR and uX alone. Where rounding (or a Pk above a limit the refresh leaves alone) puts uR
+// above uk, uX is 0: the reactive part cannot be imaginary, and NaN must never reach a
+// readout or the chart.
+void computeShortCircuitParts(DesignState& s);
+
+// Relative drop in percent per unit load for the record's power factor, uR and uX.
+long double LoadDrop(const DesignState& s);
+
+// U(b) = (1 − (d·b)/100)·U2, V, for load factor b.
+long double loadVoltage(const DesignState& s, long double b);
+
+// Largest whole number of watts of short-circuit losses that Sn and uk allow. When Sn·uk
+// is below 100 W the rated power falls back to 300 VA (written into the record) and the
+// limit is taken from that, whatever its sign.
+std::int32_t PkLimit(DesignState& s);
+
+} // namespace calc

@@ -1,0 +1,124 @@
+#include "readouts/number_format.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace readouts {
+namespace {
+
+// Room for the widest fixed rendering of any long double (about 4933 integer digits).
+constexpr std::size_t fixedBufferSize = 5000;
+constexpr std::size_t fieldWidth = 3;
+
+std::string withSeparator(std::string_view digits, std::string_view separator) {
+    std::string out;
+    out.reserve(digits.size() + separator.size());
+    for (const char c : digits) {
+        if (c == '.') {
+            out += separator;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string nonFinite(long double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    return value < 0 ? "-INF" : "INF";
+}
+
+} // namespace
+
+std::string formatInteger(std::int64_t value) {
+    std::array<char, 24> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    (void)ec;
+    return {buf.data(), end};
+}
+
+std::string formatFixed(long double value, int decimals, std::string_view decimalSeparator) {
+    if (!std::isfinite(value)) {
+        return nonFinite(value);
+    }
+    if (value == 0.0L) {
+        value = 0.0L; // a negative zero is shown without its sign
+    }
+    std::array<char, fixedBufferSize> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                         std::chars_format::fixed, decimals);
+    (void)ec;
+    std::string text = withSeparator({buf.data(), end}, decimalSeparator);
+    // Width counts characters, and the separator may be more than one byte.
+    const std::size_t chars = static_cast<std::size_t>(end - buf.data());
+    if (chars < fieldWidth) {
+        text.insert(0, fieldWidth - chars, ' ');
+    }
+    return text;
+}
+
+std::string formatGeneral(long double value, std::string_view decimalSeparator) {
+    if (!std::isfinite(value)) {
+        return nonFinite(value);
+    }
+    if (value == 0.0L) {
+        return "0";
+    }
+    // 15 significant digits as d.dddddddddddddde±x, then laid out by hand.
+    std::array<char, 64> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                         std::chars_format::scientific, 14);
+    (void)ec;
+    const std::string_view sci{buf.data(), static_cast<std::size_t>(end - buf.data())};
+    const bool negative = sci.front() == '-';
+    const std::size_t ePos = sci.find('e');
+    std::string digits;
+    for (const char c : sci.substr(negative ? 1 : 0, ePos - (negative ? 1 : 0))) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    std::string_view expText = sci.substr(ePos + 1);
+    if (expText.front() == '+') {
+        expText.remove_prefix(1);
+    }
+    int exponent = 0;
+    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -5) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            out += decimalSeparator;
+            out += digits.substr(1);
+        }
+        out += 'E';
+        out += formatInteger(exponent);
+        return out;
+    }
+    if (exponent < 0) {
+        out += '0';
+        out += decimalSeparator;
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+        return out;
+    }
+    const auto intDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= intDigits) {
+        out += digits;
+        out.append(intDigits - digits.size(), '0');
+        return out;
+    }
+    out += digits.substr(0, intDigits);
+    out += decimalSeparator;
+    out += digits.substr(intDigits);
+    return out;
+}
+
+} // namespace readouts

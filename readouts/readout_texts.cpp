@@ -1,0 +1,140 @@
+#include "readouts/readout_texts.hpp"
+
+#include "calc/core_calc.hpp"
+#include "readouts/number_format.hpp"
+
+#include <cmath>
+
+namespace readouts {
+namespace {
+
+long double ext(std::int64_t v) {
+    return static_cast<long double>(v);
+}
+
+std::string join(std::string_view head, const std::string& number, std::string_view tail) {
+    std::string out;
+    out.reserve(head.size() + number.size() + tail.size());
+    out += head;
+    out += number;
+    out += tail;
+    return out;
+}
+
+} // namespace
+
+std::string label1Text(const DesignState& s) {
+    return join("Napätie prim. vinutia U = ", formatInteger(s.U1), " V");
+}
+
+std::string label2Text(const DesignState& s) {
+    return join("Napätie sek.  vinutia U = ", formatInteger(s.U2), " V");
+}
+
+std::string label3Text(const DesignState& s) {
+    return join("Výkon transformátora Sn = ", formatInteger(s.Sn), " VA");
+}
+
+std::string label4Text(const DesignState& s, std::string_view sep) {
+    return join("Indukcia magnet. poľa B = ", formatGeneral(ext(s.B100) / 100.0L, sep), " T");
+}
+
+std::string label5Text(const DesignState& s) {
+    return join("Intenzita mag. poľa   H = ", formatInteger(s.H), " A/m");
+}
+
+std::string label6Text(const DesignState& s) {
+    return join("Pracovná frekvencia   f = ", formatInteger(s.f), " Hz");
+}
+
+std::string label7Text(const DesignState& s) {
+    return join("Stredná dĺžka mag. obvodu L = ", formatInteger(s.L), " cm");
+}
+
+std::string label8Text(const DesignState& s, std::string_view sep) {
+    return join("Prúdová hustota h = ", formatFixed(ext(s.h10) / 10.0L, 1, sep), " A/mm2");
+}
+
+std::string label9Text(const DesignState& s) {
+    return join("Zaťažovací výkon Pz = ", formatInteger(s.Pz), "% Sn");
+}
+
+std::string label10Text(const DesignState& s, std::string_view sep) {
+    return join("p = ", formatFixed(ext(s.U1) / ext(s.U2), 2, sep), " ");
+}
+
+std::string label11Text(const DesignState& s, std::string_view sep) {
+    return join("Sfe = ", formatFixed(s.Sfe, 2, sep), " cm2");
+}
+
+std::string label12Text(const DesignState& s, std::string_view sep) {
+    return join("Uiz = ", formatFixed(s.Uiz, 2, sep), " z/V");
+}
+
+std::string label13Text(const DesignState& s, std::string_view sep) {
+    return join("N1 = ", formatFixed(s.N1, 0, sep), " z");
+}
+
+std::string label14Text(const DesignState& s, std::string_view sep) {
+    return join("N2 = ", formatFixed(s.N2, 0, sep), " z");
+}
+
+std::string label15Text(const DesignState& s, std::string_view sep) {
+    return join("Im = ", formatFixed(s.Im, 3, sep), " A");
+}
+
+std::string label16Text(const DesignState& s, std::string_view sep) {
+    return join("I1 = ", formatFixed(calc::primaryCurrent(s), 3, sep), " A");
+}
+
+std::string label17Text(const DesignState& s, std::string_view sep) {
+    return join("I2 = ", formatFixed(calc::secondaryCurrent(s), 3, sep), " A");
+}
+
+std::string label18Text(const DesignState& s, std::string_view sep) {
+    return join("S1 = ", formatFixed(s.S1, 3, sep), " mm2");
+}
+
+std::string label19Text(const DesignState& s, std::string_view sep) {
+    return join("S2 = ", formatFixed(s.S2, 3, sep), " mm2");
+}
+
+std::string label20Text(const DesignState& s, std::string_view sep) {
+    return join("D1 = ", formatFixed(s.D1, 2, sep), " mm");
+}
+
+std::string label21Text(const DesignState& s, std::string_view sep) {
+    return join("D2 = ", formatFixed(s.D2, 2, sep), " mm");
+}
+
+std::string label22Text(const DesignState& s, std::string_view sep) {
+    const long double c = std::fabs(ext(s.Cos100) / 100.0L);
+    return join("Účinník záťaže cos(fi) = ", formatFixed(c, 2, sep),
+                s.Cos100 < 0 ? " kap." : " ind.");
+}
+
+std::string label23Text(int ukPosition, std::string_view sep) {
+    return join("Nap. nakrátko Uk = ", formatFixed(ext(ukPosition) / 10.0L, 1, sep), " %");
+}
+
+std::string label24Text(int pkPosition) {
+    return join("Straty nakrátko Pk = ", formatInteger(pkPosition), " W");
+}
+
+std::string label25Text(const DesignState& s, std::string_view sep) {
+    return join("Usek = ", formatFixed(s.Usek, 2, sep), " V");
+}
+
+std::string radioButton1Caption() {
+    return "Transformátor plášťový";
+}
+
+std::string radioButton2Caption() {
+    return "Transformátor jadrový";
+}
+
+std::string chartPointLabel(int step, std::string_view sep) {
+    return join("", formatFixed(ext(step) / 10.0L, 1, sep), " Sn");
+}
+
+} // namespace readouts
