@@ -1,0 +1,100 @@
+#pragma once
+
+// The main window. It owns the single DesignState; every handler reads and writes it directly.
+//
+// Flow: slider handlers (ScrollBarNChange) store an input and rebuild that input's readouts;
+// Timer1Timer (every 50 ms) recomputes the whole design, rebuilds the result readouts, puts
+// sliders 1-8 back in step with the record and bounds the Pk slider by PkLimit; Timer2Timer
+// (every 100 ms, while the chart is visible) rebuilds the load characteristic.
+//
+// The handlers rely on Qt's control semantics, which are mapped deliberately:
+// - QScrollBar::valueChanged fires for a user move and for a code change, never for an
+//   unchanged value; lowering the maximum below the value clamps it and fires before the
+//   setter returns. The refresh cycle and the short-circuit handlers depend on both.
+// - QCheckBox::toggled fires for any change of state, by the user or by code.
+// - QRadioButton::toggled fires for both buttons of the group; only `true` runs a handler.
+// All controls, their geometry, ranges, captions and tab order live in mavek.ui.
+
+#include "calc/design_state.hpp"
+#include "ui_mavek.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QScrollBar;
+class TFastLineSeries;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // `decimalSeparator` is the user's locale separator, used by every readout.
+    explicit TForm1(std::string decimalSeparator, QWidget* parent = nullptr);
+
+    // Replaces the closing sound, so tests can count it.
+    void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
+    const calc::DesignState& design() const { return state_; }
+    TFastLineSeries* series1() const { return Series1; }
+    TFastLineSeries* series2() const { return Series2; }
+    QTimer& timer1() { return Timer1; }
+    QTimer& timer2() { return Timer2; }
+
+    // The text a readout label must show now, from the record and the sliders.
+    std::string readoutText(int labelNumber) const;
+
+    void FormCreate();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar4Change();
+    void ScrollBar5Change();
+    void ScrollBar6Change();
+    void ScrollBar7Change();
+    void ScrollBar8Change();
+    void ScrollBar9Change();
+    void ScrollBar10Change();
+    void ScrollBar11Change();
+    void ScrollBar12Change();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void ResetClick();
+    void KoniecClick();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void connectHandlers();
+    void applyFonts();
+    void rebuild(int labelNumber);
+    void setCaption(QAbstractButton* button, std::string& shown, const std::string& text);
+    void setPkMaximum(int limit);
+
+    Ui::TForm1 ui;
+    calc::DesignState state_;
+    std::string sep_;
+    std::function<void()> beep_;
+    QTimer Timer1;
+    QTimer Timer2;
+    TFastLineSeries* Series1 = nullptr;
+    TFastLineSeries* Series2 = nullptr;
+    std::array<QLabel*, 26> labels_{};    // index = label number; 0 unused
+    std::array<std::string, 26> shown_{}; // the text each label shows, to skip no-op updates
+    std::string radio1Shown_;
+    std::string radio2Shown_;
+    bool centred_ = false;
+};
