@@ -6,6 +6,7 @@
 #include "chart/tchart.hpp"
 #include "readouts/readout_texts.hpp"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QScreen>
 #include <algorithm>
@@ -25,10 +26,23 @@ std::uint16_t low16(int position) {
     return static_cast<std::uint16_t>(position);
 }
 
+// A plain top-level QWidget reads as a "filler" to screen readers; the main window is a frame.
+QAccessibleInterface* formAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TForm1") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent), sep_(std::move(decimalSeparator)), beep_([] { QApplication::beep(); }) {
+    static const bool accessibleFrame = [] {
+        QAccessible::installFactory(formAccessible);
+        return true;
+    }();
+    (void)accessibleFrame;
     ui.setupUi(this);
     applyFonts();
 

@@ -2,6 +2,7 @@
 #include "chart/tchart.hpp"
 #include "window/mavek.hpp"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -229,6 +230,11 @@ void TestMavek::windowAndTabOrder() {
     w.form->show();
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
     QCOMPARE(QApplication::focusWidget(), w.get<QWidget>("ScrollBar1"));
+
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(w.form.get());
+    QVERIFY(frame != nullptr);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), w.form->windowTitle());
 }
 
 void TestMavek::createBeforeFirstRefresh() {
