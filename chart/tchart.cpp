@@ -1,0 +1,241 @@
+#include "chart/tchart.hpp"
+
+#include "chart/auto_scale.hpp"
+#include "chart/chart_layout.hpp"
+#include "chart/range_zoom.hpp"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QMetaObject>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kZoomSteps = 10;
+
+} // namespace
+
+TChart::TChart(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted, so Qt need not erase first; that is what keeps it flicker free.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    m_titleColor = palette().color(QPalette::ButtonText);
+    m_shown = captureState();
+}
+
+TChart::~TChart() = default;
+
+TFastLineSeries* TChart::AddSeries() {
+    m_series.push_back(std::unique_ptr<TFastLineSeries>(new TFastLineSeries(*this)));
+    scheduleCheck();
+    return m_series.back().get();
+}
+
+void TChart::SetView3D(bool view3D) {
+    if (view3D == m_view3D) {
+        return;
+    }
+    m_view3D = view3D;
+    scheduleCheck();
+}
+
+void TChart::SetMaxPointsPerPage(int points) {
+    points = std::max(0, points);
+    if (points == m_maxPointsPerPage) {
+        return;
+    }
+    m_maxPointsPerPage = points;
+    scheduleCheck();
+}
+
+AxisRange TChart::BottomRange() const {
+    return m_zoomed ? m_fixedBottom : autoBottomRange(m_series, m_maxPointsPerPage);
+}
+
+AxisRange TChart::LeftRange() const {
+    return m_zoomed ? m_fixedLeft : autoLeftRange(m_series);
+}
+
+void TChart::ZoomPercent(double percent) {
+    const AxisRange fromBottom = BottomRange();
+    const AxisRange fromLeft = LeftRange();
+    const AxisRange toBottom = zoomedByPercent(fromBottom, percent);
+    const AxisRange toLeft = zoomedByPercent(fromLeft, percent);
+    // 200 % and beyond would turn the axes inside out.
+    if (!isDisplayable(toBottom) || !isDisplayable(toLeft)) {
+        return;
+    }
+    if (!isVisible()) {
+        setFixedView(toBottom, toLeft);
+        return;
+    }
+    m_zoomed = true;
+    for (int step = 1; step < kZoomSteps; ++step) {
+        const double t = static_cast<double>(step) / kZoomSteps;
+        m_fixedBottom = interpolated(fromBottom, toBottom, t);
+        m_fixedLeft = interpolated(fromLeft, toLeft, t);
+        repaint();
+    }
+    // The last step is set, not interpolated, so the final view is exact.
+    m_fixedBottom = toBottom;
+    m_fixedLeft = toLeft;
+    repaint();
+    m_shown = captureState();
+}
+
+void TChart::UndoZoom() {
+    if (!m_zoomed) {
+        return;
+    }
+    // Fixed ranges only ever come from zooming or panning, so the state before the first
+    // zoom is always automatic scaling.
+    m_zoomed = false;
+    scheduleCheck();
+}
+
+void TChart::setFixedView(AxisRange bottom, AxisRange left) {
+    m_zoomed = true;
+    m_fixedBottom = bottom;
+    m_fixedLeft = left;
+    scheduleCheck();
+}
+
+void TChart::SetTitle(const QString& title) {
+    if (title == m_title) {
+        return;
+    }
+    m_title = title;
+    setAccessibleName(title);
+    scheduleCheck();
+}
+
+void TChart::SetTitleColor(const QColor& colour) {
+    if (colour == m_titleColor) {
+        return;
+    }
+    m_titleColor = colour;
+    scheduleCheck();
+}
+
+void TChart::SetBottomAxisTitle(const QString& title) {
+    if (title == m_bottomTitle) {
+        return;
+    }
+    m_bottomTitle = title;
+    scheduleCheck();
+}
+
+void TChart::SetLeftAxisTitle(const QString& title) {
+    if (title == m_leftTitle) {
+        return;
+    }
+    m_leftTitle = title;
+    scheduleCheck();
+}
+
+void TChart::scheduleCheck() {
+    // One queued check per burst of changes: a clear and refill of many points costs one.
+    if (m_checkPending) {
+        return;
+    }
+    m_checkPending = true;
+    QMetaObject::invokeMethod(this, &TChart::checkForChanges, Qt::QueuedConnection);
+}
+
+void TChart::checkForChanges() {
+    m_checkPending = false;
+    DrawState now = captureState();
+    if (samePicture(now, m_shown)) {
+        return;
+    }
+    m_shown = std::move(now);
+    update();
+}
+
+DrawState TChart::captureState() const {
+    DrawState state;
+    state.series.reserve(m_series.size());
+    for (const auto& s : m_series) {
+        state.series.push_back({{s->xs().begin(), s->xs().end()},
+                                {s->ys().begin(), s->ys().end()},
+                                {s->labels().begin(), s->labels().end()},
+                                s->Pen(),
+                                s->Visible()});
+    }
+    state.view3D = m_view3D;
+    state.maxPointsPerPage = m_maxPointsPerPage;
+    state.bottom = BottomRange();
+    state.left = LeftRange();
+    state.title = m_title;
+    state.titleColor = m_titleColor;
+    state.bottomTitle = m_bottomTitle;
+    state.leftTitle = m_leftTitle;
+    return state;
+}
+
+const TFastLineSeries* TChart::bottomLabelSource() const {
+    for (const auto& s : m_series) {
+        if (s->Visible() && s->Count() > 0) {
+            return s.get();
+        }
+    }
+    return nullptr;
+}
+
+ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics) const {
+    FrameInputs in;
+    in.target = target;
+    in.bottom = BottomRange();
+    in.left = LeftRange();
+    in.view3D = m_view3D;
+    in.seriesCount = static_cast<int>(m_series.size());
+    in.hasTitle = !m_title.isEmpty();
+    in.hasBottomTitle = !m_bottomTitle.isEmpty();
+    in.hasLeftTitle = !m_leftTitle.isEmpty();
+    if (const TFastLineSeries* source = bottomLabelSource()) {
+        in.labelX = source->xs();
+        in.labelText = source->labels();
+    }
+    in.groupSeparator = locale().groupSeparator();
+    in.decimalSeparator = locale().decimalPoint();
+    return layoutChart(in, metrics);
+}
+
+ChartMapping TChart::Mapping() const {
+    return buildFrame(rect(), QFontMetricsF(font(), this)).mapping;
+}
+
+void TChart::Render(QPainter& painter, const QRect& target) const {
+    if (!painter.isActive()) {
+        return;
+    }
+    painter.save();
+    painter.setFont(font());
+    const ChartFrame frame = buildFrame(target, QFontMetricsF(font(), painter.device()));
+    drawBackground(painter, target);
+    drawWalls(painter, frame);
+    drawGrid(painter, frame);
+    drawSeries(painter, frame);
+    drawAxes(painter, frame);
+    drawTitles(painter, frame);
+    painter.restore();
+}
+
+void TChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Render(painter, rect());
+    drawRubberBand(painter);
+}
+
+void TChart::changeEvent(QEvent* event) {
+    // Palette and font changes repaint by themselves; the locale changes the axis numbers.
+    if (event->type() == QEvent::LocaleChange) {
+        update();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "chart/axis_range.hpp"
+#include "chart/chart_mapping.hpp"
+#include "chart/draw_state.hpp"
+#include "chart/fast_line_series.hpp"
+
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QFontMetricsF;
+struct ChartFrame;
+
+// Line chart with a bottom and a left axis, 2D or oblique 3D.
+//
+// Changes to data or settings only mark the chart; once the event loop is idle it compares
+// what it would draw with what it drew last and repaints only on a difference. A rebuild
+// that refills the same points therefore costs no paint.
+//
+// Mouse: left drag right and down zooms to the rectangle, left drag to the left undoes the
+// zoom, right drag pans.
+class TChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TChart(QWidget* parent = nullptr);
+    ~TChart() override;
+
+    // Series are drawn in the order added; in 3D the last one added is in front.
+    TFastLineSeries* AddSeries();
+
+    bool View3D() const { return m_view3D; }
+    void SetView3D(bool view3D);
+
+    // Only the first page is shown: the bottom axis ends at point number MaxPointsPerPage.
+    // 0 shows every point.
+    int MaxPointsPerPage() const { return m_maxPointsPerPage; }
+    void SetMaxPointsPerPage(int points);
+
+    // Narrows (P > 100) or widens (P < 100) both axes about their middles and fixes them
+    // there until UndoZoom. Animated in ten synchronous repaints when shown.
+    void ZoomPercent(double percent);
+    // Back to automatic scaling; nothing happens when not zoomed.
+    void UndoZoom();
+    bool IsZoomed() const { return m_zoomed; }
+
+    AxisRange BottomRange() const;
+    AxisRange LeftRange() const;
+
+    void SetTitle(const QString& title);
+    QString Title() const { return m_title; }
+    void SetTitleColor(const QColor& colour);
+    void SetBottomAxisTitle(const QString& title);
+    void SetLeftAxisTitle(const QString& title);
+
+    // Paints the whole chart laid out for target, into any painter; reads state only.
+    void Render(QPainter& painter, const QRect& target) const;
+    // The data → pixel mapping of the widget as it paints itself now.
+    ChartMapping Mapping() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    friend class TFastLineSeries;
+
+    // A mouse gesture in progress, with the view as it was when it began.
+    struct Drag {
+        Qt::MouseButton button = Qt::NoButton;
+        QPoint from;
+        QPoint to;
+        AxisRange bottom;
+        AxisRange left;
+        QSize plotSize;
+    };
+
+    void seriesChanged() { scheduleCheck(); }
+    void scheduleCheck();
+    void checkForChanges();
+    DrawState captureState() const;
+    void setFixedView(AxisRange bottom, AxisRange left);
+
+    ChartFrame buildFrame(const QRect& target, const QFontMetricsF& metrics) const;
+    const TFastLineSeries* bottomLabelSource() const;
+
+    void zoomToRect(QPoint topLeft, QPoint bottomRight);
+    void pan(const Drag& drag);
+    bool showsRubberBand() const;
+
+    void drawBackground(QPainter& painter, const QRect& target) const;
+    void drawWalls(QPainter& painter, const ChartFrame& frame) const;
+    void drawGrid(QPainter& painter, const ChartFrame& frame) const;
+    void drawSeries(QPainter& painter, const ChartFrame& frame) const;
+    void drawAxes(QPainter& painter, const ChartFrame& frame) const;
+    void drawTitles(QPainter& painter, const ChartFrame& frame) const;
+    void drawRubberBand(QPainter& painter) const;
+
+    std::vector<std::unique_ptr<TFastLineSeries>> m_series;
+    bool m_view3D = true;
+    int m_maxPointsPerPage = 0;
+
+    bool m_zoomed = false;
+    AxisRange m_fixedBottom;
+    AxisRange m_fixedLeft;
+
+    QString m_title;
+    QColor m_titleColor;
+    QString m_bottomTitle;
+    QString m_leftTitle;
+
+    bool m_checkPending = false;
+    DrawState m_shown; // what the screen shows or an update() already requested
+
+    Drag m_drag;
+};

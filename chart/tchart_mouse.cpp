@@ -1,0 +1,96 @@
+#include "chart/range_zoom.hpp"
+#include "chart/tchart.hpp"
+
+#include <QMouseEvent>
+#include <cstdlib>
+
+// Mouse interaction of TChart: rectangle zoom, undo by dragging left, pan.
+
+namespace {
+
+// Shorter drags are taken for a click that slipped.
+constexpr int kMinDrag = 3; // px
+
+} // namespace
+
+bool TChart::showsRubberBand() const {
+    return m_drag.button == Qt::LeftButton && m_drag.to.x() - m_drag.from.x() >= kMinDrag &&
+           m_drag.to.y() - m_drag.from.y() >= kMinDrag;
+}
+
+void TChart::mousePressEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    if (m_drag.button != Qt::NoButton || (button != Qt::LeftButton && button != Qt::RightButton)) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    m_drag = {button, at, at, BottomRange(), LeftRange(), Mapping().plotRect().size()};
+    event->accept();
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* event) {
+    if (m_drag.button == Qt::NoButton) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const bool hadBand = showsRubberBand();
+    m_drag.to = event->position().toPoint();
+    if (m_drag.button == Qt::RightButton) {
+        pan(m_drag);
+    } else if (hadBand || showsRubberBand()) {
+        update();
+    }
+    event->accept();
+}
+
+void TChart::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_drag.button == Qt::NoButton || event->button() != m_drag.button) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const bool hadBand = showsRubberBand();
+    m_drag.to = event->position().toPoint();
+    const Drag drag = m_drag;
+    m_drag = {};
+    if (hadBand) {
+        update();
+    }
+    const int dx = drag.to.x() - drag.from.x();
+    const int dy = drag.to.y() - drag.from.y();
+    if (drag.button == Qt::RightButton) {
+        pan(drag);
+    } else if (dx >= kMinDrag && dy >= kMinDrag) {
+        zoomToRect(drag.from, drag.to);
+    } else if (dx <= -kMinDrag) {
+        UndoZoom();
+    }
+    event->accept();
+}
+
+void TChart::zoomToRect(QPoint topLeft, QPoint bottomRight) {
+    const ChartMapping m = Mapping();
+    const AxisRange x{m.pixelToX(topLeft.x()), m.pixelToX(bottomRight.x())};
+    const AxisRange y{m.pixelToY(bottomRight.y()), m.pixelToY(topLeft.y())};
+    if (isDisplayable(x) && isDisplayable(y)) {
+        setFixedView(x, y);
+    }
+}
+
+void TChart::pan(const Drag& drag) {
+    const QPoint moved = drag.to - drag.from;
+    if (std::abs(moved.x()) < kMinDrag && std::abs(moved.y()) < kMinDrag) {
+        return;
+    }
+    if (drag.plotSize.width() <= 0 || drag.plotSize.height() <= 0) {
+        return;
+    }
+    // The data under the cursor follows it: a drag to the right shows smaller x.
+    const double dx = moved.x() * drag.bottom.size() / drag.plotSize.width();
+    const double dy = moved.y() * drag.left.size() / drag.plotSize.height();
+    const AxisRange x{drag.bottom.lower - dx, drag.bottom.upper - dx};
+    const AxisRange y{drag.left.lower + dy, drag.left.upper + dy};
+    if (isDisplayable(x) && isDisplayable(y)) {
+        setFixedView(x, y);
+    }
+}

@@ -1,0 +1,483 @@
+#include "chart/tchart.hpp"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kLime(0, 255, 0);
+const QColor kSilver(192, 192, 192);
+
+// The chart as the window uses it: 537 × 273, a dotted lime series behind a solid red one,
+// 21 points at x = 0, 10 … 200 and twenty per page.
+struct Fixture {
+    TChart chart;
+    TFastLineSeries* back = nullptr;
+    TFastLineSeries* front = nullptr;
+
+    Fixture() {
+        chart.resize(537, 273);
+        chart.SetMaxPointsPerPage(20);
+        back = chart.AddSeries();
+        back->SetPen(QPen(kLime, 2, Qt::DotLine));
+        front = chart.AddSeries();
+        front->SetPen(QPen(kRed, 2));
+        fill(0.0);
+    }
+
+    // Lime flat at 20 + shift, red rising from 10 to 30 + shift.
+    void fill(double shift) {
+        back->Clear();
+        front->Clear();
+        for (int i = 0; i <= 20; ++i) {
+            const QString label = QStringLiteral("%1,%2 Sn").arg(i / 10).arg(i % 10);
+            back->AddXY(10.0 * i, 20.0 + shift, label, Qt::green);
+            front->AddXY(10.0 * i, 10.0 + i + shift, label, Qt::red);
+        }
+    }
+};
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+bool near(double a, double b, double tolerance = 1e-9) {
+    return std::abs(a - b) <= tolerance;
+}
+
+bool sameRange(AxisRange a, AxisRange b, double tolerance = 1e-9) {
+    return near(a.lower, b.lower, tolerance) && near(a.upper, b.upper, tolerance);
+}
+
+QByteArray describe(AxisRange r) {
+    return QByteArray::number(r.lower) + ".." + QByteArray::number(r.upper);
+}
+
+// Lines are drawn without antialiasing, so the pen colour appears exactly; a dotted pen
+// needs a few pixels of slack to hit a dot.
+bool colourNear(const QImage& image, QPointF at, const QColor& colour, int radius) {
+    const int cx = static_cast<int>(std::lround(at.x()));
+    const int cy = static_cast<int>(std::lround(at.y()));
+    for (int y = cy - radius; y <= cy + radius; ++y) {
+        for (int x = cx - radius; x <= cx + radius; ++x) {
+            if (image.valid(x, y) && image.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int countColour(const QImage& image, const QColor& colour, QRect area) {
+    int n = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+QImage render(const TChart& chart) {
+    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    chart.Render(painter, image.rect());
+    return image;
+}
+
+void showAndSettle(QWidget& widget) {
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QTest::qWait(50);
+}
+
+enum class Change {
+    IdenticalRefill,
+    SameView3D,
+    SamePage,
+    SamePen,
+    UndoWithoutZoom,
+    ChangedRefill,
+    ToggleView3D,
+    ChangePage,
+    HideSeries,
+    UndoAfterZoom,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestChart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zoomSequenceAndUndo();
+    void zoomSurvivesRefillOutsideView();
+    void zoomPercentAnimatesInTenPaints();
+    void rejectsZoomThatInvertsAxes();
+    void paging_data();
+    void paging();
+    void automaticLeftRangeCoversAllPoints();
+    void addKeepsAscendingX();
+    void repaintOnlyOnChange_data();
+    void repaintOnlyOnChange();
+    void linesAppearWhereMapped();
+    void lineClippedAtPlotEdge();
+    void wallsOnlyIn3D();
+    void flatSeriesAcrossMiddle();
+    void emptyAndNonFiniteSeriesPaint();
+    void mouseZoomAndUndo();
+    void rightDragPans();
+    void smallDragsDoNothing_data();
+    void smallDragsDoNothing();
+};
+
+void TestChart::zoomSequenceAndUndo() {
+    Fixture f;
+    QVERIFY(sameRange(f.chart.BottomRange(), {0, 190}));
+    const AxisRange autoLeft = f.chart.LeftRange();
+    QVERIFY(sameRange(autoLeft, {10, 30}));
+
+    f.chart.ZoomPercent(110);
+    QVERIFY(f.chart.IsZoomed());
+    QVERIFY2(sameRange(f.chart.BottomRange(), {19, 171}), describe(f.chart.BottomRange()));
+    QVERIFY(sameRange(f.chart.LeftRange(), {12, 28}));
+
+    f.chart.ZoomPercent(90);
+    QVERIFY2(sameRange(f.chart.BottomRange(), {3.8, 186.2}), describe(f.chart.BottomRange()));
+    QVERIFY(near(f.chart.BottomRange().size(), 0.96 * 190));
+    QVERIFY(near(f.chart.BottomRange().center(), 95));
+
+    // One undo takes back both zooms.
+    f.chart.UndoZoom();
+    QVERIFY(!f.chart.IsZoomed());
+    QVERIFY(sameRange(f.chart.BottomRange(), {0, 190}));
+    QVERIFY(sameRange(f.chart.LeftRange(), autoLeft));
+
+    // Automatic again: a refill rescales.
+    f.fill(100);
+    QVERIFY(sameRange(f.chart.LeftRange(), {110, 130}));
+}
+
+void TestChart::zoomSurvivesRefillOutsideView() {
+    Fixture f;
+    f.chart.ZoomPercent(110);
+    f.back->Clear();
+    f.front->Clear();
+    for (int i = 0; i <= 40; ++i) {
+        f.front->AddXY(50.0 * i, 1000.0 - i, QString(), Qt::red);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(f.chart.IsZoomed());
+    QVERIFY(sameRange(f.chart.BottomRange(), {19, 171}));
+    QVERIFY(sameRange(f.chart.LeftRange(), {12, 28}));
+    QCOMPARE(f.front->Count(), 41);
+
+    f.chart.UndoZoom();
+    QVERIFY(sameRange(f.chart.BottomRange(), {0, 950}));
+    QVERIFY(sameRange(f.chart.LeftRange(), {960, 1000}));
+}
+
+void TestChart::zoomPercentAnimatesInTenPaints() {
+    Fixture f;
+    showAndSettle(f.chart);
+    PaintCounter paints(&f.chart);
+    f.chart.ZoomPercent(110);
+    QCOMPARE(paints.count, 10);
+    // The last step already shows the final view; nothing is left to repaint.
+    QTest::qWait(50);
+    QCOMPARE(paints.count, 10);
+    QVERIFY(sameRange(f.chart.BottomRange(), {19, 171}));
+}
+
+void TestChart::rejectsZoomThatInvertsAxes() {
+    Fixture f;
+    for (const double percent : {200.5, 400.0, std::numeric_limits<double>::quiet_NaN()}) {
+        f.chart.ZoomPercent(percent);
+        QVERIFY(!f.chart.IsZoomed());
+        QVERIFY(sameRange(f.chart.BottomRange(), {0, 190}));
+    }
+}
+
+void TestChart::paging_data() {
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<double>("upper");
+    QTest::newRow("twenty: the 21st point is off the page") << 20 << 190.0;
+    QTest::newRow("no paging") << 0 << 200.0;
+    QTest::newRow("more than there are") << 50 << 200.0;
+    QTest::newRow("five") << 5 << 40.0;
+    QTest::newRow("one") << 1 << 0.0;
+    QTest::newRow("negative means none") << -3 << 200.0;
+}
+
+void TestChart::paging() {
+    QFETCH(int, perPage);
+    QFETCH(double, upper);
+    Fixture f;
+    f.chart.SetMaxPointsPerPage(perPage);
+    QVERIFY(sameRange(f.chart.BottomRange(), {0.0, upper}));
+    // The left axis still spans every point.
+    QVERIFY(sameRange(f.chart.LeftRange(), {10, 30}));
+}
+
+void TestChart::automaticLeftRangeCoversAllPoints() {
+    Fixture f;
+    f.back->Clear();
+    f.front->Clear();
+    for (int i = 0; i <= 20; ++i) {
+        // The back series has its minimum, the front its maximum on the off-page point.
+        f.back->AddXY(10.0 * i, i == 20 ? -7.5 : 5.0, QString(), Qt::green);
+        f.front->AddXY(10.0 * i, i == 20 ? 42.0 : 6.0, QString(), Qt::red);
+    }
+    QVERIFY2(sameRange(f.chart.LeftRange(), {-7.5, 42}), describe(f.chart.LeftRange()));
+
+    // A hidden series takes no part in the scaling.
+    f.front->SetVisible(false);
+    QVERIFY(sameRange(f.chart.LeftRange(), {-7.5, 5}));
+}
+
+void TestChart::addKeepsAscendingX() {
+    TChart chart;
+    TFastLineSeries* s = chart.AddSeries();
+    s->AddXY(10, 1, QStringLiteral("a"), Qt::red);
+    s->AddXY(30, 3, QStringLiteral("c"), Qt::red);
+    s->AddXY(20, 2, QStringLiteral("b"), Qt::blue);
+    s->AddXY(20, 4, QStringLiteral("b2"), Qt::green);
+    QCOMPARE(s->Count(), 4);
+    const QStringList labels{s->Label(0), s->Label(1), s->Label(2), s->Label(3)};
+    QCOMPARE(labels, (QStringList{"a", "b", "b2", "c"}));
+    QCOMPARE(s->YValue(2), 4.0);
+    QCOMPARE(s->Color(1), QColor(Qt::blue));
+    QVERIFY(std::isnan(s->XValue(4)));
+    QVERIFY(s->Label(-1).isEmpty());
+}
+
+void TestChart::repaintOnlyOnChange_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("paints");
+    QTest::newRow("identical refill") << Change::IdenticalRefill << 0;
+    QTest::newRow("same 3D setting") << Change::SameView3D << 0;
+    QTest::newRow("same page size") << Change::SamePage << 0;
+    QTest::newRow("same pen") << Change::SamePen << 0;
+    QTest::newRow("undo without zoom") << Change::UndoWithoutZoom << 0;
+    QTest::newRow("changed refill") << Change::ChangedRefill << 1;
+    QTest::newRow("3D off") << Change::ToggleView3D << 1;
+    QTest::newRow("page size") << Change::ChangePage << 1;
+    QTest::newRow("series hidden") << Change::HideSeries << 1;
+    QTest::newRow("undo after zoom") << Change::UndoAfterZoom << 1;
+}
+
+void TestChart::repaintOnlyOnChange() {
+    QFETCH(Change, change);
+    QFETCH(int, paints);
+    Fixture f;
+    if (change == Change::UndoAfterZoom) {
+        f.chart.ZoomPercent(110);
+    }
+    showAndSettle(f.chart);
+    PaintCounter counter(&f.chart);
+    switch (change) {
+    case Change::IdenticalRefill:
+        f.fill(0);
+        break;
+    case Change::SameView3D:
+        f.chart.SetView3D(true);
+        break;
+    case Change::SamePage:
+        f.chart.SetMaxPointsPerPage(20);
+        break;
+    case Change::SamePen:
+        f.front->SetPen(QPen(kRed, 2));
+        break;
+    case Change::UndoWithoutZoom:
+    case Change::UndoAfterZoom:
+        f.chart.UndoZoom();
+        break;
+    case Change::ChangedRefill:
+        f.fill(0.5);
+        break;
+    case Change::ToggleView3D:
+        f.chart.SetView3D(false);
+        break;
+    case Change::ChangePage:
+        f.chart.SetMaxPointsPerPage(10);
+        break;
+    case Change::HideSeries:
+        f.back->SetVisible(false);
+        break;
+    }
+    QTest::qWait(50);
+    QCOMPARE(counter.count, paints);
+}
+
+void TestChart::linesAppearWhereMapped() {
+    Fixture f;
+    const QImage image = f.chart.grab().toImage();
+    const ChartMapping m = f.chart.Mapping();
+    for (const double x : {30.0, 100.0, 170.0}) {
+        QVERIFY2(colourNear(image, m.toPixel(x, 10.0 + x / 10.0, 1), kRed, 1),
+                 qPrintable(QString::number(x)));
+        QVERIFY2(colourNear(image, m.toPixel(x, 20.0, 0), kLime, 3),
+                 qPrintable(QString::number(x)));
+    }
+    // Rendering into an image lays out the same way as the widget paints itself.
+    QCOMPARE(render(f.chart).convertToFormat(image.format()), image);
+}
+
+void TestChart::lineClippedAtPlotEdge() {
+    Fixture f;
+    const QImage image = render(f.chart);
+    const QRect plane = f.chart.Mapping().seriesPlane(1);
+    // The segment to the off-page point would run on to the right of the plane.
+    const QRect beyond(plane.right() + 2, 0, image.width(), image.height());
+    QCOMPARE(countColour(image, kRed, beyond), 0);
+    QVERIFY(countColour(image, kRed, plane) > 0);
+}
+
+void TestChart::wallsOnlyIn3D() {
+    Fixture f;
+    const ChartMapping m = f.chart.Mapping();
+    const QRect plot = m.plotRect();
+    const QPoint back = m.backOffset();
+    QVERIFY(back.x() > 4);
+    // Middle of the left wall, and of the floor away from any line.
+    const QPoint wall(plot.left() + back.x() / 2, plot.center().y());
+    const QPoint floor(plot.center().x(), plot.bottom() + back.y() / 2);
+    const QImage deep = render(f.chart);
+    QCOMPARE(deep.pixelColor(wall), kSilver);
+    QCOMPARE(deep.pixelColor(floor), kSilver);
+
+    // Text antialiasing may produce the odd silver pixel, so only the plot is searched.
+    f.chart.SetView3D(false);
+    const QImage flat = render(f.chart);
+    QVERIFY(flat.pixelColor(wall) != kSilver);
+    QVERIFY(flat.pixelColor(floor) != kSilver);
+    QCOMPARE(countColour(flat, kSilver, f.chart.Mapping().plotRect()), 0);
+}
+
+void TestChart::flatSeriesAcrossMiddle() {
+    Fixture f;
+    f.back->Clear();
+    f.front->Clear();
+    for (int i = 0; i <= 20; ++i) {
+        f.front->AddXY(10.0 * i, 10.0, QString(), Qt::red);
+    }
+    QCOMPARE(f.chart.LeftRange(), (AxisRange{10, 10}));
+    const ChartMapping m = f.chart.Mapping();
+    const QRect plot = m.plotRect();
+    const QPointF at = m.toPixel(100, 10, 1);
+    QVERIFY(std::isfinite(at.x()) && std::isfinite(at.y()));
+    QCOMPARE(m.yToPixel(10), plot.top() + plot.height() / 2.0);
+    QVERIFY(colourNear(render(f.chart), at, kRed, 1));
+
+    f.chart.ZoomPercent(110);
+    QCOMPARE(f.chart.LeftRange(), (AxisRange{10, 10}));
+    QVERIFY(colourNear(render(f.chart), f.chart.Mapping().toPixel(100, 10, 1), kRed, 1));
+}
+
+void TestChart::emptyAndNonFiniteSeriesPaint() {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    TChart chart;
+    chart.resize(537, 273);
+    QCOMPARE(chart.BottomRange(), AxisRange{});
+    QVERIFY(!render(chart).isNull());
+    chart.ZoomPercent(110);
+    chart.UndoZoom();
+
+    TFastLineSeries* s = chart.AddSeries();
+    s->SetPen(QPen(kRed, 2));
+    s->AddXY(0, 1, QStringLiteral("a"), Qt::red);
+    s->AddXY(nan, 2, QStringLiteral("b"), Qt::red);
+    s->AddXY(10, inf, QStringLiteral("c"), Qt::red);
+    s->AddXY(20, 3, QStringLiteral("d"), Qt::red);
+    s->AddXY(30, 1e308, QStringLiteral("e"), Qt::red);
+    s->AddXY(40, -1e308, QStringLiteral("f"), Qt::red);
+    for (const AxisRange r : {chart.BottomRange(), chart.LeftRange()}) {
+        QVERIFY(std::isfinite(r.lower) && std::isfinite(r.upper));
+    }
+    QVERIFY(!render(chart).isNull());
+    chart.ZoomPercent(50);
+    QVERIFY(!render(chart).isNull());
+}
+
+void TestChart::mouseZoomAndUndo() {
+    Fixture f;
+    showAndSettle(f.chart);
+    const ChartMapping m = f.chart.Mapping();
+    const QPoint from(qRound(m.xToPixel(50)), qRound(m.yToPixel(25)));
+    const QPoint to(qRound(m.xToPixel(150)), qRound(m.yToPixel(15)));
+    QTest::mousePress(&f.chart, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&f.chart, (from + to) / 2);
+    QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, to);
+    QVERIFY(f.chart.IsZoomed());
+    // Within a pixel's worth of data.
+    QVERIFY2(sameRange(f.chart.BottomRange(), {50, 150}, 0.5), describe(f.chart.BottomRange()));
+    QVERIFY2(sameRange(f.chart.LeftRange(), {15, 25}, 0.1), describe(f.chart.LeftRange()));
+
+    QTest::mousePress(&f.chart, Qt::LeftButton, {}, QPoint(300, 100));
+    QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, QPoint(200, 120));
+    QVERIFY(!f.chart.IsZoomed());
+    QVERIFY(sameRange(f.chart.BottomRange(), {0, 190}));
+}
+
+void TestChart::rightDragPans() {
+    Fixture f;
+    showAndSettle(f.chart);
+    const ChartMapping m = f.chart.Mapping();
+    const QPoint from(qRound(m.xToPixel(100)), qRound(m.yToPixel(20)));
+    const QPoint to(qRound(m.xToPixel(50)), qRound(m.yToPixel(22)));
+    const double dx = m.pixelToX(to.x()) - m.pixelToX(from.x());
+    const double dy = m.pixelToY(to.y()) - m.pixelToY(from.y());
+    QTest::mousePress(&f.chart, Qt::RightButton, {}, from);
+    QTest::mouseMove(&f.chart, to);
+    QTest::mouseRelease(&f.chart, Qt::RightButton, {}, to);
+    QVERIFY(f.chart.IsZoomed());
+    // The data under the cursor moved with it; the spans are unchanged.
+    QVERIFY2(sameRange(f.chart.BottomRange(), {-dx, 190 - dx}, 1e-6),
+             describe(f.chart.BottomRange()));
+    QVERIFY2(sameRange(f.chart.LeftRange(), {10 - dy, 30 - dy}, 1e-6),
+             describe(f.chart.LeftRange()));
+}
+
+void TestChart::smallDragsDoNothing_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("moved");
+    QTest::newRow("left, right and down") << Qt::LeftButton << QPoint(2, 2);
+    QTest::newRow("left, wide but flat") << Qt::LeftButton << QPoint(40, 2);
+    QTest::newRow("left, leftwards") << Qt::LeftButton << QPoint(-2, 0);
+    QTest::newRow("right") << Qt::RightButton << QPoint(2, -2);
+}
+
+void TestChart::smallDragsDoNothing() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, moved);
+    Fixture f;
+    showAndSettle(f.chart);
+    const QPoint from(250, 120);
+    QTest::mousePress(&f.chart, button, {}, from);
+    QTest::mouseMove(&f.chart, from + moved);
+    QTest::mouseRelease(&f.chart, button, {}, from + moved);
+    QVERIFY(!f.chart.IsZoomed());
+    QVERIFY(sameRange(f.chart.BottomRange(), {0, 190}));
+}
+
+QTEST_MAIN(TestChart)
+#include "tst_chart.moc"
