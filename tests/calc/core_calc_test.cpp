@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -21,6 +22,10 @@ struct Expected {
     long double value;
     long double tolerance; // half a unit of the last digit quoted
 };
+
+void PrintTo(const Expected& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CoreType : public testing::TestWithParam<Expected> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -119,6 +120,10 @@ struct LimitCase {
     std::int32_t limit;
     std::uint16_t SnAfter;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PkLimitTable : public testing::TestWithParam<LimitCase> {};
 

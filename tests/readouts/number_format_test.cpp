@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +17,10 @@ struct FixedCase {
     const char* sep;
     const char* text;
 };
+
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FixedFormat : public testing::TestWithParam<FixedCase> {};
 
@@ -45,6 +50,10 @@ struct GeneralCase {
     const char* sep;
     const char* text;
 };
+
+void PrintTo(const GeneralCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GeneralFormat : public testing::TestWithParam<GeneralCase> {};
 

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -61,6 +62,10 @@ const ReadoutCase defaultReadouts[] = {
     {"Label24", [](auto&, auto) { return label24Text(pkPosition); }, "Straty nakrátko Pk = 4 W"},
     {"Label25", label25Text, "Usek = 9,30 V"},
 };
+
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class DefaultReadout : public testing::TestWithParam<ReadoutCase> {};
 
