@@ -18,6 +18,7 @@ DesignState defaultDesign(long double k) {
 
 struct Expected {
     const char* name;
+    long double k; // 2 core type, 1 shell type
     long double DesignState::*field;
     long double value;
     long double tolerance; // half a unit of the last digit quoted
@@ -27,44 +28,36 @@ void PrintTo(const Expected& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CoreType : public testing::TestWithParam<Expected> {};
+class DefaultDesign : public testing::TestWithParam<Expected> {};
 
-TEST_P(CoreType, DefaultDesignMatchesQuotedDigits) {
+TEST_P(DefaultDesign, MatchesQuotedDigits) {
     const auto& e = GetParam();
-    const DesignState s = defaultDesign(2.0L);
+    const DesignState s = defaultDesign(e.k);
     EXPECT_NEAR(static_cast<double>(s.*(e.field)), static_cast<double>(e.value),
                 static_cast<double>(e.tolerance));
 }
 
-INSTANTIATE_TEST_SUITE_P(Default, CoreType,
-                         testing::Values(Expected{"p", &DesignState::p, 23.0L, 0.0L},
-                                         Expected{"Sfe", &DesignState::Sfe, 10.6954L, 5e-5L},
-                                         Expected{"Uiz", &DesignState::Uiz, 4.20889L, 5e-6L},
-                                         Expected{"N1", &DesignState::N1, 968.045L, 5e-4L},
-                                         Expected{"N2", &DesignState::N2, 42.0889L, 5e-5L},
-                                         Expected{"Im", &DesignState::Im, 0.763616L, 5e-7L},
-                                         Expected{"S1", &DesignState::S1, 0.395257L, 5e-7L},
-                                         Expected{"S2", &DesignState::S2, 9.090909L, 5e-7L},
-                                         Expected{"D1", &DesignState::D1, 0.709406L, 5e-7L},
-                                         Expected{"D2", &DesignState::D2, 3.402191L, 5e-7L}),
-                         [](const auto& row) { return std::string(row.param.name); });
+constexpr long double core = 2.0L;
+constexpr long double shell = 1.0L;
 
-class ShellType : public testing::TestWithParam<Expected> {};
-
-TEST_P(ShellType, DefaultDesignMatchesQuotedDigits) {
-    const auto& e = GetParam();
-    const DesignState s = defaultDesign(1.0L);
-    EXPECT_NEAR(static_cast<double>(s.*(e.field)), static_cast<double>(e.value),
-                static_cast<double>(e.tolerance));
-}
-
-INSTANTIATE_TEST_SUITE_P(Default, ShellType,
-                         testing::Values(Expected{"Sfe", &DesignState::Sfe, 15.1256L, 5e-5L},
-                                         Expected{"Uiz", &DesignState::Uiz, 2.97613L, 5e-6L},
-                                         Expected{"N1", &DesignState::N1, 684.511L, 5e-4L},
-                                         Expected{"N2", &DesignState::N2, 29.7613L, 5e-5L},
-                                         Expected{"Im", &DesignState::Im, 1.527231L, 5e-7L}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Both, DefaultDesign,
+    testing::Values(Expected{"core_p", core, &DesignState::p, 23.0L, 0.0L},
+                    Expected{"core_Sfe", core, &DesignState::Sfe, 10.6954L, 5e-5L},
+                    Expected{"core_Uiz", core, &DesignState::Uiz, 4.20889L, 5e-6L},
+                    Expected{"core_N1", core, &DesignState::N1, 968.045L, 5e-4L},
+                    Expected{"core_N2", core, &DesignState::N2, 42.0889L, 5e-5L},
+                    Expected{"core_Im", core, &DesignState::Im, 0.763616L, 5e-7L},
+                    Expected{"core_S1", core, &DesignState::S1, 0.395257L, 5e-7L},
+                    Expected{"core_S2", core, &DesignState::S2, 9.090909L, 5e-7L},
+                    Expected{"core_D1", core, &DesignState::D1, 0.709406L, 5e-7L},
+                    Expected{"core_D2", core, &DesignState::D2, 3.402191L, 5e-7L},
+                    Expected{"shell_Sfe", shell, &DesignState::Sfe, 15.1256L, 5e-5L},
+                    Expected{"shell_Uiz", shell, &DesignState::Uiz, 2.97613L, 5e-6L},
+                    Expected{"shell_N1", shell, &DesignState::N1, 684.511L, 5e-4L},
+                    Expected{"shell_N2", shell, &DesignState::N2, 29.7613L, 5e-5L},
+                    Expected{"shell_Im", shell, &DesignState::Im, 1.527231L, 5e-7L}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CoreCalc, CurrentsOfTheDefaultDesign) {
     const DesignState s = defaultDesign(2.0L);
