@@ -37,26 +37,26 @@ TEST_P(DefaultDesign, MatchesQuotedDigits) {
                 static_cast<double>(e.tolerance));
 }
 
-constexpr long double core = 2.0L;
-constexpr long double shell = 1.0L;
+constexpr long double coreType = 2.0L;
+constexpr long double shellType = 1.0L;
 
 INSTANTIATE_TEST_SUITE_P(
     Both, DefaultDesign,
-    testing::Values(Expected{"core_p", core, &DesignState::p, 23.0L, 0.0L},
-                    Expected{"core_Sfe", core, &DesignState::Sfe, 10.6954L, 5e-5L},
-                    Expected{"core_Uiz", core, &DesignState::Uiz, 4.20889L, 5e-6L},
-                    Expected{"core_N1", core, &DesignState::N1, 968.045L, 5e-4L},
-                    Expected{"core_N2", core, &DesignState::N2, 42.0889L, 5e-5L},
-                    Expected{"core_Im", core, &DesignState::Im, 0.763616L, 5e-7L},
-                    Expected{"core_S1", core, &DesignState::S1, 0.395257L, 5e-7L},
-                    Expected{"core_S2", core, &DesignState::S2, 9.090909L, 5e-7L},
-                    Expected{"core_D1", core, &DesignState::D1, 0.709406L, 5e-7L},
-                    Expected{"core_D2", core, &DesignState::D2, 3.402191L, 5e-7L},
-                    Expected{"shell_Sfe", shell, &DesignState::Sfe, 15.1256L, 5e-5L},
-                    Expected{"shell_Uiz", shell, &DesignState::Uiz, 2.97613L, 5e-6L},
-                    Expected{"shell_N1", shell, &DesignState::N1, 684.511L, 5e-4L},
-                    Expected{"shell_N2", shell, &DesignState::N2, 29.7613L, 5e-5L},
-                    Expected{"shell_Im", shell, &DesignState::Im, 1.527231L, 5e-7L}),
+    testing::Values(Expected{"core_p", coreType, &DesignState::p, 23.0L, 0.0L},
+                    Expected{"core_Sfe", coreType, &DesignState::Sfe, 10.6954L, 5e-5L},
+                    Expected{"core_Uiz", coreType, &DesignState::Uiz, 4.20889L, 5e-6L},
+                    Expected{"core_N1", coreType, &DesignState::N1, 968.045L, 5e-4L},
+                    Expected{"core_N2", coreType, &DesignState::N2, 42.0889L, 5e-5L},
+                    Expected{"core_Im", coreType, &DesignState::Im, 0.763616L, 5e-7L},
+                    Expected{"core_S1", coreType, &DesignState::S1, 0.395257L, 5e-7L},
+                    Expected{"core_S2", coreType, &DesignState::S2, 9.090909L, 5e-7L},
+                    Expected{"core_D1", coreType, &DesignState::D1, 0.709406L, 5e-7L},
+                    Expected{"core_D2", coreType, &DesignState::D2, 3.402191L, 5e-7L},
+                    Expected{"shell_Sfe", shellType, &DesignState::Sfe, 15.1256L, 5e-5L},
+                    Expected{"shell_Uiz", shellType, &DesignState::Uiz, 2.97613L, 5e-6L},
+                    Expected{"shell_N1", shellType, &DesignState::N1, 684.511L, 5e-4L},
+                    Expected{"shell_N2", shellType, &DesignState::N2, 29.7613L, 5e-5L},
+                    Expected{"shell_Im", shellType, &DesignState::Im, 1.527231L, 5e-7L}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CoreCalc, CurrentsOfTheDefaultDesign) {
