@@ -1,0 +1,111 @@
+#include "calc/characteristic.hpp"
+#include "calc/core_calc.hpp"
+#include "calc/design_state.hpp"
+#include "calc/load_calc.hpp"
+#include "chart/tchart.hpp"
+#include "readouts/readout_texts.hpp"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int chartWidthPx = 537;
+constexpr int chartHeightPx = 273;
+constexpr int pointsPerPage = 20; // Pz slider maximum 200 % / 10
+
+calc::DesignState computedDesign() {
+    calc::DesignState s;
+    calc::applyDefaults(s);
+    s.Pz = 100;
+    s.Cos100 = 80;
+    s.uk = 10.0L;
+    s.Pk = 4.0L;
+    calc::computeCoreAndWinding(s);
+    calc::computeLoadState(s);
+    return s;
+}
+
+// The chart as the main window dresses it: two series, titles, pens.
+struct DressedChart {
+    explicit DressedChart(bool view3D) {
+        chart.resize(chartWidthPx, chartHeightPx);
+        reference = chart.AddSeries();
+        loaded = chart.AddSeries();
+        chart.SetTitle(QStringLiteral("Usek=f(Pz,cos(fi))"));
+        chart.SetTitleColor(Qt::blue);
+        chart.SetBottomAxisTitle(QStringLiteral("Pz [W]"));
+        chart.SetLeftAxisTitle(QStringLiteral("Usek [V]"));
+        reference->SetPen(QPen(QColor(0, 255, 0), 2, Qt::DotLine));
+        loaded->SetPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine));
+        chart.SetView3D(view3D);
+        chart.SetMaxPointsPerPage(pointsPerPage);
+    }
+
+    // Clear and refill both series from the characteristic, as the chart timer does.
+    void rebuild(const calc::DesignState& s) {
+        reference->Clear();
+        loaded->Clear();
+        const auto points = calc::characteristicPoints(
+            s, pointsPerPage, [](int i) { return readouts::chartPointLabel(i, ","); });
+        const QColor red(255, 0, 0);
+        const QColor yellow(255, 255, 0);
+        for (const calc::CharacteristicPoint& pt : points) {
+            const QString label = QString::fromStdString(pt.label);
+            loaded->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.y), label, red);
+            reference->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.reference), label,
+                             yellow);
+        }
+        // The chart's queued change check is part of what a rebuild costs.
+        QCoreApplication::sendPostedEvents(&chart);
+    }
+
+    void paint(QImage& image) const {
+        QPainter painter(&image);
+        chart.Render(painter, image.rect());
+    }
+
+    TChart chart;
+    TFastLineSeries* reference = nullptr;
+    TFastLineSeries* loaded = nullptr;
+};
+
+void BM_ChartRebuildAndPaint(benchmark::State& state) {
+    const calc::DesignState s = computedDesign();
+    DressedChart dressed(state.range(0) != 0);
+    QImage image(chartWidthPx, chartHeightPx, QImage::Format_RGB32);
+    for (auto _ : state) {
+        dressed.rebuild(s);
+        dressed.paint(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ChartRebuildAndPaint)
+    ->ArgName("view3D")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+void BM_ChartPaint(benchmark::State& state) {
+    const calc::DesignState s = computedDesign();
+    DressedChart dressed(state.range(0) != 0);
+    dressed.rebuild(s);
+    QImage image(chartWidthPx, chartHeightPx, QImage::Format_RGB32);
+    for (auto _ : state) {
+        dressed.paint(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ChartPaint)
+    ->ArgName("view3D")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
