@@ -1,0 +1,414 @@
+#include "calc/design_state.hpp"
+#include "calc/load_calc.hpp"
+#include "chart/tchart.hpp"
+#include "window/mavek.hpp"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+// Random walks through the real window: slider moves anywhere in and beyond their ranges,
+// clicks on every button the user can reach, and the two timer ticks in any order. After
+// each step the window must still be consistent; a failure names the seed that replays it.
+//
+// MAVEK_FAULT_SEED (first seed, default 1), MAVEK_FAULT_SEQUENCES (default 2000) and
+// MAVEK_FAULT_STEPS (default 100) choose the walks; sequence i uses seed SEED + i.
+
+namespace {
+
+constexpr int sliderCount = 12;
+constexpr int labelCount = 25;
+constexpr int chartPoints = 21;          // load factor 0 … 2 in tenths
+constexpr int pkLimitApplied = 32767;    // the refresh bounds Pk only within ± this, W
+constexpr std::uint32_t shownEvery = 32; // one walk in this many runs with the window shown
+
+std::uint32_t envOr(const char* name, std::uint32_t fallback) {
+    bool ok = false;
+    const uint value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+// Numbers in messages, locale-free.
+template <class T> QString str(T value) {
+    std::array<char, 32> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return ec == std::errc{} ? QString::fromLatin1(buf.data(), end - buf.data()) : QString();
+}
+
+QString onOff(bool on) {
+    return on ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+// What the last step was, for the checks that only hold right after it.
+enum class Last { Other, Refresh, Chart };
+
+class Walk {
+public:
+    Walk(std::uint32_t seed, bool shown) : rng_(seed), form_(","), shown_(shown) {
+        form_.timer1().stop();
+        form_.timer2().stop();
+        form_.FormCreate();
+        form_.setBeep([] {});
+        for (int n = 1; n <= sliderCount; ++n) {
+            bars_[idx(n)] = find<QScrollBar>("ScrollBar", n);
+            // Connected after the window's own handler, so it runs once that one has.
+            QObject::connect(bars_[idx(n)], &QScrollBar::valueChanged,
+                             [this, n] { moved_[idx(n)] = true; });
+        }
+        for (int n = 1; n <= labelCount; ++n) {
+            labels_[idx(n)] = find<QLabel>("Label", n);
+        }
+        radios_ = {find<QRadioButton>("RadioButton", 1), find<QRadioButton>("RadioButton", 2)};
+        boxes_ = {find<QCheckBox>("CheckBox", 1), find<QCheckBox>("CheckBox", 2),
+                  find<QCheckBox>("CheckBox", 3)};
+        zooms_ = {find<QPushButton>("Button", 1), find<QPushButton>("Button", 2),
+                  find<QPushButton>("Button", 3)};
+        reset_ = form_.findChild<QPushButton*>(QStringLiteral("Reset"));
+        chart_ = form_.findChild<TChart*>(QStringLiteral("Chart1"));
+        if (shown) {
+            form_.show();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Runs the walk; returns what went wrong first, or an empty string.
+    QString run(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            moved_.fill(false);
+            previous_ = last_;
+            last_ = Last::Other;
+            log_ << QStringLiteral("%1: %2").arg(str(i)).arg(step());
+            // Handlers restart the chart timer; the walk alone decides when ticks happen.
+            form_.timer1().stop();
+            form_.timer2().stop();
+            if (QString fault = check(); !fault.isEmpty()) {
+                return QStringLiteral("step %1: %2").arg(str(i)).arg(fault);
+            }
+        }
+        return {};
+    }
+
+    const QStringList& log() const { return log_; }
+
+private:
+    static std::size_t idx(int n) { return static_cast<std::size_t>(n); }
+
+    template <class W> W* find(const char* prefix, int n) {
+        auto* w = form_.findChild<W*>(QString::fromLatin1(prefix) + str(n));
+        if (w == nullptr) {
+            qFatal("no control %s", qPrintable(QString::fromLatin1(prefix) + str(n)));
+        }
+        return w;
+    }
+
+    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    int below(int n) { return between(0, n - 1); }
+
+    // Mostly the ends and their neighbours, where the formulas break first.
+    int position(const QScrollBar* bar) {
+        const int lo = bar->minimum();
+        const int hi = bar->maximum();
+        switch (below(10)) {
+        case 0:
+        case 1:
+            return lo;
+        case 2:
+        case 3:
+            return hi;
+        case 4:
+            return std::min(lo + 1, hi);
+        case 5:
+            return std::max(hi - 1, lo);
+        case 6:
+            return lo - 1 - below(1000); // QAbstractSlider clamps
+        case 7:
+            return hi + 1 + below(1000);
+        default:
+            return between(lo, hi);
+        }
+    }
+
+    QString click(QAbstractButton* button) {
+        button->click();
+        return QStringLiteral("click %1").arg(button->objectName());
+    }
+
+    // One action, chosen at random; returns its description for the replay log.
+    QString step() {
+        const int roll = below(100);
+        if (roll < 34) {
+            QScrollBar* bar = bars_[idx(between(1, sliderCount))];
+            const int value = position(bar);
+            bar->setValue(value);
+            return QStringLiteral("%1 setValue %2").arg(bar->objectName()).arg(str(value));
+        }
+        if (roll < 44) {
+            using A = QAbstractSlider::SliderAction;
+            static constexpr std::array<std::pair<A, const char*>, 6> actions{{
+                {A::SliderSingleStepAdd, "single step add"},
+                {A::SliderSingleStepSub, "single step sub"},
+                {A::SliderPageStepAdd, "page step add"},
+                {A::SliderPageStepSub, "page step sub"},
+                {A::SliderToMinimum, "to minimum"},
+                {A::SliderToMaximum, "to maximum"},
+            }};
+            QScrollBar* bar = bars_[idx(between(1, sliderCount))];
+            const auto& [action, name] = actions[static_cast<std::size_t>(below(6))];
+            bar->triggerAction(action);
+            return QStringLiteral("%1 %2").arg(bar->objectName(), QLatin1String(name));
+        }
+        if (roll < 48) {
+            return click(radios_[static_cast<std::size_t>(below(2))]);
+        }
+        if (roll < 52) {
+            return click(reset_);
+        }
+        if (roll < 58) {
+            // Only what the user can reach: the view boxes hide with the chart.
+            QCheckBox* box = boxes_[static_cast<std::size_t>(below(3))];
+            return box->isVisibleTo(&form_) ? click(box) : click(boxes_[0]);
+        }
+        if (roll < 64) {
+            QPushButton* button = zooms_[static_cast<std::size_t>(below(3))];
+            // Hidden, a zoom is only a change of view, so bursts are cheap; shown, every
+            // click animates ten repaints.
+            const int times = shown_ ? 1 : between(1, 30);
+            for (int t = 0; t < times; ++t) {
+                button->click();
+            }
+            return QStringLiteral("click %1 ×%2").arg(button->objectName()).arg(str(times));
+        }
+        if (roll < 84) {
+            form_.Timer1Timer();
+            last_ = Last::Refresh;
+            return QStringLiteral("Timer1Timer");
+        }
+        if (roll < 96) {
+            form_.Timer2Timer();
+            last_ = Last::Chart;
+            return QStringLiteral("Timer2Timer");
+        }
+        QCoreApplication::processEvents();
+        return QStringLiteral("process events");
+    }
+
+    QString labelMismatch(int n) const {
+        const QString want = QString::fromStdString(form_.readoutText(n));
+        const QString shown = labels_[idx(n)]->text();
+        if (shown == want) {
+            return {};
+        }
+        return QStringLiteral("Label%1 shows \"%2\", the record says \"%3\"")
+            .arg(str(n))
+            .arg(shown, want);
+    }
+
+    QString check() {
+        for (int n = 1; n <= labelCount; ++n) {
+            const QString text = labels_[idx(n)]->text();
+            if (text == passed_[idx(n)]) {
+                continue; // most steps change few labels; the search is the costly part
+            }
+            if (text.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
+                text.contains(QLatin1String("inf"), Qt::CaseInsensitive)) {
+                return QStringLiteral("Label%1 shows \"%2\"").arg(str(n)).arg(text);
+            }
+            passed_[idx(n)] = text;
+        }
+
+        const std::array<const TFastLineSeries*, 2> series{form_.series1(), form_.series2()};
+        for (std::size_t s = 0; s < series.size(); ++s) {
+            for (int p = 0; p < series[s]->Count(); ++p) {
+                const double x = series[s]->XValue(p);
+                const double y = series[s]->YValue(p);
+                if (!std::isfinite(x) || !std::isfinite(y)) {
+                    return QStringLiteral("Series%1 point %2 is (%3, %4)")
+                        .arg(str(s + 1))
+                        .arg(str(p))
+                        .arg(str(x))
+                        .arg(str(y));
+                }
+            }
+            if (last_ == Last::Chart && series[s]->Count() != chartPoints) {
+                return QStringLiteral("Series%1 holds %2 points after a rebuild")
+                    .arg(str(s + 1))
+                    .arg(str(series[s]->Count()));
+            }
+        }
+        for (const auto& [name, range] :
+             {std::pair{"bottom", chart_->BottomRange()}, std::pair{"left", chart_->LeftRange()}}) {
+            if (!std::isfinite(range.lower) || !std::isfinite(range.upper) ||
+                range.lower > range.upper) {
+                return QStringLiteral("%1 axis range [%2, %3]")
+                    .arg(QLatin1String(name))
+                    .arg(str(range.lower))
+                    .arg(str(range.upper));
+            }
+        }
+
+        const QScrollBar* pk = bars_[11];
+        if (pk->minimum() != 1 || pk->maximum() < 1 || pk->value() < pk->minimum() ||
+            pk->value() > pk->maximum()) {
+            return QStringLiteral("ScrollBar11 at %1 in [%2, %3]")
+                .arg(str(pk->value()))
+                .arg(str(pk->minimum()))
+                .arg(str(pk->maximum()));
+        }
+
+        using calc::DesignState;
+        const calc::DesignState& d = form_.design();
+        static constexpr std::array<std::uint16_t DesignState::*, 8> fields{
+            &DesignState::U1, &DesignState::U2, &DesignState::Sn, &DesignState::B100,
+            &DesignState::H,  &DesignState::f,  &DesignState::L,  &DesignState::h10};
+        for (int n = 1; n <= 8; ++n) {
+            const int value = d.*fields[idx(n - 1)];
+            const QScrollBar* bar = bars_[idx(n)];
+            if (value < bar->minimum() || value > bar->maximum()) {
+                return QStringLiteral("field %1 of the record is %2, outside ScrollBar%1 [%3, %4]")
+                    .arg(str(n))
+                    .arg(str(value))
+                    .arg(str(bar->minimum()))
+                    .arg(str(bar->maximum()));
+            }
+        }
+
+        if (boxes_[1]->isChecked() == boxes_[2]->isChecked()) {
+            return QStringLiteral("2D and 3D boxes both %1")
+                .arg(boxes_[1]->isChecked() ? "checked" : "clear");
+        }
+        if (chart_->View3D() != boxes_[2]->isChecked()) {
+            return QStringLiteral("chart 3D is %1 but CheckBox3 is %2")
+                .arg(onOff(chart_->View3D()), onOff(boxes_[2]->isChecked()));
+        }
+
+        if (last_ == Last::Refresh) {
+            const long double k = radios_[0]->isChecked() ? 1.0L : 2.0L;
+            if (d.k != k) {
+                return QStringLiteral("k is %1 after a refresh, the radio buttons say %2")
+                    .arg(str(static_cast<double>(d.k)), str(static_cast<double>(k)));
+            }
+            calc::DesignState copy = d;
+            const int limit = calc::PkLimit(copy);
+            int bound = pk->maximum();
+            if (limit >= 1 && limit <= pkLimitApplied) {
+                bound = limit;
+            } else if (limit >= -pkLimitApplied && limit <= 0) {
+                bound = 1;
+            }
+            if (pk->maximum() != bound) {
+                return QStringLiteral("ScrollBar11 maximum %1 after a refresh, PkLimit %2")
+                    .arg(str(pk->maximum()))
+                    .arg(str(limit));
+            }
+            // A rated power too small for the short-circuit voltage falls back to 300 VA
+            // when the refresh bounds Pk, after the readouts were rebuilt; the next
+            // refresh shows it and moves the slider, and must then leave it settled.
+            if (d.Sn != bars_[3]->value()) {
+                if (previous_ == Last::Refresh) {
+                    return QStringLiteral("Sn %1 still differs from ScrollBar3 at %2 after "
+                                          "two refreshes in a row")
+                        .arg(str(d.Sn))
+                        .arg(str(bars_[3]->value()));
+                }
+                return {};
+            }
+        }
+
+        // What each slider's own handler rebuilds at once (index = slider number).
+        static const std::array<std::vector<int>, sliderCount + 1> rebuiltBy{{
+            {},
+            {1},
+            {2},
+            {3, 23, 24},
+            {4},
+            {5},
+            {6},
+            {7},
+            {18, 19, 20, 21},
+            {9},
+            {22},
+            {24},
+            {23},
+        }};
+        for (int bar = 1; bar <= sliderCount; ++bar) {
+            if (!moved_[idx(bar)]) {
+                continue;
+            }
+            for (const int n : rebuiltBy[idx(bar)]) {
+                if (QString fault = labelMismatch(n); !fault.isEmpty()) {
+                    return fault + QStringLiteral(" after ScrollBar%1 moved").arg(str(bar));
+                }
+            }
+        }
+
+        // The refresh rebuilds every readout but those three, which only their sliders do.
+        if (last_ == Last::Refresh) {
+            for (int n = 1; n <= labelCount; ++n) {
+                if (n == 7 || n == 22 || n == 24) {
+                    continue;
+                }
+                if (QString fault = labelMismatch(n); !fault.isEmpty()) {
+                    return fault + QStringLiteral(" after a refresh");
+                }
+            }
+        }
+        return {};
+    }
+
+    std::mt19937 rng_;
+    TForm1 form_;
+    bool shown_ = false;
+    std::array<QScrollBar*, sliderCount + 1> bars_{}; // index = slider number
+    std::array<QLabel*, labelCount + 1> labels_{};    // index = label number
+    std::array<QRadioButton*, 2> radios_{};
+    std::array<QCheckBox*, 3> boxes_{};
+    std::array<QPushButton*, 3> zooms_{};
+    QPushButton* reset_ = nullptr;
+    TChart* chart_ = nullptr;
+    std::array<bool, sliderCount + 1> moved_{};
+    std::array<QString, labelCount + 1> passed_{}; // texts already found finite
+    Last last_ = Last::Other;
+    Last previous_ = Last::Other;
+    QStringList log_;
+};
+
+} // namespace
+
+class FaultHunt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomWalks();
+};
+
+void FaultHunt::randomWalks() {
+    const std::uint32_t first = envOr("MAVEK_FAULT_SEED", 1);
+    const std::uint32_t count = envOr("MAVEK_FAULT_SEQUENCES", 2000);
+    const int steps = static_cast<int>(envOr("MAVEK_FAULT_STEPS", 100));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t seed = first + i;
+        Walk walk(seed, seed % shownEvery == 0);
+        const QString fault = walk.run(steps);
+        if (!fault.isEmpty()) {
+            const QString message =
+                QStringLiteral("seed %1, %2\nreplay: MAVEK_FAULT_SEED=%1 MAVEK_FAULT_SEQUENCES=1\n"
+                               "steps:\n  %3")
+                    .arg(str(seed))
+                    .arg(fault, walk.log().join(QStringLiteral("\n  ")));
+            QFAIL(qPrintable(message));
+        }
+    }
+    qInfo().noquote() << str(count) << "walks of" << str(steps) << "steps from seed" << str(first);
+}
+
+QTEST_MAIN(FaultHunt)
+#include "tst_fault_hunt.moc"
