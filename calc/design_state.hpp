@@ -35,6 +35,8 @@ struct DesignState {
     long double beta{};    // load factor Pz/100
     long double uR{};      // %, resistive part of uk
     long double uX{};      // %, reactive part of uk
+
+    friend bool operator==(const DesignState&, const DesignState&) = default;
 };
 
 // The default design: 300 VA core type, 230 V to 10 V at 50 Hz. Touches only the nine

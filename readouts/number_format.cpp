@@ -47,7 +47,7 @@ std::string formatFixed(long double value, int decimals, std::string_view decima
     if (value == 0.0L) {
         value = 0.0L; // a negative zero is shown without its sign
     }
-    std::array<char, fixedBufferSize> buf{};
+    std::array<char, fixedBufferSize> buf; // not zero-filled: to_chars writes what is read
     const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
                                          std::chars_format::fixed, decimals);
     (void)ec;

@@ -333,7 +333,31 @@ void TForm1::KoniecClick() {
     close();
 }
 
+TForm1::RefreshInputs TForm1::refreshInputs() const {
+    RefreshInputs in;
+    in.state = state_;
+    const std::array<QScrollBar*, 12> bars{ui.ScrollBar1,  ui.ScrollBar2,  ui.ScrollBar3,
+                                           ui.ScrollBar4,  ui.ScrollBar5,  ui.ScrollBar6,
+                                           ui.ScrollBar7,  ui.ScrollBar8,  ui.ScrollBar9,
+                                           ui.ScrollBar10, ui.ScrollBar11, ui.ScrollBar12};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        in.positions[i] = bars[i]->value();
+    }
+    in.pkMaximum = ui.ScrollBar11->maximum();
+    in.shell = ui.RadioButton1->isChecked();
+    in.core = ui.RadioButton2->isChecked();
+    return in;
+}
+
 void TForm1::Timer1Timer() {
+    // A run is determined by these inputs; from a state the last run left as it found it,
+    // another would change nothing, so an idle window skips it and stays cheap.
+    const RefreshInputs before = refreshInputs();
+    if (settled_ == before) {
+        return;
+    }
+    settled_.reset();
+
     state_.Pz = ui.ScrollBar9->value();
     for (int n : {1, 2, 3, 4, 5, 6, 9}) {
         rebuild(n);
@@ -400,12 +424,24 @@ void TForm1::Timer1Timer() {
     calc::computeLoadState(state_);
     rebuild(23);
     rebuild(25);
+
+    if (refreshInputs() == before) {
+        settled_ = before;
+    }
 }
 
 void TForm1::Timer2Timer() {
     TChart* chart = ui.Chart1;
     const double pages = static_cast<double>(ui.ScrollBar9->maximum()) / 10.0;
     chart->SetMaxPointsPerPage(static_cast<int>(std::nearbyint(pages)));
+    const ChartInputs inputs{state_.U2, state_.Cos100, state_.uR, state_.uX,
+                             chart->MaxPointsPerPage()};
+    if (charted_ == inputs) {
+        // The same inputs would refill the same points; only the timer restarts.
+        Timer2.stop();
+        Timer2.start();
+        return;
+    }
     Series1->Clear();
     Series2->Clear();
     Timer2.stop();
@@ -419,6 +455,7 @@ void TForm1::Timer2Timer() {
         Series2->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.y), label, red);
         Series1->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.reference), label, yellow);
     }
+    charted_ = inputs;
     Timer2.start();
 }
 

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -84,6 +85,27 @@ private:
     void setCaption(QAbstractButton* button, std::string& shown, const std::string& text);
     void setPkMaximum(int limit);
 
+    // Everything the refresh cycle reads and writes besides the labels it derives.
+    struct RefreshInputs {
+        calc::DesignState state;
+        std::array<int, 12> positions{};
+        int pkMaximum = 0;
+        bool shell = false;
+        bool core = false;
+        friend bool operator==(const RefreshInputs&, const RefreshInputs&) = default;
+    };
+    RefreshInputs refreshInputs() const;
+
+    // Everything a chart rebuild turns into points.
+    struct ChartInputs {
+        std::uint16_t U2 = 0;
+        std::int32_t Cos100 = 0;
+        long double uR = 0;
+        long double uX = 0;
+        int points = 0;
+        friend bool operator==(const ChartInputs&, const ChartInputs&) = default;
+    };
+
     Ui::TForm1 ui;
     calc::DesignState state_;
     std::string sep_;
@@ -97,4 +119,6 @@ private:
     std::string radio1Shown_;
     std::string radio2Shown_;
     bool centred_ = false;
+    std::optional<RefreshInputs> settled_; // a state the last refresh left unchanged
+    std::optional<ChartInputs> charted_;   // what the series were last filled from
 };

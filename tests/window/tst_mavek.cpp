@@ -70,6 +70,7 @@ private slots:
     void firstRefresh_data();
     void firstRefresh();
     void idleRefreshChangesNothing();
+    void settledRefreshStillFollowsInputs();
 
     void ratedPowerPullsPkDownAtNextRefresh();
     void ukPullsPkDownAtOnce();
@@ -331,6 +332,26 @@ void TestMavek::idleRefreshChangesNothing() {
     QCoreApplication::processEvents();
     QCOMPARE(counter.events, 0);
     QCOMPARE(w.form->design().Usek, before.Usek);
+}
+
+// Idle refreshes are skipped once the record is at rest; any input must still reach the results.
+void TestMavek::settledRefreshStillFollowsInputs() {
+    Window w;
+    w.started();
+    w.form->Timer1Timer();
+    w.form->Timer1Timer();
+    w.bar(2)->setValue(12);
+    w.form->Timer1Timer();
+    QCOMPARE(w.label(14), u8("N2 =  51 z"));
+    w.form->Timer1Timer();
+    QTest::mouseClick(w.get<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    w.form->Timer1Timer();
+    QCOMPARE(w.label(11), u8("Sfe = 15,13 cm2"));
+    w.form->Timer1Timer();
+    w.bar(12)->setValue(50); // uk only reaches Usek through the refresh
+    w.form->Timer1Timer();
+    QVERIFY(w.label(25) != u8("Usek = 9,30 V"));
+    QCOMPARE(w.label(25), QString::fromStdString(w.form->readoutText(25)));
 }
 
 void TestMavek::ratedPowerPullsPkDownAtNextRefresh() {

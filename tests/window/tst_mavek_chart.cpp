@@ -46,6 +46,7 @@ private slots:
     void rebuildBeforeFirstRefreshIsFlat();
     void capacitiveRisesAboveU2();
     void rebuildRestartsItsTimer();
+    void settledRebuildStillFollowsInputs();
     void zoomButtons();
     void zoomSurvivesRebuildsAndViewSwitch();
     void checkBoxPairing_data();
@@ -100,6 +101,26 @@ void TestMavekChart::rebuildRestartsItsTimer() {
     QVERIFY(w.form->timer2().isActive());
     QCOMPARE(w.form->timer2().interval(), 100);
     QCOMPARE(w.form->timer1().interval(), 50);
+}
+
+void TestMavekChart::settledRebuildStillFollowsInputs() {
+    Window w;
+    w.refreshAndRebuild();
+    w.refreshAndRebuild();
+    const double before = w.form->series2()->YValue(20);
+    w.form->findChild<QScrollBar*>(QStringLiteral("ScrollBar10"))->setValue(-80);
+    w.form->Timer2Timer(); // the power factor reaches the chart without a refresh
+    QVERIFY(w.form->series2()->YValue(20) > 10.0);
+    w.form->findChild<QScrollBar*>(QStringLiteral("ScrollBar10"))->setValue(80);
+    w.form->Timer2Timer();
+    QCOMPARE(w.form->series2()->YValue(20), before);
+    w.form->findChild<QScrollBar*>(QStringLiteral("ScrollBar11"))->setValue(20);
+    w.form->Timer2Timer(); // Pk reaches it only after the next refresh
+    QCOMPARE(w.form->series2()->YValue(20), before);
+    w.refreshAndRebuild();
+    QVERIFY(w.form->series2()->YValue(20) != before);
+    QCOMPARE(w.form->series2()->Count(), 21);
+    QVERIFY(w.form->timer2().isActive());
 }
 
 void TestMavekChart::zoomButtons() {
