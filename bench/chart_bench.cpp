@@ -1,3 +1,4 @@
+#include "bench/starting_design.hpp"
 #include "calc/characteristic.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/design_state.hpp"
@@ -15,18 +16,6 @@ namespace {
 constexpr int chartWidthPx = 537;
 constexpr int chartHeightPx = 273;
 constexpr int pointsPerPage = 20; // Pz slider maximum 200 % / 10
-
-calc::DesignState computedDesign() {
-    calc::DesignState s;
-    calc::applyDefaults(s);
-    s.Pz = 100;
-    s.Cos100 = 80;
-    s.uk = 10.0L;
-    s.Pk = 4.0L;
-    calc::computeCoreAndWinding(s);
-    calc::computeLoadState(s);
-    return s;
-}
 
 // The chart as the main window dresses it: two series, titles, pens.
 struct DressedChart {

@@ -1,3 +1,4 @@
+#include "bench/starting_design.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
@@ -8,18 +9,6 @@
 #include <string>
 
 namespace {
-
-calc::DesignState computedDesign() {
-    calc::DesignState s;
-    calc::applyDefaults(s);
-    s.Pz = 100;
-    s.Cos100 = 80;
-    s.uk = 10.0L;
-    s.Pk = 4.0L;
-    calc::computeCoreAndWinding(s);
-    calc::computeLoadState(s);
-    return s;
-}
 
 // Every readout text and both radio captions, as a refresh would rebuild them.
 void BM_AllReadouts(benchmark::State& state) {

@@ -1,3 +1,4 @@
+#include "bench/starting_design.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
@@ -5,17 +6,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The design the program opens with, its load sliders at their starting positions.
-calc::DesignState startingDesign() {
-    calc::DesignState s;
-    calc::applyDefaults(s);
-    s.Pz = 100;
-    s.Cos100 = 80;
-    s.uk = 10.0L; // %, Uk slider at 100
-    s.Pk = 4.0L;  // W
-    return s;
-}
 
 // What one refresh computes: core and winding, the Pk bound, the load state.
 void BM_RefreshComputation(benchmark::State& state) {
