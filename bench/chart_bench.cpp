@@ -61,6 +61,12 @@ struct DressedChart {
     TFastLineSeries* loaded = nullptr;
 };
 
+// 2D and 3D, medians of ten repetitions.
+void inBothViews(benchmark::internal::Benchmark* b) {
+    b->ArgName("view3D")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+    b->Repetitions(10)->ReportAggregatesOnly(true);
+}
+
 void BM_ChartRebuildAndPaint(benchmark::State& state) {
     const calc::DesignState s = computedDesign();
     DressedChart dressed(state.range(0) != 0);
@@ -71,13 +77,7 @@ void BM_ChartRebuildAndPaint(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_ChartRebuildAndPaint)
-    ->ArgName("view3D")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChartRebuildAndPaint)->Apply(inBothViews);
 
 void BM_ChartPaint(benchmark::State& state) {
     const calc::DesignState s = computedDesign();
@@ -89,12 +89,6 @@ void BM_ChartPaint(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_ChartPaint)
-    ->ArgName("view3D")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChartPaint)->Apply(inBothViews);
 
 } // namespace

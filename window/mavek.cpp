@@ -46,6 +46,9 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     ui.setupUi(this);
     applyFonts();
 
+    sliders_ = {ui.ScrollBar1, ui.ScrollBar2,  ui.ScrollBar3,  ui.ScrollBar4,
+                ui.ScrollBar5, ui.ScrollBar6,  ui.ScrollBar7,  ui.ScrollBar8,
+                ui.ScrollBar9, ui.ScrollBar10, ui.ScrollBar11, ui.ScrollBar12};
     labels_ = {nullptr,    ui.Label1,  ui.Label2,  ui.Label3,  ui.Label4,  ui.Label5,  ui.Label6,
                ui.Label7,  ui.Label8,  ui.Label9,  ui.Label10, ui.Label11, ui.Label12, ui.Label13,
                ui.Label14, ui.Label15, ui.Label16, ui.Label17, ui.Label18, ui.Label19, ui.Label20,
@@ -81,22 +84,14 @@ void TForm1::applyFonts() {
 }
 
 void TForm1::connectHandlers() {
-    const std::array<std::pair<QScrollBar*, void (TForm1::*)()>, 12> sliders{{
-        {ui.ScrollBar1, &TForm1::ScrollBar1Change},
-        {ui.ScrollBar2, &TForm1::ScrollBar2Change},
-        {ui.ScrollBar3, &TForm1::ScrollBar3Change},
-        {ui.ScrollBar4, &TForm1::ScrollBar4Change},
-        {ui.ScrollBar5, &TForm1::ScrollBar5Change},
-        {ui.ScrollBar6, &TForm1::ScrollBar6Change},
-        {ui.ScrollBar7, &TForm1::ScrollBar7Change},
-        {ui.ScrollBar8, &TForm1::ScrollBar8Change},
-        {ui.ScrollBar9, &TForm1::ScrollBar9Change},
-        {ui.ScrollBar10, &TForm1::ScrollBar10Change},
-        {ui.ScrollBar11, &TForm1::ScrollBar11Change},
-        {ui.ScrollBar12, &TForm1::ScrollBar12Change},
-    }};
-    for (const auto& [slider, handler] : sliders) {
-        connect(slider, &QScrollBar::valueChanged, this, handler);
+    using Handler = void (TForm1::*)();
+    const std::array<Handler, 12> sliderHandlers{
+        &TForm1::ScrollBar1Change,  &TForm1::ScrollBar2Change,  &TForm1::ScrollBar3Change,
+        &TForm1::ScrollBar4Change,  &TForm1::ScrollBar5Change,  &TForm1::ScrollBar6Change,
+        &TForm1::ScrollBar7Change,  &TForm1::ScrollBar8Change,  &TForm1::ScrollBar9Change,
+        &TForm1::ScrollBar10Change, &TForm1::ScrollBar11Change, &TForm1::ScrollBar12Change};
+    for (std::size_t i = 0; i < sliders_.size(); ++i) {
+        connect(sliders_[i], &QScrollBar::valueChanged, this, sliderHandlers[i]);
     }
 
     // toggled(false) reaches the button being unchecked; only the one becoming checked acts.
@@ -202,23 +197,18 @@ std::string TForm1::readoutText(int labelNumber) const {
 }
 
 void TForm1::rebuild(int labelNumber) {
-    std::string text = readoutText(labelNumber);
-    auto idx = static_cast<std::size_t>(labelNumber);
-    if (text == shown_[idx]) {
+    QLabel* label = labels_[static_cast<std::size_t>(labelNumber)];
+    const QString text = QString::fromStdString(readoutText(labelNumber));
+    if (label->text() == text) {
         return; // an unchanged text must not relayout or repaint
     }
-    QLabel* label = labels_[idx];
-    label->setText(QString::fromStdString(text));
+    label->setText(text);
     // Labels grow with their text so no digit is ever clipped.
     label->resize(label->sizeHint().width(), labelHeightPx);
-    shown_[idx] = std::move(text);
 }
 
-void TForm1::setCaption(QAbstractButton* button, std::string& shown, const std::string& text) {
-    if (shown != text) {
-        button->setText(QString::fromStdString(text));
-        shown = text;
-    }
+long double TForm1::ukFromSlider() const {
+    return static_cast<long double>(ui.ScrollBar12->value()) / 10.0L;
 }
 
 void TForm1::setPkMaximum(int limit) {
@@ -248,7 +238,7 @@ void TForm1::ScrollBar2Change() {
 
 void TForm1::ScrollBar3Change() {
     state_.Sn = low16(ui.ScrollBar3->value());
-    state_.uk = static_cast<long double>(ui.ScrollBar12->value()) / 10.0L;
+    state_.uk = ukFromSlider();
     state_.Pk = static_cast<long double>(ui.ScrollBar11->value());
     state_.beta = static_cast<long double>(state_.Pz) / 100.0L;
     rebuild(3);
@@ -304,7 +294,7 @@ void TForm1::ScrollBar11Change() {
 
 void TForm1::ScrollBar12Change() {
     rebuild(23);
-    state_.uk = static_cast<long double>(ui.ScrollBar12->value()) / 10.0L;
+    state_.uk = ukFromSlider();
     setPkMaximum(calc::PkLimit(state_));
 }
 
@@ -336,12 +326,8 @@ void TForm1::KoniecClick() {
 TForm1::RefreshInputs TForm1::refreshInputs() const {
     RefreshInputs in;
     in.state = state_;
-    const std::array<QScrollBar*, 12> bars{ui.ScrollBar1,  ui.ScrollBar2,  ui.ScrollBar3,
-                                           ui.ScrollBar4,  ui.ScrollBar5,  ui.ScrollBar6,
-                                           ui.ScrollBar7,  ui.ScrollBar8,  ui.ScrollBar9,
-                                           ui.ScrollBar10, ui.ScrollBar11, ui.ScrollBar12};
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        in.positions[i] = bars[i]->value();
+    for (std::size_t i = 0; i < sliders_.size(); ++i) {
+        in.positions[i] = sliders_[i]->value();
     }
     in.pkMaximum = ui.ScrollBar11->maximum();
     in.shell = ui.RadioButton1->isChecked();
@@ -363,14 +349,11 @@ void TForm1::Timer1Timer() {
         rebuild(n);
     }
     rebuild(10);
-    setCaption(ui.RadioButton1, radio1Shown_, readouts::radioButton1Caption());
-    setCaption(ui.RadioButton2, radio2Shown_, readouts::radioButton2Caption());
-    if (ui.RadioButton1->isChecked()) {
-        state_.k = 1.0L;
-    }
-    if (ui.RadioButton2->isChecked()) {
-        state_.k = 2.0L;
-    }
+    // setText ignores an unchanged caption.
+    ui.RadioButton1->setText(QString::fromStdString(readouts::radioButton1Caption()));
+    ui.RadioButton2->setText(QString::fromStdString(readouts::radioButton2Caption()));
+    RadioButton1Click(); // each sets k only when its own button is checked
+    RadioButton2Click();
     calc::computeCoreSection(state_);
     rebuild(11);
     calc::computeTurnsPerVolt(state_);
@@ -418,7 +401,7 @@ void TForm1::Timer1Timer() {
         setPkMaximum(calc::PkLimit(state_));
     }
 
-    state_.uk = static_cast<long double>(ui.ScrollBar12->value()) / 10.0L;
+    state_.uk = ukFromSlider();
     state_.Cos100 = ui.ScrollBar10->value();
     state_.beta = static_cast<long double>(state_.Pz) / 100.0L;
     calc::computeLoadState(state_);
@@ -445,9 +428,8 @@ void TForm1::Timer2Timer() {
     Series1->Clear();
     Series2->Clear();
     Timer2.stop();
-    const int n = chart->MaxPointsPerPage();
     const auto points = calc::characteristicPoints(
-        state_, n, [this](int i) { return readouts::chartPointLabel(i, sep_); });
+        state_, inputs.points, [this](int i) { return readouts::chartPointLabel(i, sep_); });
     const QColor red(255, 0, 0);
     const QColor yellow(255, 255, 0);
     for (const calc::CharacteristicPoint& pt : points) {

@@ -82,8 +82,8 @@ private:
     void connectHandlers();
     void applyFonts();
     void rebuild(int labelNumber);
-    void setCaption(QAbstractButton* button, std::string& shown, const std::string& text);
     void setPkMaximum(int limit);
+    long double ukFromSlider() const;
 
     // Everything the refresh cycle reads and writes besides the labels it derives.
     struct RefreshInputs {
@@ -114,10 +114,8 @@ private:
     QTimer Timer2;
     TFastLineSeries* Series1 = nullptr;
     TFastLineSeries* Series2 = nullptr;
-    std::array<QLabel*, 26> labels_{};    // index = label number; 0 unused
-    std::array<std::string, 26> shown_{}; // the text each label shows, to skip no-op updates
-    std::string radio1Shown_;
-    std::string radio2Shown_;
+    std::array<QScrollBar*, 12> sliders_{}; // ScrollBar1 .. ScrollBar12
+    std::array<QLabel*, 26> labels_{};      // index = label number; 0 unused
     bool centred_ = false;
     std::optional<RefreshInputs> settled_; // a state the last refresh left unchanged
     std::optional<ChartInputs> charted_;   // what the series were last filled from
