@@ -1,4 +1,5 @@
 #include "chart/chart_layout.hpp"
+#include "chart/legible_colours.hpp"
 #include "chart/segment_clip.hpp"
 #include "chart/tchart.hpp"
 
@@ -14,7 +15,6 @@
 namespace {
 
 const QColor kWallColour(192, 192, 192);
-const QColor kGridColour(128, 128, 128);
 
 // Draws the runs of a line that remain after clipping each segment to the plane; a run
 // only breaks where the line leaves the plane or meets a point it cannot draw.
@@ -84,7 +84,7 @@ void TChart::drawWalls(QPainter& painter, const ChartFrame& frame) const {
 void TChart::drawGrid(QPainter& painter, const ChartFrame& frame) const {
     const ChartMapping& m = frame.mapping;
     const QRectF plane = QRectF(m.plotRect()).translated(QPointF(m.backOffset()));
-    painter.setPen(QPen(kGridColour, 1.0, Qt::DotLine));
+    painter.setPen(QPen(legibleGridColour(palette().color(QPalette::Button)), 1.0, Qt::DotLine));
     for (const AxisLabel& label : frame.leftLabels) {
         const double y = label.pixel + m.backOffset().y();
         // A line on the frame itself would only speckle it.
@@ -108,7 +108,9 @@ void TChart::drawSeries(QPainter& painter, const ChartFrame& frame) const {
         const int index = static_cast<int>(i);
         const QRect plane = m.seriesPlane(index);
         painter.setClipRect(plane.adjusted(0, 0, 1, 1));
-        painter.setPen(series.Pen());
+        QPen pen = series.Pen();
+        pen.setColor(legibleLineColour(pen.color(), palette().color(QPalette::Button)));
+        painter.setPen(pen);
         // Clipping against a slightly larger rectangle keeps the pen's ends and joins out
         // of view; the painter's clip cuts the line exactly at the edge.
         const double margin = series.Pen().widthF() + 2.0;
@@ -155,7 +157,7 @@ void TChart::drawAxes(QPainter& painter, const ChartFrame& frame) const {
 
 void TChart::drawTitles(QPainter& painter, const ChartFrame& frame) const {
     if (!m_title.isEmpty()) {
-        painter.setPen(m_titleColor);
+        painter.setPen(legibleTitleColour(m_titleColor, palette().color(QPalette::Button)));
         painter.drawText(frame.titleRect, Qt::AlignCenter | Qt::TextSingleLine, m_title);
     }
     painter.setPen(palette().color(QPalette::ButtonText));

@@ -1,6 +1,7 @@
 #include "chart/axis_ticks.hpp"
 #include "chart/chart_layout.hpp"
 #include "chart/chart_mapping.hpp"
+#include "chart/contrast.hpp"
 #include "chart/number_format.hpp"
 #include "chart/segment_clip.hpp"
 
@@ -18,6 +19,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace
+
+Q_DECLARE_METATYPE(ContrastShift)
 
 // The pieces the widget is built from, tested without painting.
 class TestChartParts : public QObject {
@@ -41,6 +44,10 @@ private slots:
     void mappingRoundTrip();
     void layoutSkipsOverlappingAndOffPageLabels();
     void layoutFlatLeftAxisHasOneMiddleLabel();
+    void contrastRatio_data();
+    void contrastRatio();
+    void colourWithContrast_data();
+    void colourWithContrast();
 };
 
 void TestChartParts::niceStep_data() {
@@ -292,6 +299,90 @@ void TestChartParts::layoutFlatLeftAxisHasOneMiddleLabel() {
     // Without text labels the bottom axis falls back to numbers.
     QVERIFY(!frame.bottomLabels.empty());
     QCOMPARE(frame.bottomLabels.front().text, QStringLiteral("0"));
+}
+
+void TestChartParts::contrastRatio_data() {
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("same colour") << QColor(53, 53, 53) << QColor(53, 53, 53) << 1.0;
+    QTest::newRow("blue on the light face") << QColor(0, 0, 255) << QColor(239, 239, 239) << 7.47;
+    QTest::newRow("blue on a dark face") << QColor(0, 0, 255) << QColor(53, 53, 53) << 1.43;
+    QTest::newRow("lime on the light face") << QColor(0, 255, 0) << QColor(239, 239, 239) << 1.19;
+    QTest::newRow("red on a dark face") << QColor(255, 0, 0) << QColor(53, 53, 53) << 3.07;
+    // 10/255 lies below the sRGB knee and 11/255 above it.
+    QTest::newRow("near the linear knee") << QColor(10, 10, 10) << QColor(11, 11, 11) << 1.0061;
+}
+
+void TestChartParts::contrastRatio() {
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, expected);
+    const double ratio = ::contrastRatio(a, b);
+    QVERIFY2(std::abs(ratio - expected) < 0.005, qPrintable(QString::number(ratio)));
+    QCOMPARE(::contrastRatio(b, a), ratio);
+}
+
+void TestChartParts::colourWithContrast_data() {
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<ContrastShift>("shift");
+    // Invalid: any colour of the same hue that reaches the ratio, one step short of which does not.
+    QTest::addColumn<QColor>("expected");
+    const QColor blue(0, 0, 255);
+    const QColor lime(0, 255, 0);
+    const QColor red(255, 0, 0);
+    const QColor grey(128, 128, 128);
+    const auto either = ContrastShift::LightenOrDarken;
+    const auto lighten = ContrastShift::LightenOnly;
+    QTest::newRow("blue already legible") << blue << QColor(239, 239, 239) << 4.5 << either << blue;
+    QTest::newRow("blue lightened on a dark face")
+        << blue << QColor(53, 53, 53) << 4.5 << either << QColor();
+    QTest::newRow("blue lightened on black")
+        << blue << QColor(Qt::black) << 4.5 << either << QColor();
+    QTest::newRow("blue darkened on a mid grey")
+        << blue << QColor(128, 128, 128) << 4.5 << either << QColor();
+    QTest::newRow("blue darker than a dim face, black too weak: lightened")
+        << blue << QColor(80, 80, 80) << 4.5 << either << QColor();
+    QTest::newRow("lime kept on white when only lightening")
+        << lime << QColor(Qt::white) << 3.0 << lighten << lime;
+    QTest::newRow("red lightened on a mid grey") << red << grey << 3.0 << lighten << QColor();
+    QTest::newRow("grey darkened on a light grey")
+        << grey << QColor(192, 192, 192) << 3.0 << either << QColor();
+    QTest::newRow("grey lightened on a darker grey")
+        << grey << QColor(100, 100, 100) << 3.0 << either << QColor();
+    QTest::newRow("unreachable: the closer end")
+        << blue << QColor(120, 120, 120) << 7.0 << either << QColor(Qt::black);
+    QTest::newRow("translucent keeps its alpha")
+        << QColor(0, 0, 255, 128) << QColor(53, 53, 53) << 4.5 << either << QColor();
+}
+
+void TestChartParts::colourWithContrast() {
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    QFETCH(ContrastShift, shift);
+    QFETCH(QColor, expected);
+    const QColor result = ::colourWithContrast(colour, background, ratio, shift);
+    const QByteArray shown = result.name(QColor::HexArgb).toLatin1();
+    QCOMPARE(result.alpha(), colour.alpha());
+    if (expected.isValid()) {
+        QCOMPARE(result, expected.toRgb());
+        return;
+    }
+    QVERIFY2(::contrastRatio(result, background) >= ratio, shown);
+    QVERIFY2(std::abs(result.hsvHue() - colour.hsvHue()) <= 2, shown);
+    // One step back towards the given colour falls short: the change is the least there is.
+    const bool lightened = relativeLuminance(result) > relativeLuminance(colour);
+    const auto stepBack = [lightened](int from, int c) {
+        return c == from ? c : c + (lightened ? -1 : 1);
+    };
+    const QColor shorter(stepBack(colour.red(), result.red()),
+                         stepBack(colour.green(), result.green()),
+                         stepBack(colour.blue(), result.blue()));
+    QVERIFY2(::contrastRatio(shorter, background) < ratio, shown);
 }
 
 QTEST_MAIN(TestChartParts)
