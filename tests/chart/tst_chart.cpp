@@ -1,6 +1,9 @@
+#include "chart/contrast.hpp"
 #include "chart/tchart.hpp"
 
+#include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -101,6 +104,77 @@ QImage render(const TChart& chart) {
     return image;
 }
 
+// A face and its text colour, as dark and high-contrast themes set them.
+QPalette faces(const QColor& face, const QColor& text) {
+    QPalette palette = QApplication::palette();
+    for (const auto role : {QPalette::Button, QPalette::Window, QPalette::Base}) {
+        palette.setColor(role, face);
+    }
+    for (const auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
+        palette.setColor(role, text);
+    }
+    return palette;
+}
+
+// The most frequent colour in area, leaving out skip.
+QColor commonest(const QImage& image, QRect area, const QColor& skip = QColor()) {
+    QHash<QRgb, int> counts;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c != skip) {
+                ++counts[c.rgba()];
+            }
+        }
+    }
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            best = it.key();
+            most = it.value();
+        }
+    }
+    return most > 0 ? QColor::fromRgba(best) : QColor();
+}
+
+// The title's colour where it is drawn; the chart must have unantialiased text (see
+// withTitle), or no pixel shows the colour whole.
+QColor titleInk(const TChart& chart, const QImage& image, const QColor& background) {
+    const ChartMapping m = chart.Mapping();
+    const int above = m.plotRect().top() + std::min(0, m.backOffset().y()) - 2;
+    return commonest(image, QRect(image.width() / 3, 0, image.width() / 3, above), background);
+}
+
+// The window's blue title, with text drawn in whole pixels so its colour can be measured.
+void withTitle(TChart& chart) {
+    chart.SetTitle(QStringLiteral("Usek=f(Pz,cos(fi))"));
+    chart.SetTitleColor(Qt::blue);
+    QFont font = chart.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    chart.setFont(font);
+}
+
+// The colour a series is drawn in: the commonest of the pixels that change when its pen is
+// taken away.
+QColor lineInk(const TChart& chart, TFastLineSeries& series, const QImage& image) {
+    const QPen pen = series.Pen();
+    series.SetPen(QPen(Qt::NoPen));
+    const QImage without = render(chart);
+    series.SetPen(pen);
+    QImage changed(image.size(), image.format());
+    changed.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != without.pixel(x, y)) {
+                changed.setPixel(x, y, image.pixel(x, y));
+            }
+        }
+    }
+    return commonest(changed, changed.rect(), Qt::transparent);
+}
+
 void showAndSettle(QWidget& widget) {
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
@@ -147,6 +221,9 @@ private slots:
     void rightDragPans();
     void smallDragsDoNothing_data();
     void smallDragsDoNothing();
+    void legibleOnEveryFace_data();
+    void legibleOnEveryFace();
+    void followsPaletteChangeAtRunTime();
 };
 
 void TestChart::zoomSequenceAndUndo() {
@@ -477,6 +554,85 @@ void TestChart::smallDragsDoNothing() {
     QTest::mouseRelease(&f.chart, button, {}, from + moved);
     QVERIFY(!f.chart.IsZoomed());
     QVERIFY(sameRange(f.chart.BottomRange(), {0, 190}));
+}
+
+void TestChart::legibleOnEveryFace_data() {
+    QTest::addColumn<QPalette>("palette");
+    // Colours expected exactly; an invalid one only has to reach the contrast.
+    QTest::addColumn<QColor>("title");
+    QTest::addColumn<QColor>("lime");
+    QTest::addColumn<QColor>("red");
+    QTest::addColumn<QColor>("grid");
+    QTest::addColumn<double>("limeContrast");
+    const QColor blue(0, 0, 255);
+    const QColor grey(128, 128, 128);
+    // Lime stays as it is on light faces, though below 3 : 1 there.
+    QTest::newRow("default light face")
+        << QApplication::palette() << blue << kLime << kRed << grey << 1.0;
+    QTest::newRow("dark, #353535 with white text")
+        << faces(QColor(0x35, 0x35, 0x35), Qt::white) << QColor() << kLime << kRed << grey << 3.0;
+    QTest::newRow("high contrast, black on white")
+        << faces(Qt::white, Qt::black) << blue << kLime << kRed << grey << 1.0;
+    QTest::newRow("high contrast, white on black")
+        << faces(Qt::black, Qt::white) << QColor() << kLime << kRed << grey << 3.0;
+    QTest::newRow("mid grey face, everything moves")
+        << faces(grey, Qt::black) << QColor() << QColor() << QColor() << QColor() << 3.0;
+}
+
+void TestChart::legibleOnEveryFace() {
+    QFETCH(QPalette, palette);
+    QFETCH(QColor, title);
+    QFETCH(QColor, lime);
+    QFETCH(QColor, red);
+    QFETCH(QColor, grid);
+    QFETCH(double, limeContrast);
+    Fixture f;
+    withTitle(f.chart);
+    f.chart.setPalette(palette);
+    const QImage image = render(f.chart);
+    const QColor background = commonest(image, image.rect());
+    QCOMPARE(background, palette.color(QPalette::Button));
+
+    const auto check = [&](const char* what, const QColor& ink, const QColor& asked,
+                           const QColor& expected, double needed) {
+        const QByteArray shown = QByteArray(what) + " " + ink.name().toLatin1() + " at " +
+                                 QByteArray::number(contrastRatio(ink, background), 'f', 2);
+        QVERIFY2(ink.isValid(), what);
+        QVERIFY2(contrastRatio(ink, background) >= needed, shown);
+        QVERIFY2(!expected.isValid() || ink == expected, shown);
+        // Lighter or darker, never another hue.
+        QVERIFY2(std::abs(ink.hsvHue() - asked.hsvHue()) <= 2, shown);
+    };
+    check("title", titleInk(f.chart, image, background), Qt::blue, title, 4.5);
+    check("lime line", lineInk(f.chart, *f.back, image), kLime, lime, limeContrast);
+    check("red line", lineInk(f.chart, *f.front, image), kRed, red, 3.0);
+
+    // With both lines gone, what is left inside the back plane is the dotted grid.
+    f.back->SetPen(QPen(Qt::NoPen));
+    f.front->SetPen(QPen(Qt::NoPen));
+    const ChartMapping m = f.chart.Mapping();
+    const QRect plane = m.plotRect().translated(m.backOffset()).adjusted(2, 2, -2, -2);
+    const QColor gridInk = commonest(render(f.chart), plane, background);
+    QVERIFY2(gridInk.isValid(), "no grid");
+    QVERIFY2(contrastRatio(gridInk, background) >= 3.0, qPrintable(gridInk.name()));
+    QVERIFY2(!grid.isValid() || gridInk == grid, qPrintable(gridInk.name()));
+}
+
+void TestChart::followsPaletteChangeAtRunTime() {
+    const QPalette light = QApplication::palette();
+    Fixture f;
+    withTitle(f.chart);
+    showAndSettle(f.chart);
+    PaintCounter paints(&f.chart);
+    // A theme switch arrives as a new application palette.
+    const QColor dark(0x35, 0x35, 0x35);
+    QApplication::setPalette(faces(dark, Qt::white));
+    QTest::qWait(50);
+    const QImage image = f.chart.grab().toImage();
+    QApplication::setPalette(light);
+    QVERIFY(paints.count >= 1);
+    const QColor ink = titleInk(f.chart, image, dark);
+    QVERIFY2(contrastRatio(ink, dark) >= 4.5, qPrintable(ink.name()));
 }
 
 QTEST_MAIN(TestChart)
