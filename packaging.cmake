@@ -1,14 +1,59 @@
-# Installation layout and the Debian package (cpack -G DEB). Only the program, its
-# desktop entry and its icon are installed; tests and benchmarks stay in the build tree.
+# Installation layout and the Debian package (cpack -G DEB). Only the program and the files
+# a desktop and a distribution expect with it are installed; tests and benchmarks stay in the
+# build tree.
 include(GNUInstallDirs)
-
-install(TARGETS mavek RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES packaging/mavek.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/mavek.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(MAVEK_PACKAGE_MAINTAINER "MAVEK developers <mavek@example.org>"
     CACHE STRING "Maintainer field of the Debian package")
+
+# The packaged changelog and the metainfo name the release the project builds.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_top LIMIT_COUNT 1)
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/${MAVEK_APP_ID}.metainfo.xml metainfo_release REGEX "<release ")
+foreach(release IN ITEMS "${changelog_top}" "${metainfo_release}")
+  if(NOT release MATCHES "[( \"]${PROJECT_VERSION}[)\"]")
+    message(FATAL_ERROR "version ${PROJECT_VERSION} missing from the latest release: ${release}")
+  endif()
+endforeach()
+
+# Debian wants its changelog and manual pages compressed, without a timestamp.
+find_program(GZIP gzip REQUIRED)
+configure_file(packaging/mavek.1.in man/man1/mavek.1 @ONLY)
+configure_file(packaging/mavek.sk.1.in man/sk/man1/mavek.1 @ONLY)
+configure_file(packaging/changelog doc/changelog COPYONLY)
+set(compressed_docs)
+foreach(doc IN ITEMS man/man1/mavek.1 man/sk/man1/mavek.1 doc/changelog)
+  add_custom_command(OUTPUT ${doc}.gz
+                     COMMAND ${GZIP} -9n -c ${doc} > ${doc}.gz
+                     DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${doc}
+                     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                     VERBATIM)
+  list(APPEND compressed_docs ${CMAKE_CURRENT_BINARY_DIR}/${doc}.gz)
+endforeach()
+add_custom_target(mavek_docs ALL DEPENDS ${compressed_docs})
+
+install(TARGETS mavek RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/man1/mavek.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/sk/man1/mavek.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/sk/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz packaging/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/${MAVEK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/${MAVEK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES packaging/mavek.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN LISTS MAVEK_ICON_SIZES)
+  install(FILES packaging/icons/mavek-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME mavek.png)
+endforeach()
+
+# Renders the committed PNG icons anew from the SVG, for after the SVG changed.
+add_custom_target(mavek_icons
+                  COMMAND ${CMAKE_COMMAND} -DOUT_DIR=${PROJECT_SOURCE_DIR}/packaging/icons
+                          "-DSIZES=${MAVEK_ICON_SIZES}"
+                          -P ${PROJECT_SOURCE_DIR}/packaging/render_icons.cmake
+                  VERBATIM)
 
 set(CPACK_PACKAGE_NAME mavek)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -38,8 +83,23 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 include(CPack)
 
-# The installed tree holds exactly the three files above.
-add_test(NAME packaging_install_layout
-         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
-                 -DSTAGE_DIR=${CMAKE_BINARY_DIR}/packaging-stage
-                 -P ${CMAKE_CURRENT_LIST_DIR}/packaging/check_install.cmake)
+if(BUILD_TESTING)
+  # The installed tree holds exactly the files above, and the validators accept them.
+  add_test(NAME packaging_install_layout
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                   -DSTAGE_DIR=${CMAKE_BINARY_DIR}/packaging-stage -DAPP_ID=${MAVEK_APP_ID}
+                   "-DICON_SIZES=${MAVEK_ICON_SIZES}"
+                   -P ${PROJECT_SOURCE_DIR}/packaging/check_install.cmake)
+  add_test(NAME packaging_icons_current
+           COMMAND ${CMAKE_COMMAND} -DOUT_DIR=${CMAKE_BINARY_DIR}/packaging-icons
+                   "-DSIZES=${MAVEK_ICON_SIZES}"
+                   -DCOMPARE_DIR=${PROJECT_SOURCE_DIR}/packaging/icons
+                   -P ${PROJECT_SOURCE_DIR}/packaging/render_icons.cmake)
+  # Builds the package as the README does, in a tree of its own, and runs lintian on it.
+  add_test(NAME packaging_lintian
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                   -DBUILD_DIR=${CMAKE_BINARY_DIR}/packaging-lintian
+                   -P ${PROJECT_SOURCE_DIR}/packaging/check_lintian.cmake)
+  set_tests_properties(packaging_lintian PROPERTIES
+                       TIMEOUT 600 SKIP_REGULAR_EXPRESSION "lintian not found")
+endif()

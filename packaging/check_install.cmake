@@ -1,5 +1,6 @@
-# Installs the build into a scratch prefix and fails unless exactly the program, its
-# desktop entry and its icon land there. Run by ctest with BUILD_DIR and STAGE_DIR set.
+# Installs the build into a scratch prefix and fails unless exactly the program and its
+# desktop files land there, and the validators accept them. Run by ctest with BUILD_DIR,
+# STAGE_DIR, APP_ID and ICON_SIZES set.
 file(REMOVE_RECURSE "${STAGE_DIR}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -11,8 +12,18 @@ file(GLOB_RECURSE installed RELATIVE "${STAGE_DIR}" "${STAGE_DIR}/*")
 list(SORT installed)
 set(expected
     bin/mavek
-    share/applications/mavek.desktop
-    share/icons/hicolor/scalable/apps/mavek.svg)
+    share/applications/${APP_ID}.desktop
+    share/doc/mavek/changelog.gz
+    share/doc/mavek/copyright)
+foreach(size IN LISTS ICON_SIZES)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mavek.png)
+endforeach()
+list(APPEND expected
+     share/icons/hicolor/scalable/apps/mavek.svg
+     share/man/man1/mavek.1.gz
+     share/man/sk/man1/mavek.1.gz
+     share/metainfo/${APP_ID}.metainfo.xml)
+list(SORT expected)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
@@ -21,13 +32,20 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "bin/mavek is not executable")
 endif()
 
-find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
-if(DESKTOP_FILE_VALIDATE)
-  execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}"
-                          "${STAGE_DIR}/share/applications/mavek.desktop"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT result EQUAL 0 OR NOT out STREQUAL "")
-    message(FATAL_ERROR "desktop-file-validate: ${out}")
+# A validator must pass the file with output matching `clean`; a missing one is reported.
+function(validate tool clean)
+  find_program(tool_path ${tool} NO_CACHE)
+  if(NOT tool_path)
+    message(WARNING "${tool} not found: not checked")
+    return()
   endif()
-endif()
+  execute_process(COMMAND "${tool_path}" ${ARGN}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT result EQUAL 0 OR NOT out MATCHES "${clean}")
+    message(FATAL_ERROR "${tool}: ${out}")
+  endif()
+endfunction()
+validate(desktop-file-validate "^$" "${STAGE_DIR}/share/applications/${APP_ID}.desktop")
+validate(appstreamcli "Validation was successful" validate --no-net --strict
+         "${STAGE_DIR}/share/metainfo/${APP_ID}.metainfo.xml")
 file(REMOVE_RECURSE "${STAGE_DIR}")

@@ -5,6 +5,7 @@
 #include "calc/load_calc.hpp"
 #include "chart/tchart.hpp"
 #include "readouts/readout_texts.hpp"
+#include "ui_mavek.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -37,7 +38,8 @@ QAccessibleInterface* formAccessible(const QString& className, QObject* object) 
 } // namespace
 
 TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
-    : QWidget(parent), sep_(std::move(decimalSeparator)), beep_([] { QApplication::beep(); }) {
+    : QWidget(parent), form_(std::make_unique<Ui::TForm1>()), ui(*form_),
+      sep_(std::move(decimalSeparator)), beep_([] { QApplication::beep(); }) {
     static const bool accessibleFrame = [] {
         QAccessible::installFactory(formAccessible);
         return true;
@@ -71,6 +73,8 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Timer1.start();
     Timer2.start();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::applyFonts() {
     // The nearest sans-serif to the classic dialog font at a 13 px character height.

@@ -16,12 +16,12 @@
 // All controls, their geometry, ranges, captions and tab order live in mavek.ui.
 
 #include "calc/design_state.hpp"
-#include "ui_mavek.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,12 +29,17 @@ class QLabel;
 class QScrollBar;
 class TFastLineSeries;
 
+namespace Ui {
+class TForm1;
+}
+
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     // `decimalSeparator` is the user's locale separator, used by every readout.
     explicit TForm1(std::string decimalSeparator, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Replaces the closing sound, so tests can count it.
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
@@ -106,7 +111,9 @@ private:
         friend bool operator==(const ChartInputs&, const ChartInputs&) = default;
     };
 
-    Ui::TForm1 ui;
+    // The generated form stays private to window/; `ui` names it for the handlers.
+    std::unique_ptr<Ui::TForm1> form_;
+    Ui::TForm1& ui;
     calc::DesignState state_;
     std::string sep_;
     std::function<void()> beep_;
