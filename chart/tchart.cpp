@@ -226,6 +226,27 @@ void TChart::Render(QPainter& painter, const QRect& target) const {
     painter.restore();
 }
 
+QImage TChart::RenderImage(qreal scale) const {
+    const QSize pixels = (QSizeF(size()) * scale).toSize();
+    if (pixels.isEmpty()) {
+        return {};
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    // Fonts are sized for the widget's resolution, so the layout matches the screen's.
+    const double dotsPerMeterX = logicalDpiX() / 0.0254;
+    const double dotsPerMeterY = logicalDpiY() / 0.0254;
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerMeterX)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerMeterY)));
+    {
+        QPainter painter(&image);
+        Render(painter, rect());
+    }
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerMeterX * scale)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerMeterY * scale)));
+    return image;
+}
+
 void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Render(painter, rect());

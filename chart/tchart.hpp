@@ -6,6 +6,7 @@
 #include "chart/fast_line_series.hpp"
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -23,7 +24,7 @@ struct ChartFrame;
 // that refills the same points therefore costs no paint.
 //
 // Mouse: left drag right and down zooms to the rectangle, left drag to the left undoes the
-// zoom, right drag pans.
+// zoom, right drag pans; a right click without a drag asks for a context menu.
 class TChart : public QWidget {
     Q_OBJECT
 
@@ -60,8 +61,15 @@ public:
 
     // Paints the whole chart laid out for target, into any painter; reads state only.
     void Render(QPainter& painter, const QRect& target) const;
+    // The chart as the widget shows it now, at `scale` times its pixels; the image carries
+    // that pixel ratio and a resolution `scale` times the widget's, so documents keep its size.
+    QImage RenderImage(qreal scale) const;
     // The data → pixel mapping of the widget as it paints itself now.
     ChartMapping Mapping() const;
+
+signals:
+    // A right click that did not drag, at `at` in the chart's coordinates.
+    void menuRequested(QPoint at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +77,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class TFastLineSeries;
@@ -78,6 +87,7 @@ private:
         Qt::MouseButton button = Qt::NoButton;
         QPoint from;
         QPoint to;
+        bool dragged = false; // moved past the click threshold at some point
         AxisRange bottom;
         AxisRange left;
         QSize plotSize;

@@ -1,15 +1,21 @@
 #include "chart/range_zoom.hpp"
 #include "chart/tchart.hpp"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <cstdlib>
 
-// Mouse interaction of TChart: rectangle zoom, undo by dragging left, pan.
+// Mouse interaction of TChart: rectangle zoom, undo by dragging left, pan, and the context
+// menu on a right click that did not pan.
 
 namespace {
 
 // Shorter drags are taken for a click that slipped.
 constexpr int kMinDrag = 3; // px
+
+bool pastClickThreshold(QPoint moved) {
+    return std::abs(moved.x()) >= kMinDrag || std::abs(moved.y()) >= kMinDrag;
+}
 
 } // namespace
 
@@ -25,7 +31,7 @@ void TChart::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const QPoint at = event->position().toPoint();
-    m_drag = {button, at, at, BottomRange(), LeftRange(), Mapping().plotRect().size()};
+    m_drag = {button, at, at, false, BottomRange(), LeftRange(), Mapping().plotRect().size()};
     event->accept();
 }
 
@@ -36,6 +42,7 @@ void TChart::mouseMoveEvent(QMouseEvent* event) {
     }
     const bool hadBand = showsRubberBand();
     m_drag.to = event->position().toPoint();
+    m_drag.dragged = m_drag.dragged || pastClickThreshold(m_drag.to - m_drag.from);
     if (m_drag.button == Qt::RightButton) {
         pan(m_drag);
     } else if (hadBand || showsRubberBand()) {
@@ -51,6 +58,7 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
     }
     const bool hadBand = showsRubberBand();
     m_drag.to = event->position().toPoint();
+    m_drag.dragged = m_drag.dragged || pastClickThreshold(m_drag.to - m_drag.from);
     const Drag drag = m_drag;
     m_drag = {};
     if (hadBand) {
@@ -58,7 +66,9 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
     }
     const int dx = drag.to.x() - drag.from.x();
     const int dy = drag.to.y() - drag.from.y();
-    if (drag.button == Qt::RightButton) {
+    if (drag.button == Qt::RightButton && !drag.dragged) {
+        emit menuRequested(drag.to);
+    } else if (drag.button == Qt::RightButton) {
         pan(drag);
     } else if (dx >= kMinDrag && dy >= kMinDrag) {
         zoomToRect(drag.from, drag.to);
@@ -66,6 +76,16 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
         UndoZoom();
     }
     event->accept();
+}
+
+void TChart::contextMenuEvent(QContextMenuEvent* event) {
+    // The platform's menu event comes with the right press (or release), before it is known
+    // whether the press starts a pan; the release decides. The keyboard's goes to the parent.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void TChart::zoomToRect(QPoint topLeft, QPoint bottomRight) {
@@ -79,7 +99,7 @@ void TChart::zoomToRect(QPoint topLeft, QPoint bottomRight) {
 
 void TChart::pan(const Drag& drag) {
     const QPoint moved = drag.to - drag.from;
-    if (std::abs(moved.x()) < kMinDrag && std::abs(moved.y()) < kMinDrag) {
+    if (!pastClickThreshold(moved)) {
         return;
     }
     if (drag.plotSize.width() <= 0 || drag.plotSize.height() <= 0) {

@@ -6,6 +6,7 @@
 #include "chart/tchart.hpp"
 #include "readouts/readout_texts.hpp"
 #include "ui_mavek.h"
+#include "window/copy_commands.hpp"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -66,6 +67,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Series2->SetPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine));
 
     connectHandlers();
+    new CopyCommands(*this, *ui.Chart1); // owned by the window
     ui.ScrollBar1->setFocus();
 
     Timer1.setInterval(refreshIntervalMs);
