@@ -1,32 +1,24 @@
 #include "window/design_report.hpp"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <array>
 
 namespace {
 
-// Report order: inputs by slider, results column by column (left, p, right), the load side.
+// Report order: the nominal inputs by slider (U1 to h), the results column by column (left
+// with p at its foot, then right), the load side by slider (Pz, cos(fi), Pk, Uk) with Usek.
 constexpr std::array<int, 25> kReportLabels{
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 22, 24, 23,
+    1, 2, 3, 4, 5, 6, 7, 8,
     11, 12, 13, 14, 15, 10,
     16, 17, 18, 19, 20, 21,
-    25,
+    9, 22, 24, 23, 25,
 };
 
 const QLatin1String kQuantitySeparator(" = ");
 
 QString programTitle() {
-    QString name = QCoreApplication::applicationName();
-    QString version = QCoreApplication::applicationVersion();
-    if (name.isEmpty()) {
-        name = QStringLiteral("MAVEK");
-    }
-    if (version.isEmpty()) {
-        version = QStringLiteral(MAVEK_VERSION);
-    }
-    return name + QLatin1Char(' ') + version;
+    return QStringLiteral("MAVEK " MAVEK_VERSION);
 }
 
 QString cell(const QString& text, const char* attributes = "") {

@@ -2,10 +2,12 @@
 #include "chart/tchart.hpp"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -221,6 +223,11 @@ private slots:
     void rightDragPans();
     void smallDragsDoNothing_data();
     void smallDragsDoNothing();
+    void rightClickAsksForMenu_data();
+    void rightClickAsksForMenu();
+    void platformMenuEventWaitsForRelease();
+    void renderImageAtScale_data();
+    void renderImageAtScale();
     void legibleOnEveryFace_data();
     void legibleOnEveryFace();
     void followsPaletteChangeAtRunTime();
@@ -554,6 +561,84 @@ void TestChart::smallDragsDoNothing() {
     QTest::mouseRelease(&f.chart, button, {}, from + moved);
     QVERIFY(!f.chart.IsZoomed());
     QVERIFY(sameRange(f.chart.BottomRange(), {0, 190}));
+}
+
+void TestChart::rightClickAsksForMenu_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QList<QPoint>>("moves");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("right click") << Qt::RightButton << QList<QPoint>{} << true;
+    QTest::newRow("right click that slipped") << Qt::RightButton << QList<QPoint>{{2, -2}} << true;
+    QTest::newRow("right drag") << Qt::RightButton << QList<QPoint>{{30, 10}} << false;
+    QTest::newRow("right drag and back") << Qt::RightButton << QList<QPoint>{{30, 10}, {0, 0}}
+                                         << false;
+    QTest::newRow("left click") << Qt::LeftButton << QList<QPoint>{} << false;
+}
+
+void TestChart::rightClickAsksForMenu() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QList<QPoint>, moves);
+    QFETCH(bool, menu);
+    Fixture f;
+    showAndSettle(f.chart);
+    QSignalSpy asked(&f.chart, &TChart::menuRequested);
+    const QPoint from(250, 120);
+    QTest::mousePress(&f.chart, button, {}, from);
+    QPoint at = from;
+    for (const QPoint& moved : moves) {
+        at = from + moved;
+        QTest::mouseMove(&f.chart, at);
+    }
+    QTest::mouseRelease(&f.chart, button, {}, at);
+    QCOMPARE(asked.size(), menu ? 1 : 0);
+    if (menu) {
+        QCOMPARE(asked.first().first().toPoint(), at);
+        QVERIFY(!f.chart.IsZoomed());
+    }
+}
+
+void TestChart::platformMenuEventWaitsForRelease() {
+    // The platform's menu event arrives with the press; the chart keeps it from its parent
+    // until the release shows whether it was a click. The keyboard's passes through.
+    Fixture f;
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+    QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
+    QApplication::sendEvent(&f.chart, &byMouse);
+    QApplication::sendEvent(&f.chart, &byKeyboard);
+    QVERIFY(byMouse.isAccepted());
+    QVERIFY(!byKeyboard.isAccepted());
+}
+
+void TestChart::renderImageAtScale_data() {
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("2D") << false << false;
+    QTest::newRow("3D") << true << false;
+    QTest::newRow("2D zoomed") << false << true;
+    QTest::newRow("3D zoomed") << true << true;
+}
+
+void TestChart::renderImageAtScale() {
+    QFETCH(bool, view3D);
+    QFETCH(bool, zoomed);
+    Fixture f;
+    f.chart.SetView3D(view3D);
+    if (zoomed) {
+        f.chart.ZoomPercent(130);
+    }
+    const QImage once = f.chart.RenderImage(1.0);
+    QCOMPARE(once, render(f.chart));
+
+    const QImage twice = f.chart.RenderImage(2.0);
+    QCOMPARE(twice.size(), f.chart.size() * 2);
+    QCOMPARE(twice.devicePixelRatio(), 2.0);
+    QCOMPARE(twice.dotsPerMeterX(), qRound(2 * f.chart.logicalDpiX() / 0.0254));
+    // The red line runs where the widget draws it, at twice the pixels.
+    const ChartMapping m = f.chart.Mapping();
+    for (const double x : {80.0, 100.0, 120.0}) {
+        const QPointF at = m.toPixel(x, 10.0 + x / 10.0, 1) * 2.0;
+        QVERIFY2(colourNear(twice, at, kRed, 2), QByteArray::number(x));
+    }
 }
 
 void TestChart::legibleOnEveryFace_data() {
