@@ -1,3 +1,4 @@
+#include "window/form_accessible.hpp"
 #include "window/mavek.hpp"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
         icon.addFile(it.next());
     }
     QApplication::setWindowIcon(icon);
+    installFormAccessible();
     TForm1 Form1(QLocale::system().decimalPoint().toStdString());
     Form1.FormCreate();
     Form1.show();

@@ -1,10 +1,10 @@
-#include "bench/starting_design.hpp"
 #include "calc/characteristic.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
 #include "chart/tchart.hpp"
 #include "readouts/readout_texts.hpp"
+#include "tests/fixtures/starting_design.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -68,7 +68,7 @@ void inBothViews(benchmark::internal::Benchmark* b) {
 }
 
 void BM_ChartRebuildAndPaint(benchmark::State& state) {
-    const calc::DesignState s = computedDesign();
+    const calc::DesignState s = fixtures::computedDesign();
     DressedChart dressed(state.range(0) != 0);
     QImage image(chartWidthPx, chartHeightPx, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -80,7 +80,7 @@ void BM_ChartRebuildAndPaint(benchmark::State& state) {
 BENCHMARK(BM_ChartRebuildAndPaint)->Apply(inBothViews);
 
 void BM_ChartPaint(benchmark::State& state) {
-    const calc::DesignState s = computedDesign();
+    const calc::DesignState s = fixtures::computedDesign();
     DressedChart dressed(state.range(0) != 0);
     dressed.rebuild(s);
     QImage image(chartWidthPx, chartHeightPx, QImage::Format_RGB32);

@@ -1,8 +1,8 @@
-#include "bench/starting_design.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
 #include "readouts/readout_texts.hpp"
+#include "tests/fixtures/starting_design.hpp"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -13,40 +13,36 @@ namespace {
 // Every readout text and both radio captions, as a refresh would rebuild them.
 void BM_AllReadouts(benchmark::State& state) {
     using namespace readouts;
-    const calc::DesignState s = computedDesign();
+    using FromRecord = std::string (*)(const calc::DesignState&);
+    using FromRecordAndSeparator = std::string (*)(const calc::DesignState&, std::string_view);
+    constexpr std::array<FromRecord, 7> fromRecord{
+        primaryVoltageText, secondaryVoltageText,   ratedPowerText, fieldStrengthText,
+        frequencyText,      magneticPathLengthText, loadPowerText};
+    constexpr std::array<FromRecordAndSeparator, 16> fromRecordAndSeparator{
+        fluxDensityText,         currentDensityText,
+        voltageRatioText,        coreSectionText,
+        turnsPerVoltText,        primaryTurnsText,
+        secondaryTurnsText,      magnetisingCurrentText,
+        primaryCurrentText,      secondaryCurrentText,
+        primaryWireSectionText,  secondaryWireSectionText,
+        primaryWireDiameterText, secondaryWireDiameterText,
+        powerFactorText,         secondaryVoltageUnderLoadText};
+    const calc::DesignState s = fixtures::computedDesign();
     const std::string sep = ",";
-    constexpr int ukPosition = 100;
-    constexpr int pkPosition = 4;
     std::array<std::string, 27> texts;
     for (auto _ : state) {
         benchmark::DoNotOptimize(&s);
-        texts[0] = label1Text(s);
-        texts[1] = label2Text(s);
-        texts[2] = label3Text(s);
-        texts[3] = label4Text(s, sep);
-        texts[4] = label5Text(s);
-        texts[5] = label6Text(s);
-        texts[6] = label7Text(s);
-        texts[7] = label8Text(s, sep);
-        texts[8] = label9Text(s);
-        texts[9] = label10Text(s, sep);
-        texts[10] = label11Text(s, sep);
-        texts[11] = label12Text(s, sep);
-        texts[12] = label13Text(s, sep);
-        texts[13] = label14Text(s, sep);
-        texts[14] = label15Text(s, sep);
-        texts[15] = label16Text(s, sep);
-        texts[16] = label17Text(s, sep);
-        texts[17] = label18Text(s, sep);
-        texts[18] = label19Text(s, sep);
-        texts[19] = label20Text(s, sep);
-        texts[20] = label21Text(s, sep);
-        texts[21] = label22Text(s, sep);
-        texts[22] = label23Text(ukPosition, sep);
-        texts[23] = label24Text(pkPosition);
-        texts[24] = label25Text(s, sep);
-        texts[25] = radioButton1Caption();
-        texts[26] = radioButton2Caption();
+        std::size_t i = 0;
+        for (const FromRecord produce : fromRecord) {
+            texts[i++] = produce(s);
+        }
+        for (const FromRecordAndSeparator produce : fromRecordAndSeparator) {
+            texts[i++] = produce(s, sep);
+        }
+        texts[i++] = shortCircuitVoltageText(fixtures::startingUkPosition, sep);
+        texts[i++] = shortCircuitLossesText(fixtures::startingPkPosition);
+        texts[i++] = shellTypeCaption();
+        texts[i] = coreTypeCaption();
         benchmark::DoNotOptimize(texts.data());
         benchmark::ClobberMemory();
     }

@@ -1,7 +1,7 @@
-#include "bench/starting_design.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
+#include "tests/fixtures/starting_design.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 // What one refresh computes: core and winding, the Pk bound, the load state.
 void BM_RefreshComputation(benchmark::State& state) {
-    calc::DesignState s = startingDesign();
+    calc::DesignState s = fixtures::startingDesign();
     for (auto _ : state) {
         benchmark::DoNotOptimize(&s);
         calc::computeCoreAndWinding(s);

@@ -43,4 +43,8 @@ struct DesignState {
 // nominal fields; the load-side fields keep whatever their sliders put there.
 void applyDefaults(DesignState& s);
 
+// Where the window starts the load and power-factor sliders, and where Reset puts them back.
+inline constexpr std::int32_t defaultPz = 100;    // % of Sn, full load
+inline constexpr std::int32_t defaultCos100 = 80; // 0,80 inductive
+
 } // namespace calc

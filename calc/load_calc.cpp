@@ -31,8 +31,12 @@ void computeShortCircuitParts(DesignState& s) {
     s.uX = square > 0.0L ? std::sqrt(square) : 0.0L;
 }
 
+long double loadFactor(std::int32_t Pz) {
+    return static_cast<long double>(Pz) / 100.0L;
+}
+
 void computeLoadState(DesignState& s) {
-    s.beta = static_cast<long double>(s.Pz) / 100.0L;
+    s.beta = loadFactor(s.Pz);
     computeShortCircuitParts(s);
     s.Usek = loadVoltage(s, s.beta);
 }

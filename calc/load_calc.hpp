@@ -7,6 +7,9 @@
 // Secondary voltage under load, from the split of the short-circuit voltage.
 namespace calc {
 
+// beta, the load as a fraction of the rated power: Pz / 100.
+long double loadFactor(std::int32_t Pz);
+
 // beta, uR, uX, then Usek.
 void computeLoadState(DesignState& s);
 

@@ -1,15 +1,29 @@
 #include "readouts/number_format.hpp"
 
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
 
 namespace readouts {
 namespace {
 
-// Room for the widest fixed rendering of any long double (about 4933 integer digits).
-constexpr std::size_t fixedBufferSize = 5000;
 constexpr std::size_t fieldWidth = 3;
+constexpr int maxFixedDecimals = 3; // "%3.0f" to "%3.3f"
+constexpr int generalDecimals = 14; // 15 significant digits as d.dddddddddddddde±x
+
+// Each buffer fits the longest text its conversion can write, so to_chars always succeeds and
+// only [begin, end) of a buffer is ever read.
+constexpr std::size_t integerBufferSize = 1 + std::numeric_limits<std::int64_t>::digits10 + 1;
+// Sign, every integer digit of the largest long double (about 4933), point, decimals.
+constexpr std::size_t fixedBufferSize =
+    1 + std::numeric_limits<long double>::max_exponent10 + 1 + 1 + maxFixedDecimals;
+// Sign, digit, point, decimals, 'e', exponent sign and up to four exponent digits.
+constexpr std::size_t generalBufferSize = 1 + 1 + 1 + generalDecimals + 1 + 1 + 4;
+static_assert(std::numeric_limits<long double>::max_exponent10 < 10000);
 
 std::string withSeparator(std::string_view digits, std::string_view separator) {
     std::string out;
@@ -34,9 +48,9 @@ std::string nonFinite(long double value) {
 } // namespace
 
 std::string formatInteger(std::int64_t value) {
-    std::array<char, 24> buf{};
+    std::array<char, integerBufferSize> buf; // not zero-filled: only what to_chars wrote is read
     const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    (void)ec;
+    assert(ec == std::errc{});
     return {buf.data(), end};
 }
 
@@ -44,13 +58,16 @@ std::string formatFixed(long double value, int decimals, std::string_view decima
     if (!std::isfinite(value)) {
         return nonFinite(value);
     }
+    assert(decimals >= 0 && decimals <= maxFixedDecimals);
     if (value == 0.0L) {
         value = 0.0L; // a negative zero is shown without its sign
     }
-    std::array<char, fixedBufferSize> buf; // not zero-filled: to_chars writes what is read
+    // A value rounding to zero from below keeps its sign, as "%3.2f" does ("-0,00"); the
+    // chart's axis is a scale and shows "0" there.
+    std::array<char, fixedBufferSize> buf; // not zero-filled: only what to_chars wrote is read
     const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
                                          std::chars_format::fixed, decimals);
-    (void)ec;
+    assert(ec == std::errc{});
     std::string text = withSeparator({buf.data(), end}, decimalSeparator);
     // Width counts characters, and the separator may be more than one byte.
     const std::size_t chars = static_cast<std::size_t>(end - buf.data());
@@ -67,11 +84,11 @@ std::string formatGeneral(long double value, std::string_view decimalSeparator) 
     if (value == 0.0L) {
         return "0";
     }
-    // 15 significant digits as d.dddddddddddddde±x, then laid out by hand.
-    std::array<char, 64> buf{};
+    // 15 significant digits in scientific form, then laid out by hand.
+    std::array<char, generalBufferSize> buf; // not zero-filled: only what to_chars wrote is read
     const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                         std::chars_format::scientific, 14);
-    (void)ec;
+                                         std::chars_format::scientific, generalDecimals);
+    assert(ec == std::errc{});
     const std::string_view sci{buf.data(), static_cast<std::size_t>(end - buf.data())};
     const bool negative = sci.front() == '-';
     const std::size_t ePos = sci.find('e');

@@ -23,113 +23,113 @@ std::string join(std::string_view head, const std::string& number, std::string_v
 
 } // namespace
 
-std::string label1Text(const DesignState& s) {
+std::string primaryVoltageText(const DesignState& s) {
     return join("Napätie prim. vinutia U = ", formatInteger(s.U1), " V");
 }
 
-std::string label2Text(const DesignState& s) {
+std::string secondaryVoltageText(const DesignState& s) {
     return join("Napätie sek.  vinutia U = ", formatInteger(s.U2), " V");
 }
 
-std::string label3Text(const DesignState& s) {
+std::string ratedPowerText(const DesignState& s) {
     return join("Výkon transformátora Sn = ", formatInteger(s.Sn), " VA");
 }
 
-std::string label4Text(const DesignState& s, std::string_view sep) {
+std::string fluxDensityText(const DesignState& s, std::string_view sep) {
     return join("Indukcia magnet. poľa B = ", formatGeneral(ext(s.B100) / 100.0L, sep), " T");
 }
 
-std::string label5Text(const DesignState& s) {
+std::string fieldStrengthText(const DesignState& s) {
     return join("Intenzita mag. poľa   H = ", formatInteger(s.H), " A/m");
 }
 
-std::string label6Text(const DesignState& s) {
+std::string frequencyText(const DesignState& s) {
     return join("Pracovná frekvencia   f = ", formatInteger(s.f), " Hz");
 }
 
-std::string label7Text(const DesignState& s) {
+std::string magneticPathLengthText(const DesignState& s) {
     return join("Stredná dĺžka mag. obvodu L = ", formatInteger(s.L), " cm");
 }
 
-std::string label8Text(const DesignState& s, std::string_view sep) {
+std::string currentDensityText(const DesignState& s, std::string_view sep) {
     return join("Prúdová hustota h = ", formatFixed(ext(s.h10) / 10.0L, 1, sep), " A/mm2");
 }
 
-std::string label9Text(const DesignState& s) {
+std::string loadPowerText(const DesignState& s) {
     return join("Zaťažovací výkon Pz = ", formatInteger(s.Pz), "% Sn");
 }
 
-std::string label10Text(const DesignState& s, std::string_view sep) {
+std::string voltageRatioText(const DesignState& s, std::string_view sep) {
     return join("p = ", formatFixed(ext(s.U1) / ext(s.U2), 2, sep), " ");
 }
 
-std::string label11Text(const DesignState& s, std::string_view sep) {
+std::string coreSectionText(const DesignState& s, std::string_view sep) {
     return join("Sfe = ", formatFixed(s.Sfe, 2, sep), " cm2");
 }
 
-std::string label12Text(const DesignState& s, std::string_view sep) {
+std::string turnsPerVoltText(const DesignState& s, std::string_view sep) {
     return join("Uiz = ", formatFixed(s.Uiz, 2, sep), " z/V");
 }
 
-std::string label13Text(const DesignState& s, std::string_view sep) {
+std::string primaryTurnsText(const DesignState& s, std::string_view sep) {
     return join("N1 = ", formatFixed(s.N1, 0, sep), " z");
 }
 
-std::string label14Text(const DesignState& s, std::string_view sep) {
+std::string secondaryTurnsText(const DesignState& s, std::string_view sep) {
     return join("N2 = ", formatFixed(s.N2, 0, sep), " z");
 }
 
-std::string label15Text(const DesignState& s, std::string_view sep) {
+std::string magnetisingCurrentText(const DesignState& s, std::string_view sep) {
     return join("Im = ", formatFixed(s.Im, 3, sep), " A");
 }
 
-std::string label16Text(const DesignState& s, std::string_view sep) {
+std::string primaryCurrentText(const DesignState& s, std::string_view sep) {
     return join("I1 = ", formatFixed(calc::primaryCurrent(s), 3, sep), " A");
 }
 
-std::string label17Text(const DesignState& s, std::string_view sep) {
+std::string secondaryCurrentText(const DesignState& s, std::string_view sep) {
     return join("I2 = ", formatFixed(calc::secondaryCurrent(s), 3, sep), " A");
 }
 
-std::string label18Text(const DesignState& s, std::string_view sep) {
+std::string primaryWireSectionText(const DesignState& s, std::string_view sep) {
     return join("S1 = ", formatFixed(s.S1, 3, sep), " mm2");
 }
 
-std::string label19Text(const DesignState& s, std::string_view sep) {
+std::string secondaryWireSectionText(const DesignState& s, std::string_view sep) {
     return join("S2 = ", formatFixed(s.S2, 3, sep), " mm2");
 }
 
-std::string label20Text(const DesignState& s, std::string_view sep) {
+std::string primaryWireDiameterText(const DesignState& s, std::string_view sep) {
     return join("D1 = ", formatFixed(s.D1, 2, sep), " mm");
 }
 
-std::string label21Text(const DesignState& s, std::string_view sep) {
+std::string secondaryWireDiameterText(const DesignState& s, std::string_view sep) {
     return join("D2 = ", formatFixed(s.D2, 2, sep), " mm");
 }
 
-std::string label22Text(const DesignState& s, std::string_view sep) {
+std::string powerFactorText(const DesignState& s, std::string_view sep) {
     const long double c = std::fabs(ext(s.Cos100) / 100.0L);
     return join("Účinník záťaže cos(fi) = ", formatFixed(c, 2, sep),
                 s.Cos100 < 0 ? " kap." : " ind.");
 }
 
-std::string label23Text(int ukPosition, std::string_view sep) {
+std::string shortCircuitVoltageText(int ukPosition, std::string_view sep) {
     return join("Nap. nakrátko Uk = ", formatFixed(ext(ukPosition) / 10.0L, 1, sep), " %");
 }
 
-std::string label24Text(int pkPosition) {
+std::string shortCircuitLossesText(int pkPosition) {
     return join("Straty nakrátko Pk = ", formatInteger(pkPosition), " W");
 }
 
-std::string label25Text(const DesignState& s, std::string_view sep) {
+std::string secondaryVoltageUnderLoadText(const DesignState& s, std::string_view sep) {
     return join("Usek = ", formatFixed(s.Usek, 2, sep), " V");
 }
 
-std::string radioButton1Caption() {
+std::string shellTypeCaption() {
     return "Transformátor plášťový";
 }
 
-std::string radioButton2Caption() {
+std::string coreTypeCaption() {
     return "Transformátor jadrový";
 }
 

@@ -11,34 +11,40 @@ namespace readouts {
 
 using calc::DesignState;
 
-std::string label1Text(const DesignState& s);                        // U1
-std::string label2Text(const DesignState& s);                        // U2
-std::string label3Text(const DesignState& s);                        // Sn
-std::string label4Text(const DesignState& s, std::string_view sep);  // B
-std::string label5Text(const DesignState& s);                        // H
-std::string label6Text(const DesignState& s);                        // f
-std::string label7Text(const DesignState& s);                        // L
-std::string label8Text(const DesignState& s, std::string_view sep);  // h
-std::string label9Text(const DesignState& s);                        // Pz
-std::string label10Text(const DesignState& s, std::string_view sep); // p
-std::string label11Text(const DesignState& s, std::string_view sep); // Sfe
-std::string label12Text(const DesignState& s, std::string_view sep); // Uiz
-std::string label13Text(const DesignState& s, std::string_view sep); // N1
-std::string label14Text(const DesignState& s, std::string_view sep); // N2
-std::string label15Text(const DesignState& s, std::string_view sep); // Im
-std::string label16Text(const DesignState& s, std::string_view sep); // I1
-std::string label17Text(const DesignState& s, std::string_view sep); // I2
-std::string label18Text(const DesignState& s, std::string_view sep); // S1
-std::string label19Text(const DesignState& s, std::string_view sep); // S2
-std::string label20Text(const DesignState& s, std::string_view sep); // D1
-std::string label21Text(const DesignState& s, std::string_view sep); // D2
-std::string label22Text(const DesignState& s, std::string_view sep); // power factor
-std::string label23Text(int ukPosition, std::string_view sep);       // Uk, from its slider
-std::string label24Text(int pkPosition);                             // Pk, from its slider
-std::string label25Text(const DesignState& s, std::string_view sep); // Usek
+// Nominal data, from the record's inputs.
+std::string primaryVoltageText(const DesignState& s);                       // U1, V
+std::string secondaryVoltageText(const DesignState& s);                     // U2, V
+std::string ratedPowerText(const DesignState& s);                           // Sn, VA
+std::string fluxDensityText(const DesignState& s, std::string_view sep);    // B, T
+std::string fieldStrengthText(const DesignState& s);                        // H, A/m
+std::string frequencyText(const DesignState& s);                            // f, Hz
+std::string magneticPathLengthText(const DesignState& s);                   // L, cm
+std::string currentDensityText(const DesignState& s, std::string_view sep); // h, A/mm2
 
-std::string radioButton1Caption(); // shell type
-std::string radioButton2Caption(); // core type
+// Core and winding results.
+std::string voltageRatioText(const DesignState& s, std::string_view sep);          // p
+std::string coreSectionText(const DesignState& s, std::string_view sep);           // Sfe, cm2
+std::string turnsPerVoltText(const DesignState& s, std::string_view sep);          // Uiz, z/V
+std::string primaryTurnsText(const DesignState& s, std::string_view sep);          // N1, z
+std::string secondaryTurnsText(const DesignState& s, std::string_view sep);        // N2, z
+std::string magnetisingCurrentText(const DesignState& s, std::string_view sep);    // Im, A
+std::string primaryCurrentText(const DesignState& s, std::string_view sep);        // I1, A
+std::string secondaryCurrentText(const DesignState& s, std::string_view sep);      // I2, A
+std::string primaryWireSectionText(const DesignState& s, std::string_view sep);    // S1, mm2
+std::string secondaryWireSectionText(const DesignState& s, std::string_view sep);  // S2, mm2
+std::string primaryWireDiameterText(const DesignState& s, std::string_view sep);   // D1, mm
+std::string secondaryWireDiameterText(const DesignState& s, std::string_view sep); // D2, mm
+
+// Load side. Uk and Pk are shown from their sliders, which lead the record.
+std::string loadPowerText(const DesignState& s);                                       // Pz, % Sn
+std::string powerFactorText(const DesignState& s, std::string_view sep);               // cos(fi)
+std::string shortCircuitVoltageText(int ukPosition, std::string_view sep);             // Uk, %
+std::string shortCircuitLossesText(int pkPosition);                                    // Pk, W
+std::string secondaryVoltageUnderLoadText(const DesignState& s, std::string_view sep); // Usek, V
+
+// Captions of the two construction radio buttons.
+std::string shellTypeCaption();
+std::string coreTypeCaption();
 
 // Bottom-axis text of characteristic step i: the load factor i/10 and " Sn".
 std::string chartPointLabel(int step, std::string_view sep);

@@ -8,7 +8,6 @@
 #include "ui_mavek.h"
 #include "window/copy_commands.hpp"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QScreen>
 #include <algorithm>
@@ -28,34 +27,18 @@ std::uint16_t low16(int position) {
     return static_cast<std::uint16_t>(position);
 }
 
-// A plain top-level QWidget reads as a "filler" to screen readers; the main window is a frame.
-QAccessibleInterface* formAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("TForm1") && object != nullptr && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent), form_(std::make_unique<Ui::TForm1>()), ui(*form_),
       sep_(std::move(decimalSeparator)), beep_([] { QApplication::beep(); }) {
-    static const bool accessibleFrame = [] {
-        QAccessible::installFactory(formAccessible);
-        return true;
-    }();
-    (void)accessibleFrame;
     ui.setupUi(this);
     applyFonts();
 
     sliders_ = {ui.ScrollBar1, ui.ScrollBar2,  ui.ScrollBar3,  ui.ScrollBar4,
                 ui.ScrollBar5, ui.ScrollBar6,  ui.ScrollBar7,  ui.ScrollBar8,
                 ui.ScrollBar9, ui.ScrollBar10, ui.ScrollBar11, ui.ScrollBar12};
-    labels_ = {nullptr,    ui.Label1,  ui.Label2,  ui.Label3,  ui.Label4,  ui.Label5,  ui.Label6,
-               ui.Label7,  ui.Label8,  ui.Label9,  ui.Label10, ui.Label11, ui.Label12, ui.Label13,
-               ui.Label14, ui.Label15, ui.Label16, ui.Label17, ui.Label18, ui.Label19, ui.Label20,
-               ui.Label21, ui.Label22, ui.Label23, ui.Label24, ui.Label25};
+    readouts_ = bindReadoutLabels(ui);
 
     Series1 = ui.Chart1->AddSeries();
     Series2 = ui.Chart1->AddSeries();
@@ -143,74 +126,29 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
-std::string TForm1::readoutText(int labelNumber) const {
-    using namespace readouts;
-    const calc::DesignState& s = state_;
-    switch (labelNumber) {
-    case 1:
-        return label1Text(s);
-    case 2:
-        return label2Text(s);
-    case 3:
-        return label3Text(s);
-    case 4:
-        return label4Text(s, sep_);
-    case 5:
-        return label5Text(s);
-    case 6:
-        return label6Text(s);
-    case 7:
-        return label7Text(s);
-    case 8:
-        return label8Text(s, sep_);
-    case 9:
-        return label9Text(s);
-    case 10:
-        return label10Text(s, sep_);
-    case 11:
-        return label11Text(s, sep_);
-    case 12:
-        return label12Text(s, sep_);
-    case 13:
-        return label13Text(s, sep_);
-    case 14:
-        return label14Text(s, sep_);
-    case 15:
-        return label15Text(s, sep_);
-    case 16:
-        return label16Text(s, sep_);
-    case 17:
-        return label17Text(s, sep_);
-    case 18:
-        return label18Text(s, sep_);
-    case 19:
-        return label19Text(s, sep_);
-    case 20:
-        return label20Text(s, sep_);
-    case 21:
-        return label21Text(s, sep_);
-    case 22:
-        return label22Text(s, sep_);
-    case 23:
-        return label23Text(ui.ScrollBar12->value(), sep_);
-    case 24:
-        return label24Text(ui.ScrollBar11->value());
-    case 25:
-        return label25Text(s, sep_);
-    default:
+std::string TForm1::readoutText(const QLabel& label) const {
+    const auto bound = std::find_if(readouts_.begin(), readouts_.end(),
+                                    [&label](const ReadoutLabel& r) { return r.label == &label; });
+    if (bound == readouts_.end()) {
         return {};
     }
+    return bound->produce({state_, ui.ScrollBar12->value(), ui.ScrollBar11->value(), sep_});
 }
 
-void TForm1::rebuild(int labelNumber) {
-    QLabel* label = labels_[static_cast<std::size_t>(labelNumber)];
-    const QString text = QString::fromStdString(readoutText(labelNumber));
+void TForm1::rebuild(QLabel* label) {
+    const QString text = QString::fromStdString(readoutText(*label));
     if (label->text() == text) {
         return; // an unchanged text must not relayout or repaint
     }
     label->setText(text);
     // Labels grow with their text so no digit is ever clipped.
     label->resize(label->sizeHint().width(), labelHeightPx);
+}
+
+void TForm1::rebuild(std::initializer_list<QLabel*> labels) {
+    for (QLabel* label : labels) {
+        rebuild(label);
+    }
 }
 
 long double TForm1::ukFromSlider() const {
@@ -229,77 +167,72 @@ void TForm1::FormCreate() {
     calc::applyDefaults(state_);
     ui.Chart1->SetView3D(true);
     ui.CheckBox3->setChecked(true);
-    ui.ScrollBar10->setValue(80);
+    ui.ScrollBar10->setValue(calc::defaultCos100);
 }
 
 void TForm1::ScrollBar1Change() {
     state_.U1 = low16(ui.ScrollBar1->value());
-    rebuild(1);
+    rebuild(ui.Label1);
 }
 
 void TForm1::ScrollBar2Change() {
     state_.U2 = low16(ui.ScrollBar2->value());
-    rebuild(2);
+    rebuild(ui.Label2);
 }
 
 void TForm1::ScrollBar3Change() {
     state_.Sn = low16(ui.ScrollBar3->value());
     state_.uk = ukFromSlider();
     state_.Pk = static_cast<long double>(ui.ScrollBar11->value());
-    state_.beta = static_cast<long double>(state_.Pz) / 100.0L;
-    rebuild(3);
-    rebuild(23);
-    rebuild(24);
+    state_.beta = calc::loadFactor(state_.Pz);
+    rebuild({ui.Label3, ui.Label23, ui.Label24});
 }
 
 void TForm1::ScrollBar4Change() {
     state_.B100 = low16(ui.ScrollBar4->value());
-    rebuild(4);
+    rebuild(ui.Label4);
 }
 
 void TForm1::ScrollBar5Change() {
     state_.H = low16(ui.ScrollBar5->value());
-    rebuild(5);
+    rebuild(ui.Label5);
 }
 
 void TForm1::ScrollBar6Change() {
     state_.f = low16(ui.ScrollBar6->value());
-    rebuild(6);
+    rebuild(ui.Label6);
 }
 
 void TForm1::ScrollBar7Change() {
     state_.L = low16(ui.ScrollBar7->value());
-    rebuild(7);
+    rebuild(ui.Label7);
 }
 
 void TForm1::ScrollBar8Change() {
     state_.h10 = low16(ui.ScrollBar8->value());
     calc::computeWires(state_);
-    rebuild(18);
-    rebuild(19);
-    rebuild(20);
-    rebuild(21);
+    rebuild({ui.Label18, ui.Label19, ui.Label20, ui.Label21});
 }
 
 void TForm1::ScrollBar9Change() {
     state_.Pz = ui.ScrollBar9->value();
-    rebuild(9);
-    state_.beta = static_cast<long double>(state_.Pz) / 100.0L;
+    rebuild(ui.Label9);
+    state_.beta = calc::loadFactor(state_.Pz);
 }
 
 void TForm1::ScrollBar10Change() {
     state_.Cos100 = ui.ScrollBar10->value();
-    rebuild(22);
+    rebuild(ui.Label22);
 }
 
 void TForm1::ScrollBar11Change() {
-    rebuild(24);
+    rebuild(ui.Label24);
     setPkMaximum(calc::PkLimit(state_));
     state_.Pk = static_cast<long double>(ui.ScrollBar11->value());
 }
 
 void TForm1::ScrollBar12Change() {
-    rebuild(23);
+    rebuild(ui.Label23);
     state_.uk = ukFromSlider();
     setPkMaximum(calc::PkLimit(state_));
 }
@@ -318,8 +251,8 @@ void TForm1::RadioButton2Click() {
 
 void TForm1::ResetClick() {
     calc::applyDefaults(state_);
-    ui.ScrollBar9->setValue(100);
-    ui.ScrollBar10->setValue(80);
+    ui.ScrollBar9->setValue(calc::defaultPz);
+    ui.ScrollBar10->setValue(calc::defaultCos100);
     repaint();
 }
 
@@ -341,6 +274,9 @@ TForm1::RefreshInputs TForm1::refreshInputs() const {
     return in;
 }
 
+// One refresh, in its order: inputs shown, construction, core and winding each shown as it is
+// computed, sliders put in step, the Pk bound, then the load state. The order is visible: a
+// slider handler run from the middle sees the record exactly as far as the run has got.
 void TForm1::Timer1Timer() {
     // A run is determined by these inputs; from a state the last run left as it found it,
     // another would change nothing, so an idle window skips it and stays cheap.
@@ -351,37 +287,47 @@ void TForm1::Timer1Timer() {
     settled_.reset();
 
     state_.Pz = ui.ScrollBar9->value();
-    for (int n : {1, 2, 3, 4, 5, 6, 9}) {
-        rebuild(n);
-    }
-    rebuild(10);
+    rebuild({ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label9});
+    rebuild(ui.Label10);
     // setText ignores an unchanged caption.
-    ui.RadioButton1->setText(QString::fromStdString(readouts::radioButton1Caption()));
-    ui.RadioButton2->setText(QString::fromStdString(readouts::radioButton2Caption()));
+    ui.RadioButton1->setText(QString::fromStdString(readouts::shellTypeCaption()));
+    ui.RadioButton2->setText(QString::fromStdString(readouts::coreTypeCaption()));
     RadioButton1Click(); // each sets k only when its own button is checked
     RadioButton2Click();
-    calc::computeCoreSection(state_);
-    rebuild(11);
-    calc::computeTurnsPerVolt(state_);
-    rebuild(12);
-    calc::computePrimaryTurns(state_);
-    rebuild(13);
-    calc::computeSecondaryTurns(state_);
-    rebuild(14);
-    calc::computeMagnetisingCurrent(state_);
-    rebuild(15);
-    rebuild(16);
-    rebuild(17);
-    rebuild(8);
-    calc::computeWireSections(state_);
-    rebuild(18);
-    rebuild(19);
-    calc::computeWireDiameters(state_);
-    rebuild(20);
-    rebuild(21);
 
-    // Each differing position runs that slider's handler before the next is set, and the
-    // field is read only then: an earlier slider's handler may have changed the record.
+    calc::computeCoreSection(state_);
+    rebuild(ui.Label11);
+    calc::computeTurnsPerVolt(state_);
+    rebuild(ui.Label12);
+    calc::computePrimaryTurns(state_);
+    rebuild(ui.Label13);
+    calc::computeSecondaryTurns(state_);
+    rebuild(ui.Label14);
+    calc::computeMagnetisingCurrent(state_);
+    rebuild(ui.Label15);
+    rebuild({ui.Label16, ui.Label17, ui.Label8});
+    calc::computeWireSections(state_);
+    rebuild({ui.Label18, ui.Label19});
+    calc::computeWireDiameters(state_);
+    rebuild({ui.Label20, ui.Label21});
+
+    putSlidersInStep();
+    limitPkSlider();
+
+    state_.uk = ukFromSlider();
+    state_.Cos100 = ui.ScrollBar10->value();
+    state_.beta = calc::loadFactor(state_.Pz);
+    calc::computeLoadState(state_);
+    rebuild({ui.Label23, ui.Label25});
+
+    if (refreshInputs() == before) {
+        settled_ = before;
+    }
+}
+
+// Sliders 1-8 follow the record. Each differing position runs that slider's handler before the
+// next is set, and the field is read only then: an earlier slider's handler may have changed it.
+void TForm1::putSlidersInStep() {
     using calc::DesignState;
     const std::array<std::pair<QScrollBar*, std::uint16_t DesignState::*>, 8> inStep{{
         {ui.ScrollBar1, &DesignState::U1},
@@ -399,23 +345,16 @@ void TForm1::Timer1Timer() {
             slider->setValue(wanted);
         }
     }
+}
 
+// The Pk slider's maximum follows PkLimit, which is evaluated again before it is applied (the
+// first evaluation may have fallen back to 300 VA). A lower maximum pulls the slider, and Pk.
+void TForm1::limitPkSlider() {
     const int limit = calc::PkLimit(state_);
     if (limit >= -pkLimitApplied && limit <= 0) {
         setPkMaximum(1);
     } else if (limit >= 1 && limit <= pkLimitApplied) {
         setPkMaximum(calc::PkLimit(state_));
-    }
-
-    state_.uk = ukFromSlider();
-    state_.Cos100 = ui.ScrollBar10->value();
-    state_.beta = static_cast<long double>(state_.Pz) / 100.0L;
-    calc::computeLoadState(state_);
-    rebuild(23);
-    rebuild(25);
-
-    if (refreshInputs() == before) {
-        settled_ = before;
     }
 }
 

@@ -2,6 +2,13 @@
 
 // The main window. It owns the single DesignState; every handler reads and writes it directly.
 //
+// Where things are:
+// - mavek.ui: every control, its geometry, range, caption and tab order (design-time names).
+// - mavek.cpp: the handlers, named after control and event (ScrollBar3Change, Timer1Timer).
+// - readout_labels.cpp: which readout producer each label shows (Label17: the secondary current).
+// - form_accessible.cpp: the frame role screen readers see; installed once at start-up.
+// - copy_commands.cpp, design_report.cpp: copying the design and the chart for a report.
+//
 // Flow: slider handlers (ScrollBarNChange) store an input and rebuild that input's readouts;
 // Timer1Timer (every 50 ms) recomputes the whole design, rebuilds the result readouts, puts
 // sliders 1-8 back in step with the record and bounds the Pk slider by PkLimit; Timer2Timer
@@ -13,14 +20,15 @@
 //   setter returns. The refresh cycle and the short-circuit handlers depend on both.
 // - QCheckBox::toggled fires for any change of state, by the user or by code.
 // - QRadioButton::toggled fires for both buttons of the group; only `true` runs a handler.
-// All controls, their geometry, ranges, captions and tab order live in mavek.ui.
 
 #include "calc/design_state.hpp"
+#include "window/readout_labels.hpp"
 
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,8 +58,9 @@ public:
     QTimer& timer1() { return Timer1; }
     QTimer& timer2() { return Timer2; }
 
-    // The text a readout label must show now, from the record and the sliders.
-    std::string readoutText(int labelNumber) const;
+    // The text a readout label must show now, from the record and the sliders; empty for a
+    // label that shows no readout.
+    std::string readoutText(const QLabel& label) const;
 
     void FormCreate();
     void Timer1Timer();
@@ -86,7 +95,10 @@ protected:
 private:
     void connectHandlers();
     void applyFonts();
-    void rebuild(int labelNumber);
+    void rebuild(QLabel* label);
+    void rebuild(std::initializer_list<QLabel*> labels); // in the order given
+    void putSlidersInStep();
+    void limitPkSlider();
     void setPkMaximum(int limit);
     long double ukFromSlider() const;
 
@@ -122,7 +134,7 @@ private:
     TFastLineSeries* Series1 = nullptr;
     TFastLineSeries* Series2 = nullptr;
     std::array<QScrollBar*, 12> sliders_{}; // ScrollBar1 .. ScrollBar12
-    std::array<QLabel*, 26> labels_{};      // index = label number; 0 unused
+    std::array<ReadoutLabel, 25> readouts_{};
     bool centred_ = false;
     std::optional<RefreshInputs> settled_; // a state the last refresh left unchanged
     std::optional<ChartInputs> charted_;   // what the series were last filled from

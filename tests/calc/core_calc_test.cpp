@@ -1,4 +1,5 @@
 #include "calc/core_calc.hpp"
+#include "tests/fixtures/starting_design.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -9,8 +10,7 @@ namespace {
 using calc::DesignState;
 
 DesignState defaultDesign(long double k) {
-    DesignState s;
-    calc::applyDefaults(s);
+    DesignState s = fixtures::startingDesign();
     s.k = k;
     calc::computeCoreAndWinding(s);
     return s;

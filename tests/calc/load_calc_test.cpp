@@ -1,6 +1,6 @@
 #include "calc/characteristic.hpp"
-#include "calc/core_calc.hpp"
 #include "calc/load_calc.hpp"
+#include "tests/fixtures/starting_design.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,16 +11,10 @@ namespace {
 using calc::DesignState;
 
 // The default design with the load sliders at their start positions.
-DesignState loadDefaults(std::int32_t cos100 = 80) {
-    DesignState s;
-    calc::applyDefaults(s);
-    s.Pz = 100;
+DesignState loadDefaults(std::int32_t cos100 = calc::defaultCos100) {
+    DesignState s = fixtures::startingDesign();
     s.Cos100 = cos100;
-    s.uk = 100 / 10.0L;
-    s.Pk = 4;
-    calc::computeCoreAndWinding(s);
-    calc::computeLoadState(s);
-    return s;
+    return fixtures::computedDesign(s);
 }
 
 double dbl(long double v) {

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedCase{"negative", -7.0L, 2, ",", "-7,00"},
                     FixedCase{"negative_short_padded", -5.0L, 0, ",", " -5"},
                     FixedCase{"negative_zero_unsigned", -0.0L, 2, ",", "0,00"},
+                    FixedCase{"rounds_to_zero_from_below", -0.001L, 2, ",", "-0,00"},
                     FixedCase{"multibyte_separator", 1.5L, 1, "\u066B", "1\u066B5"},
                     FixedCase{"large", 123456789.0L, 1, ",", "123456789,0"}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -92,6 +93,18 @@ TEST(NumberFormat, NonFiniteNeverCrashes) {
     EXPECT_FALSE(formatFixed(-inf, 2, ",").empty());
     EXPECT_FALSE(formatGeneral(inf, ",").empty());
     EXPECT_FALSE(formatFixed(std::numeric_limits<long double>::max(), 3, ",").empty());
+}
+
+// The longest text each format can produce, which its buffer must hold.
+TEST(NumberFormat, WidestValuesFit) {
+    constexpr auto lowest = std::numeric_limits<long double>::lowest();
+    const std::string fixed = formatFixed(lowest, 3, ",");
+    EXPECT_EQ(fixed.size(), 1 + 4933 + 1 + 3u);
+    EXPECT_EQ(fixed.substr(0, 6), "-11897");
+    EXPECT_EQ(formatGeneral(lowest, ","), "-1,18973149535723E4932");
+    EXPECT_EQ(formatGeneral(std::numeric_limits<long double>::denorm_min(), ","),
+              "3,64519953188247E-4951");
+    EXPECT_EQ(formatInteger(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "calc/load_calc.hpp"
 #include "chart/tchart.hpp"
+#include "tests/fixtures/default_readouts.hpp"
+#include "window/form_accessible.hpp"
 #include "window/mavek.hpp"
 
 #include <QAccessible>
@@ -58,6 +60,7 @@ class TestMavek : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void sliderTable_data();
     void sliderTable();
     void buttonTable_data();
@@ -89,6 +92,11 @@ private slots:
     void koniecBeepsOnceAndCloses();
     void frameCloseDoesNotBeep();
 };
+
+// As the program does at start-up, before any window exists.
+void TestMavek::initTestCase() {
+    installFormAccessible();
+}
 
 void TestMavek::sliderTable_data() {
     QTest::addColumn<int>("n");
@@ -253,45 +261,19 @@ void TestMavek::createBeforeFirstRefresh() {
 }
 
 void TestMavek::firstRefresh_data() {
-    QTest::addColumn<int>("n");
     QTest::addColumn<QString>("text");
-    const char* texts[] = {"Napätie prim. vinutia U = 230 V",
-                           "Napätie sek.  vinutia U = 10 V",
-                           "Výkon transformátora Sn = 300 VA",
-                           "Indukcia magnet. poľa B = 1 T",
-                           "Intenzita mag. poľa   H = 220 A/m",
-                           "Pracovná frekvencia   f = 50 Hz",
-                           "Stredná dĺžka mag. obvodu L = 10 cm",
-                           "Prúdová hustota h = 3,3 A/mm2",
-                           "Zaťažovací výkon Pz = 100% Sn",
-                           "p = 23,00 ",
-                           "Sfe = 10,70 cm2",
-                           "Uiz = 4,21 z/V",
-                           "N1 = 968 z",
-                           "N2 =  42 z",
-                           "Im = 0,764 A",
-                           "I1 = 1,304 A",
-                           "I2 = 30,000 A",
-                           "S1 = 0,395 mm2",
-                           "S2 = 9,091 mm2",
-                           "D1 = 0,71 mm",
-                           "D2 = 3,40 mm",
-                           "Účinník záťaže cos(fi) = 0,80 ind.",
-                           "Nap. nakrátko Uk = 10,0 %",
-                           "Straty nakrátko Pk = 4 W",
-                           "Usek = 9,30 V"};
-    for (int n = 1; n <= 25; ++n) {
-        QTest::addRow("Label%d", n) << n << u8(texts[n - 1]);
+    for (const auto& [label, text] : fixtures::defaultReadouts) {
+        QTest::newRow(label) << u8(text);
     }
 }
 
 void TestMavek::firstRefresh() {
-    QFETCH(int, n);
     QFETCH(QString, text);
     Window w;
     w.started();
-    QCOMPARE(w.label(n), text);
-    QCOMPARE(w.label(n), QString::fromStdString(w.form->readoutText(n)));
+    const QLabel& label = *w.get<QLabel>(QTest::currentDataTag());
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.text(), QString::fromStdString(w.form->readoutText(label)));
 
     const int defaults[] = {230, 10, 300, 100, 220, 50, 10, 33};
     for (int i = 1; i <= 8; ++i) {
@@ -351,7 +333,7 @@ void TestMavek::settledRefreshStillFollowsInputs() {
     w.bar(12)->setValue(50); // uk only reaches Usek through the refresh
     w.form->Timer1Timer();
     QVERIFY(w.label(25) != u8("Usek = 9,30 V"));
-    QCOMPARE(w.label(25), QString::fromStdString(w.form->readoutText(25)));
+    QCOMPARE(w.label(25), QString::fromStdString(w.form->readoutText(*w.get<QLabel>("Label25"))));
 }
 
 void TestMavek::ratedPowerPullsPkDownAtNextRefresh() {

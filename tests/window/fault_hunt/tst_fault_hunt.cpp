@@ -202,7 +202,7 @@ private:
     }
 
     QString labelMismatch(int n) const {
-        const QString want = QString::fromStdString(form_.readoutText(n));
+        const QString want = QString::fromStdString(form_.readoutText(*labels_[idx(n)]));
         const QString shown = labels_[idx(n)]->text();
         if (shown == want) {
             return {};
