@@ -274,9 +274,10 @@ TForm1::RefreshInputs TForm1::refreshInputs() const {
     return in;
 }
 
-// One refresh, in its order: inputs shown, construction, core and winding each shown as it is
-// computed, sliders put in step, the Pk bound, then the load state. The order is visible: a
-// slider handler run from the middle sees the record exactly as far as the run has got.
+// One refresh, its steps in their order: the inputs shown, the construction taken from the
+// radio buttons, each core and winding result shown as it is computed, sliders 1-8 put in step,
+// the Pk bound, then the load state. The slider handlers that putting in step sets off see the
+// record as far as the run has got, so the order is part of the behaviour.
 void TForm1::Timer1Timer() {
     // A run is determined by these inputs; from a state the last run left as it found it,
     // another would change nothing, so an idle window skips it and stays cheap.
