@@ -3,6 +3,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "chart/tchart.hpp"
+#include "tests/fixtures/default_readouts.hpp"
 #include "window/mavek.hpp"
 
 #include <QAction>
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,35 +27,23 @@ QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
 
+// The readout labels in report order: the nominal inputs, the results column by column, then
+// the load side. The construction type follows them.
+constexpr int kReportLabels[] = {1,  2,  3,  4,  5,  6,  7,  8, 11, 12, 13, 14, 15,
+                                 10, 16, 17, 18, 19, 20, 21, 9, 22, 24, 23, 25};
+
 // The default design as the window shows it with a comma separator, in report order.
-const QStringList kDefaultReadouts{
-    u8("Napätie prim. vinutia U = 230 V"),
-    u8("Napätie sek.  vinutia U = 10 V"),
-    u8("Výkon transformátora Sn = 300 VA"),
-    u8("Indukcia magnet. poľa B = 1 T"),
-    u8("Intenzita mag. poľa   H = 220 A/m"),
-    u8("Pracovná frekvencia   f = 50 Hz"),
-    u8("Stredná dĺžka mag. obvodu L = 10 cm"),
-    u8("Prúdová hustota h = 3,3 A/mm2"),
-    u8("Sfe = 10,70 cm2"),
-    u8("Uiz = 4,21 z/V"),
-    u8("N1 = 968 z"),
-    u8("N2 =  42 z"),
-    u8("Im = 0,764 A"),
-    u8("p = 23,00 "),
-    u8("I1 = 1,304 A"),
-    u8("I2 = 30,000 A"),
-    u8("S1 = 0,395 mm2"),
-    u8("S2 = 9,091 mm2"),
-    u8("D1 = 0,71 mm"),
-    u8("D2 = 3,40 mm"),
-    u8("Zaťažovací výkon Pz = 100% Sn"),
-    u8("Účinník záťaže cos(fi) = 0,80 ind."),
-    u8("Straty nakrátko Pk = 4 W"),
-    u8("Nap. nakrátko Uk = 10,0 %"),
-    u8("Usek = 9,30 V"),
-    u8("Transformátor jadrový"),
-};
+QStringList defaultReport() {
+    QStringList lines;
+    for (const int n : kReportLabels) {
+        const std::string_view text = fixtures::defaultReadoutText("Label" + std::to_string(n));
+        lines << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    lines << u8("Transformátor jadrový");
+    return lines;
+}
+
+const QStringList kDefaultReadouts = defaultReport();
 
 // The window after its first refresh and chart rebuild, shown and active so its shortcuts
 // work, with the timers held still.
@@ -116,8 +107,7 @@ QStringList copiedLines() {
 
 QStringList shownReadouts(const Window& w) {
     QStringList texts;
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 10, 16, 17, 18, 19, 20, 21, 9, 22,
-                  24, 23, 25}) {
+    for (const int n : kReportLabels) {
         texts << w.get<QLabel>(QStringLiteral("Label%1").arg(n))->text();
     }
     for (const char* name : {"RadioButton1", "RadioButton2"}) {
