@@ -7,6 +7,9 @@
 #include "readouts/readout_texts.hpp"
 #include "ui_mavek.h"
 #include "window/copy_commands.hpp"
+#include "window/classic_keys.hpp"
+#include "window/focus_mark.hpp"
+#include "window/window_placement.hpp"
 
 #include <QApplication>
 #include <QScreen>
@@ -51,8 +54,13 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
 
     connectHandlers();
     new CopyCommands(*this, *ui.Chart1); // owned by the window
+    watchKeyboard();
     ui.ScrollBar1->setFocus();
 
+    // Precise, so each chart rebuild comes a full interval after the last one ended rather
+    // than up to 5 % early or late.
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer2.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(refreshIntervalMs);
     Timer2.setInterval(chartIntervalMs);
     Timer1.start();
@@ -117,12 +125,24 @@ void TForm1::connectHandlers() {
     connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
 }
 
+void TForm1::watchKeyboard() {
+    auto* keys = new ClassicKeys(this);
+    auto* mark = new FocusMark(this);
+    for (QScrollBar* slider : sliders_) {
+        keys->watch(slider);
+        mark->watch(slider);
+    }
+    for (QPushButton* button : {ui.Koniec, ui.Reset, ui.Button1, ui.Button2, ui.Button3}) {
+        keys->watch(button);
+    }
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_ && isWindow() && screen() != nullptr) {
         centred_ = true;
-        const QRect area = screen()->availableGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        // Centring alone put the title bar above a small or scaled screen, out of reach.
+        move(placedOnScreen(screen()->availableGeometry(), frameGeometry().size()));
     }
 }
 

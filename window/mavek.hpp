@@ -94,6 +94,7 @@ protected:
 
 private:
     void connectHandlers();
+    void watchKeyboard();
     void applyFonts();
     void rebuild(QLabel* label);
     void rebuild(std::initializer_list<QLabel*> labels); // in the order given

@@ -3,6 +3,7 @@
 #include "tests/fixtures/default_readouts.hpp"
 #include "window/form_accessible.hpp"
 #include "window/mavek.hpp"
+#include "window/window_placement.hpp"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -91,6 +94,16 @@ private slots:
     void radioTabStops();
     void koniecBeepsOnceAndCloses();
     void frameCloseDoesNotBeep();
+
+    void sliderKeys_data();
+    void sliderKeys();
+    void wheelRaisesTheSliderScrollingDown();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void focusedSliderIsMarked_data();
+    void focusedSliderIsMarked();
+    void placedOnScreen_data();
+    void placedOnScreen();
 };
 
 // As the program does at start-up, before any window exists.
@@ -528,6 +541,167 @@ void TestMavek::frameCloseDoesNotBeep() {
     w.form->close();
     QCOMPARE(w.beeps, 0);
     QVERIFY(!w.form->isVisible());
+}
+
+void TestMavek::sliderKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("value"); // of ScrollBar1, from 230
+    QTest::newRow("Left") << int(Qt::Key_Left) << false << 229;
+    QTest::newRow("Up") << int(Qt::Key_Up) << false << 229;
+    QTest::newRow("Right") << int(Qt::Key_Right) << false << 231;
+    QTest::newRow("Down") << int(Qt::Key_Down) << false << 231;
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << false << 229;
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << false << 231;
+    QTest::newRow("Home") << int(Qt::Key_Home) << false << 1;
+    QTest::newRow("End") << int(Qt::Key_End) << false << 65000;
+    QTest::newRow("Left, right to left") << int(Qt::Key_Left) << true << 231;
+    QTest::newRow("Right, right to left") << int(Qt::Key_Right) << true << 229;
+    QTest::newRow("Up, right to left") << int(Qt::Key_Up) << true << 229;
+}
+
+// Keys go to whatever has the focus, as the user's do.
+void TestMavek::sliderKeys() {
+    QFETCH(int, key);
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, value);
+    Window w;
+    w.started();
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    QScrollBar* bar = w.bar(1);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    if (rightToLeft) {
+        bar->setLayoutDirection(Qt::RightToLeft);
+    }
+    QCOMPARE(w.label(1), u8("Napätie prim. vinutia U = 230 V"));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(int(w.form->design().U1), value);
+    QCOMPARE(w.label(1), u8("Napätie prim. vinutia U = %1 V").arg(value));
+}
+
+// The wheel stays as Qt has it for scroll bars: scrolling down moves the thumb right.
+void TestMavek::wheelRaisesTheSliderScrollingDown() {
+    Window w;
+    w.started();
+    QScrollBar* bar = w.bar(2);
+    const QPoint at = bar->rect().center();
+    QWheelEvent down(at, bar->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, {},
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &down);
+    QCOMPARE(bar->value(), 11);
+    QCOMPARE(w.label(2), u8("Napätie sek.  vinutia U = 11 V"));
+}
+
+void TestMavek::returnPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed"); // empty: none
+    const char* buttons[] = {"Koniec", "Reset", "Button1", "Button2", "Button3"};
+    for (const char* name : buttons) {
+        QTest::addRow("Return on %s", name) << u8(name) << int(Qt::Key_Return) << u8(name);
+        QTest::addRow("Enter on %s", name) << u8(name) << int(Qt::Key_Enter) << u8(name);
+    }
+    QTest::newRow("Return on a slider") << u8("ScrollBar3") << int(Qt::Key_Return) << QString();
+    QTest::newRow("Return on a check box") << u8("CheckBox1") << int(Qt::Key_Return) << QString();
+    QTest::newRow("Return on a radio button")
+        << u8("RadioButton2") << int(Qt::Key_Return) << QString();
+}
+
+void TestMavek::returnPressesTheFocusedButton() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    Window w;
+    w.started();
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const QList<QPushButton*> buttons = w.form->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        spies.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+    }
+    QWidget* target = w.get<QWidget>(focused.toLatin1().constData());
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    const int before = w.bar(3)->value();
+    const bool checked = w.get<QCheckBox>("CheckBox1")->isChecked();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const int expected = buttons[i]->objectName() == pressed ? 1 : 0;
+        QVERIFY2(spies[static_cast<std::size_t>(i)]->count() == expected,
+                 qPrintable(buttons[i]->objectName()));
+    }
+    QCOMPARE(w.beeps, pressed == u8("Koniec") ? 1 : 0);
+    QCOMPARE(w.bar(3)->value(), before);
+    QCOMPARE(w.get<QCheckBox>("CheckBox1")->isChecked(), checked);
+    // Not by becoming default buttons, which would change how they are drawn.
+    for (QPushButton* b : buttons) {
+        QVERIFY(!b->isDefault());
+        QVERIFY(!b->autoDefault());
+    }
+}
+
+void TestMavek::focusedSliderIsMarked_data() {
+    QTest::addColumn<QString>("style");
+    for (const QString& name : QStyleFactory::keys()) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+void TestMavek::focusedSliderIsMarked() {
+    QFETCH(QString, style);
+    const std::unique_ptr<QStyle> look(QStyleFactory::create(style));
+    QVERIFY(look != nullptr);
+    Window w;
+    w.started();
+    for (QScrollBar* bar : {w.bar(1), w.bar(2)}) {
+        bar->setStyle(look.get());
+    }
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    QScrollBar* first = w.bar(1);
+    QScrollBar* second = w.bar(2);
+    QVERIFY(first->hasFocus());
+    const QRect geometry = first->geometry();
+    const QImage focused = first->grab().toImage();
+    const QImage secondBefore = second->grab().toImage();
+
+    second->setFocus(Qt::TabFocusReason);
+    QVERIFY(second->hasFocus());
+    const QImage unfocused = first->grab().toImage();
+    QCOMPARE(first->geometry(), geometry);
+    QCOMPARE(focused.size(), unfocused.size());
+    QVERIFY(focused != unfocused);
+    QVERIFY(second->grab().toImage() != secondBefore);
+    for (QScrollBar* bar : {first, second}) {
+        bar->setStyle(nullptr);
+    }
+}
+
+void TestMavek::placedOnScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("topLeft");
+    // 801 × 511 with a title bar of about 30 px; the scaled screens are in logical pixels.
+    QTest::newRow("fits: centred") << QRect(0, 0, 1920, 1040) << QSize(801, 541)
+                                   << QPoint(559, 249);
+    QTest::newRow("1366 x 768 at 150 %: too tall")
+        << QRect(0, 0, 911, 488) << QSize(803, 541) << QPoint(54, 0);
+    QTest::newRow("1280 x 720 at 150 %") << QRect(0, 0, 853, 480) << QSize(801, 511)
+                                         << QPoint(26, 0);
+    QTest::newRow("640 x 480: too wide and tall") << QRect(0, 0, 640, 480) << QSize(801, 511)
+                                                  << QPoint(0, 0);
+    QTest::newRow("second screen with a panel")
+        << QRect(1920, 32, 640, 448) << QSize(801, 541) << QPoint(1920, 32);
+}
+
+void TestMavek::placedOnScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(::placedOnScreen(available, frame), topLeft);
 }
 
 QTEST_MAIN(TestMavek)

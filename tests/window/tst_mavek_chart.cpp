@@ -102,6 +102,8 @@ void TestMavekChart::rebuildRestartsItsTimer() {
     QVERIFY(w.form->timer2().isActive());
     QCOMPARE(w.form->timer2().interval(), 100);
     QCOMPARE(w.form->timer1().interval(), 50);
+    QCOMPARE(w.form->timer1().timerType(), Qt::PreciseTimer);
+    QCOMPARE(w.form->timer2().timerType(), Qt::PreciseTimer);
 }
 
 void TestMavekChart::settledRebuildStillFollowsInputs() {
