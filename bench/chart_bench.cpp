@@ -27,7 +27,7 @@ struct DressedChart {
         chart.SetTitleColor(Qt::blue);
         chart.SetBottomAxisTitle(QStringLiteral("Pz [W]"));
         chart.SetLeftAxisTitle(QStringLiteral("Usek [V]"));
-        reference->SetPen(QPen(QColor(0, 255, 0), 2, Qt::DotLine));
+        reference->SetPen(QPen(QColor(0, 255, 0), 2, Qt::DotLine, Qt::FlatCap));
         loaded->SetPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine));
         chart.SetView3D(view3D);
         chart.SetMaxPointsPerPage(pointsPerPage);

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -53,6 +55,32 @@ private:
     std::vector<QPointF> m_run;
 };
 
+// Anti-aliasing blurs a horizontal line over three pixel rows unless its pen lies on the
+// pixel grid; the points of horizontal segments are moved there, by at most half a pixel.
+void snapHorizontalRuns(std::vector<std::optional<QPointF>>& points, double penWidth) {
+    const long width = std::max(1L, std::lround(penWidth));
+    const auto snapped = [width](double y) {
+        return width % 2 == 0 ? std::round(y) : std::floor(y) + 0.5;
+    };
+    bool hasPrevious = false;
+    double previousY = 0.0; // as mapped, before any snapping
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        std::optional<QPointF>& point = points[p];
+        if (!point) {
+            hasPrevious = false;
+            continue;
+        }
+        const double y = point->y();
+        const bool flatBefore = hasPrevious && previousY == y;
+        const bool flatAfter = p + 1 < points.size() && points[p + 1] && points[p + 1]->y() == y;
+        hasPrevious = true;
+        previousY = y;
+        if (flatBefore || flatAfter) {
+            point->setY(snapped(y));
+        }
+    }
+}
+
 } // namespace
 
 void TChart::drawBackground(QPainter& painter, const QRect& target) const {
@@ -98,8 +126,9 @@ void TChart::drawGrid(QPainter& painter, const ChartFrame& frame) const {
 void TChart::drawSeries(QPainter& painter, const ChartFrame& frame) const {
     const ChartMapping& m = frame.mapping;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
+    std::vector<std::optional<QPointF>> points;
     for (std::size_t i = 0; i < m_series.size(); ++i) {
         const TFastLineSeries& series = *m_series[i];
         if (!series.Visible() || series.Count() < 2) {
@@ -107,26 +136,33 @@ void TChart::drawSeries(QPainter& painter, const ChartFrame& frame) const {
         }
         const int index = static_cast<int>(i);
         const QRect plane = m.seriesPlane(index);
-        painter.setClipRect(plane.adjusted(0, 0, 1, 1));
         QPen pen = series.Pen();
         pen.setColor(legibleLineColour(pen.color(), palette().color(QPalette::Button)));
+        // A line along an edge of the plot (the reference line at the top, the usual view)
+        // is drawn whole, over the frame: the clip lets the pen out by half its width.
+        const double half = std::max(pen.widthF(), 1.0) / 2.0;
+        painter.setClipRect(QRectF(plane).adjusted(-half, -half, half, half));
         painter.setPen(pen);
-        // Clipping against a slightly larger rectangle keeps the pen's ends and joins out
-        // of view; the painter's clip cuts the line exactly at the edge.
-        const double margin = series.Pen().widthF() + 2.0;
-        ClippedPolyline line(painter, QRectF(plane).adjusted(-margin, -margin, margin, margin),
-                             static_cast<std::size_t>(series.Count()));
+
         const auto xs = series.xs();
         const auto ys = series.ys();
-        std::optional<QPointF> previous;
+        points.clear();
         for (std::size_t p = 0; p < xs.size(); ++p) {
-            const std::optional<QPointF> current = m.toDrawable(xs[p], ys[p], index);
-            if (previous && current) {
-                line.segment(*previous, *current);
+            points.push_back(m.toDrawable(xs[p], ys[p], index));
+        }
+        snapHorizontalRuns(points, pen.widthF());
+
+        // Clipping against a slightly larger rectangle keeps the pen's ends and joins out
+        // of view; the painter's clip cuts the line at the edge.
+        const double margin = pen.widthF() + 2.0;
+        ClippedPolyline line(painter, QRectF(plane).adjusted(-margin, -margin, margin, margin),
+                             points.size());
+        for (std::size_t p = 1; p < points.size(); ++p) {
+            if (points[p - 1] && points[p]) {
+                line.segment(*points[p - 1], *points[p]);
             } else {
                 line.flush();
             }
-            previous = current;
         }
     }
     painter.restore();

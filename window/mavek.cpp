@@ -49,7 +49,8 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     ui.Chart1->SetTitleColor(Qt::blue);
     ui.Chart1->SetBottomAxisTitle(QStringLiteral("Pz [W]"));
     ui.Chart1->SetLeftAxisTitle(QStringLiteral("Usek [V]"));
-    Series1->SetPen(QPen(QColor(0, 255, 0), 2, Qt::DotLine));
+    // Flat caps keep the dots dots; square ones would stretch them into dashes.
+    Series1->SetPen(QPen(QColor(0, 255, 0), 2, Qt::DotLine, Qt::FlatCap));
     Series2->SetPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine));
 
     connectHandlers();

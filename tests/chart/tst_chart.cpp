@@ -29,7 +29,7 @@ struct Fixture {
         chart.resize(537, 273);
         chart.SetMaxPointsPerPage(20);
         back = chart.AddSeries();
-        back->SetPen(QPen(kLime, 2, Qt::DotLine));
+        back->SetPen(QPen(kLime, 2, Qt::DotLine, Qt::FlatCap));
         front = chart.AddSeries();
         front->SetPen(QPen(kRed, 2));
         fill(0.0);
@@ -73,8 +73,8 @@ QByteArray describe(AxisRange r) {
     return QByteArray::number(r.lower) + ".." + QByteArray::number(r.upper);
 }
 
-// Lines are drawn without antialiasing, so the pen colour appears exactly; a dotted pen
-// needs a few pixels of slack to hit a dot.
+// A 2 px line, even smoothed, has pixels of the pure pen colour along its middle; a dotted
+// pen needs a few pixels of slack to hit a dot.
 bool colourNear(const QImage& image, QPointF at, const QColor& colour, int radius) {
     const int cx = static_cast<int>(std::lround(at.x()));
     const int cy = static_cast<int>(std::lround(at.y()));
@@ -216,6 +216,9 @@ private slots:
     void repaintOnlyOnChange();
     void linesAppearWhereMapped();
     void lineClippedAtPlotEdge();
+    void smoothLineHasBlendedEdges();
+    void horizontalLineStaysOnThePixelGrid_data();
+    void horizontalLineStaysOnThePixelGrid();
     void wallsOnlyIn3D();
     void flatSeriesAcrossMiddle();
     void emptyAndNonFiniteSeriesPaint();
@@ -433,6 +436,73 @@ void TestChart::lineClippedAtPlotEdge() {
     const QRect beyond(plane.right() + 2, 0, image.width(), image.height());
     QCOMPARE(countColour(image, kRed, beyond), 0);
     QVERIFY(countColour(image, kRed, plane) > 0);
+}
+
+// Edge pixels mix the pen colour with the background: the line is smoothed, not stepped.
+void TestChart::smoothLineHasBlendedEdges() {
+    Fixture f;
+    f.chart.SetView3D(false);
+    f.back->SetVisible(false);
+    const QImage image = render(f.chart);
+    const QColor background = image.pixelColor(f.chart.Mapping().plotRect().center() +
+                                               QPoint(0, -60));
+    const ChartMapping m = f.chart.Mapping();
+    int blended = 0;
+    for (const double x : {40.0, 80.0, 120.0, 160.0}) {
+        const QPointF at = m.toPixel(x, 10.0 + x / 10.0, 1);
+        const int column = static_cast<int>(at.x());
+        for (int y = static_cast<int>(at.y()) - 4; y <= static_cast<int>(at.y()) + 4; ++y) {
+            const QColor c = image.pixelColor(column, y);
+            // Red over grey: green and blue fall together, strictly between the two.
+            if (c.green() == c.blue() && c.green() > 0 && c.green() < background.green() &&
+                c.red() > c.green()) {
+                ++blended;
+            }
+        }
+    }
+    QVERIFY2(blended >= 8, qPrintable(QString::number(blended)));
+}
+
+void TestChart::horizontalLineStaysOnThePixelGrid_data() {
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<double>("level");
+    for (const double level : {20.0, 20.3, 21.77}) {
+        QTest::addRow("2D at %g", level) << false << level;
+        QTest::addRow("3D at %g", level) << true << level;
+    }
+}
+
+// A horizontal line, smoothed, still covers whole pixel rows: two of pure lime, no fringe.
+void TestChart::horizontalLineStaysOnThePixelGrid() {
+    QFETCH(bool, view3D);
+    QFETCH(double, level);
+    Fixture f;
+    f.chart.SetView3D(view3D);
+    f.back->Clear();
+    for (int i = 0; i <= 20; ++i) {
+        f.back->AddXY(10.0 * i, level, QString(), Qt::green);
+    }
+    const QImage image = render(f.chart);
+    const ChartMapping m = f.chart.Mapping();
+    const int centre = static_cast<int>(std::lround(m.toPixel(0, level, 0).y()));
+    int dots = 0;
+    // Well right of the red line's crossing, nothing else is near.
+    for (int x = static_cast<int>(m.toPixel(140, level, 0).x());
+         x < static_cast<int>(m.toPixel(180, level, 0).x()); ++x) {
+        int lime = 0;
+        for (int y = centre - 3; y <= centre + 3; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == kLime) {
+                ++lime;
+            } else {
+                QVERIFY2(!(c.green() > c.red() + 16 && c.green() > c.blue() + 16),
+                         qPrintable(QStringLiteral("lime fringe at %1, %2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(lime == 0 || lime == 2);
+        dots += lime > 0 ? 1 : 0;
+    }
+    QVERIFY(dots > 10);
 }
 
 void TestChart::wallsOnlyIn3D() {

@@ -50,6 +50,8 @@ private slots:
     void settledRebuildStillFollowsInputs();
     void zoomButtons();
     void zoomSurvivesRebuildsAndViewSwitch();
+    void referenceLineWholeAtTheTop_data();
+    void referenceLineWholeAtTheTop();
     void checkBoxPairing_data();
     void checkBoxPairing();
     void visibleGraphStopsAndResumes();
@@ -159,6 +161,41 @@ void TestMavekChart::zoomSurvivesRebuildsAndViewSwitch() {
     QCOMPARE(w.chart->BottomRange(), bottom);
     QCOMPARE(w.chart->LeftRange(), left);
     QVERIFY(!w.chart->View3D());
+}
+
+void TestMavekChart::referenceLineWholeAtTheTop_data() {
+    QTest::addColumn<bool>("view3D");
+    QTest::newRow("2D") << false;
+    QTest::newRow("3D") << true;
+}
+
+// U2 is the largest y, so automatic scaling puts the reference line on the top edge of its
+// plane, where the frame runs; it must still show as 2 px dots of lime.
+void TestMavekChart::referenceLineWholeAtTheTop() {
+    QFETCH(bool, view3D);
+    const QColor lime(0, 255, 0);
+    Window w;
+    w.refreshAndRebuild();
+    w.chart->SetView3D(view3D);
+    const QImage image = w.chart->grab().toImage();
+    const ChartMapping m = w.chart->Mapping();
+    const QRect plane = m.seriesPlane(0);
+    QCOMPARE(m.toPixel(100, 10, 0).y(), double(plane.top()));
+    int dots = 0;
+    for (int x = static_cast<int>(m.toPixel(60, 10, 0).x()); x < plane.right() - 2; ++x) {
+        QList<int> rows;
+        for (int y = plane.top() - 4; y <= plane.top() + 4; ++y) {
+            if (image.pixelColor(x, y) == lime) {
+                rows << y;
+            }
+        }
+        if (!rows.isEmpty()) {
+            QCOMPARE(rows, (QList<int>{plane.top() - 1, plane.top()}));
+            ++dots;
+        }
+    }
+    // A dot and a gap of twice its length: a third of the columns.
+    QVERIFY2(dots > (plane.right() - m.toPixel(60, 10, 0).x()) / 4, qPrintable(QString::number(dots)));
 }
 
 void TestMavekChart::checkBoxPairing_data() {
