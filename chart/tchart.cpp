@@ -17,6 +17,16 @@
 namespace {
 
 constexpr int kZoomSteps = 10;
+// How much wider than automatic scaling a zoomed or panned view may be.
+constexpr double kMaxWidening = 1e6;
+
+// A view without span has no width to compare with; its values give the scale instead.
+double referenceWidth(AxisRange automatic) {
+    if (automatic.size() > 0.0 && std::isfinite(automatic.size())) {
+        return automatic.size();
+    }
+    return std::max({1.0, std::abs(automatic.lower), std::abs(automatic.upper)});
+}
 
 } // namespace
 
@@ -66,8 +76,7 @@ void TChart::ZoomPercent(double percent) {
     const AxisRange fromLeft = LeftRange();
     const AxisRange toBottom = zoomedByPercent(fromBottom, percent);
     const AxisRange toLeft = zoomedByPercent(fromLeft, percent);
-    // 200 % and beyond would turn the axes inside out.
-    if (!isDisplayable(toBottom) || !isDisplayable(toLeft)) {
+    if (!AcceptsView(toBottom, toLeft)) {
         return;
     }
     if (!isVisible()) {
@@ -86,6 +95,27 @@ void TChart::ZoomPercent(double percent) {
     m_fixedLeft = toLeft;
     repaint();
     m_shown = captureState();
+}
+
+// A mend: zooming without bounds let a few hundred clicks show axis numbers of twenty
+// digits, then float noise, then labels of a hundred digits over the plot, and many small
+// rubber-band zooms left the left axis with identical labels. A view is refused when it is
+// not displayable (200 % and beyond would turn the axes inside out), wider than a million
+// times automatic scaling, or so narrow that neighbouring left labels (at most three
+// decimals) would read the same.
+bool TChart::AcceptsView(AxisRange bottom, AxisRange left) const {
+    if (!isDisplayable(bottom) || !isDisplayable(left)) {
+        return false;
+    }
+    if (bottom.size() > kMaxWidening * referenceWidth(autoBottomRange(m_series, m_maxPointsPerPage)) ||
+        left.size() > kMaxWidening * referenceWidth(autoLeftRange(m_series))) {
+        return false;
+    }
+    const ChartFrame frame = buildFrame(rect(), QFontMetricsF(font(), this), bottom, left);
+    const auto& labels = frame.leftLabels;
+    return std::adjacent_find(labels.begin(), labels.end(), [](const auto& a, const auto& b) {
+               return a.text == b.text;
+           }) == labels.end();
 }
 
 void TChart::UndoZoom() {
@@ -188,10 +218,15 @@ const TFastLineSeries* TChart::bottomLabelSource() const {
 }
 
 ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics) const {
+    return buildFrame(target, metrics, BottomRange(), LeftRange());
+}
+
+ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics,
+                              AxisRange bottom, AxisRange left) const {
     FrameInputs in;
     in.target = target;
-    in.bottom = BottomRange();
-    in.left = LeftRange();
+    in.bottom = bottom;
+    in.left = left;
     in.view3D = m_view3D;
     in.seriesCount = static_cast<int>(m_series.size());
     in.hasTitle = !m_title.isEmpty();
@@ -208,6 +243,14 @@ ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics)
 
 ChartMapping TChart::Mapping() const {
     return buildFrame(rect(), QFontMetricsF(font(), this)).mapping;
+}
+
+QStringList TChart::LeftAxisLabels() const {
+    QStringList texts;
+    for (const AxisLabel& label : buildFrame(rect(), QFontMetricsF(font(), this)).leftLabels) {
+        texts << label.text;
+    }
+    return texts;
 }
 
 void TChart::Render(QPainter& painter, const QRect& target) const {

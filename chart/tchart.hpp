@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     void UndoZoom();
     bool IsZoomed() const { return m_zoomed; }
 
+    // Whether zooming or panning may fix the axes at these ranges. Every zoom (buttons and
+    // mouse) and every pan asks first and leaves the view as it is on a no.
+    bool AcceptsView(AxisRange bottom, AxisRange left) const;
+
     AxisRange BottomRange() const;
     AxisRange LeftRange() const;
 
@@ -66,6 +71,8 @@ public:
     QImage RenderImage(qreal scale) const;
     // The data → pixel mapping of the widget as it paints itself now.
     ChartMapping Mapping() const;
+    // The left axis's labels as the widget paints them now, bottom to top.
+    QStringList LeftAxisLabels() const;
 
 signals:
     // A right click that did not drag, at `at` in the chart's coordinates.
@@ -100,6 +107,8 @@ private:
     void setFixedView(AxisRange bottom, AxisRange left);
 
     ChartFrame buildFrame(const QRect& target, const QFontMetricsF& metrics) const;
+    ChartFrame buildFrame(const QRect& target, const QFontMetricsF& metrics, AxisRange bottom,
+                          AxisRange left) const;
     const TFastLineSeries* bottomLabelSource() const;
 
     void zoomToRect(QPoint topLeft, QPoint bottomRight);

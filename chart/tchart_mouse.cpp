@@ -92,7 +92,7 @@ void TChart::zoomToRect(QPoint topLeft, QPoint bottomRight) {
     const ChartMapping m = Mapping();
     const AxisRange x{m.pixelToX(topLeft.x()), m.pixelToX(bottomRight.x())};
     const AxisRange y{m.pixelToY(bottomRight.y()), m.pixelToY(topLeft.y())};
-    if (isDisplayable(x) && isDisplayable(y)) {
+    if (AcceptsView(x, y)) {
         setFixedView(x, y);
     }
 }
@@ -110,7 +110,7 @@ void TChart::pan(const Drag& drag) {
     const double dy = moved.y() * drag.left.size() / drag.plotSize.height();
     const AxisRange x{drag.bottom.lower - dx, drag.bottom.upper - dx};
     const AxisRange y{drag.left.lower + dy, drag.left.upper + dy};
-    if (isDisplayable(x) && isDisplayable(y)) {
+    if (AcceptsView(x, y)) {
         setFixedView(x, y);
     }
 }

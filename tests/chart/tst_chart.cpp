@@ -208,6 +208,9 @@ private slots:
     void zoomSurvivesRefillOutsideView();
     void zoomPercentAnimatesInTenPaints();
     void rejectsZoomThatInvertsAxes();
+    void zoomOutStopsAtAMillionTimesAutomatic();
+    void zoomInStopsWhileLeftLabelsDiffer_data();
+    void zoomInStopsWhileLeftLabelsDiffer();
     void paging_data();
     void paging();
     void automaticLeftRangeCoversAllPoints();
@@ -301,6 +304,83 @@ void TestChart::rejectsZoomThatInvertsAxes() {
         QVERIFY(!f.chart.IsZoomed());
         QVERIFY(sameRange(f.chart.BottomRange(), {0, 190}));
     }
+}
+
+// Labels stay readable: none in exponent form or of more than a few dozen characters.
+void verifyReadableDistinctLabels(const TChart& chart) {
+    const QStringList labels = chart.LeftAxisLabels();
+    QVERIFY2(labels.size() >= 2, qPrintable(labels.join(u' ')));
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        QVERIFY2(labels[i].size() <= 16 && !labels[i].contains(u'e'), qPrintable(labels[i]));
+        QVERIFY2(i == 0 || labels[i] != labels[i - 1], qPrintable(labels.join(u' ')));
+    }
+}
+
+// 1.2^75 is just under a million: 75 clicks of Zoom Out are taken, the rest refused.
+void TestChart::zoomOutStopsAtAMillionTimesAutomatic() {
+    Fixture f;
+    for (int click = 0; click < 300; ++click) {
+        f.chart.ZoomPercent(90);
+    }
+    const double widening = std::pow(1.2, 75);
+    QVERIFY2(near(f.chart.BottomRange().size(), 190 * widening, 1e-3),
+             describe(f.chart.BottomRange()));
+    QVERIFY2(near(f.chart.LeftRange().size(), 20 * widening, 1e-3), describe(f.chart.LeftRange()));
+    QVERIFY(near(f.chart.BottomRange().center(), 95, 1e-3));
+    verifyReadableDistinctLabels(f.chart);
+    // Zooming back in is still possible.
+    f.chart.ZoomPercent(110);
+    QVERIFY(near(f.chart.LeftRange().size(), 20 * widening * 0.8, 1e-3));
+}
+
+void TestChart::zoomInStopsWhileLeftLabelsDiffer_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<double>("level"); // added to every y
+    QTest::newRow("Zoom In") << false << 0.0;
+    QTest::newRow("Zoom In, far from zero") << false << 9279.0;
+    QTest::newRow("rubber band") << true << 0.0;
+    QTest::newRow("rubber band, far from zero") << true << 9279.0;
+}
+
+// Narrowing goes on until one step more would give two left labels the same text at three
+// decimals, then stops; the view stays where it was and pans still work.
+void TestChart::zoomInStopsWhileLeftLabelsDiffer() {
+    QFETCH(bool, byMouse);
+    QFETCH(double, level);
+    Fixture f;
+    f.fill(level);
+    showAndSettle(f.chart);
+    AxisRange previous = f.chart.LeftRange();
+    int narrowed = 0;
+    for (int step = 0; step < 200; ++step) {
+        if (byMouse) {
+            const QRect plot = f.chart.Mapping().plotRect();
+            const QPoint centre = plot.center();
+            const QPoint half(plot.width() / 5, plot.height() / 5);
+            QTest::mousePress(&f.chart, Qt::LeftButton, {}, centre - half);
+            QTest::mouseMove(&f.chart, centre);
+            QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, centre + half);
+        } else {
+            f.chart.ZoomPercent(110);
+        }
+        narrowed += f.chart.LeftRange().size() < previous.size() ? 1 : 0;
+        previous = f.chart.LeftRange();
+        verifyReadableDistinctLabels(f.chart);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    QVERIFY2(narrowed >= 5 && narrowed < 100, qPrintable(QString::number(narrowed)));
+    QVERIFY2(f.chart.LeftRange().size() < 0.1, describe(f.chart.LeftRange()));
+    QVERIFY(f.chart.LeftRange().size() > 0.0);
+
+    const ChartMapping m = f.chart.Mapping();
+    const QPoint from = m.plotRect().center();
+    QTest::mousePress(&f.chart, Qt::RightButton, {}, from);
+    QTest::mouseMove(&f.chart, from + QPoint(0, 30));
+    QTest::mouseRelease(&f.chart, Qt::RightButton, {}, from + QPoint(0, 30));
+    QVERIFY2(f.chart.LeftRange().lower > previous.lower, describe(f.chart.LeftRange()));
+    verifyReadableDistinctLabels(f.chart);
 }
 
 void TestChart::paging_data() {
