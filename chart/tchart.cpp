@@ -100,16 +100,26 @@ void TChart::ZoomPercent(double percent) {
 // A mend: zooming without bounds let a few hundred clicks show axis numbers of twenty
 // digits, then float noise, then labels of a hundred digits over the plot, and many small
 // rubber-band zooms left the left axis with identical labels. A view is refused when it is
-// not displayable (200 % and beyond would turn the axes inside out), wider than a million
-// times automatic scaling, or so narrow that neighbouring left labels (at most three
-// decimals) would read the same.
+// not displayable (200 % and beyond would turn the axes inside out), when it widens a range
+// beyond a million times automatic scaling, or when it narrows the left range so far that
+// neighbouring left labels (at most three decimals) would read the same. Only moves further
+// past a limit are refused: new data may put the current view past one, and the user must
+// still be able to zoom back from there.
 bool TChart::AcceptsView(AxisRange bottom, AxisRange left) const {
     if (!isDisplayable(bottom) || !isDisplayable(left)) {
         return false;
     }
-    if (bottom.size() > kMaxWidening * referenceWidth(autoBottomRange(m_series, m_maxPointsPerPage)) ||
-        left.size() > kMaxWidening * referenceWidth(autoLeftRange(m_series))) {
+    const AxisRange bottomNow = BottomRange();
+    const AxisRange leftNow = LeftRange();
+    const double bottomLimit =
+        kMaxWidening * referenceWidth(autoBottomRange(m_series, m_maxPointsPerPage));
+    const double leftLimit = kMaxWidening * referenceWidth(autoLeftRange(m_series));
+    if ((bottom.size() > bottomLimit && bottom.size() > bottomNow.size()) ||
+        (left.size() > leftLimit && left.size() > leftNow.size())) {
         return false;
+    }
+    if (left.size() >= leftNow.size()) {
+        return true;
     }
     const ChartFrame frame = buildFrame(rect(), QFontMetricsF(font(), this), bottom, left);
     const auto& labels = frame.leftLabels;

@@ -211,6 +211,7 @@ private slots:
     void zoomOutStopsAtAMillionTimesAutomatic();
     void zoomInStopsWhileLeftLabelsDiffer_data();
     void zoomInStopsWhileLeftLabelsDiffer();
+    void zoomBackFromPastALimit();
     void paging_data();
     void paging();
     void automaticLeftRangeCoversAllPoints();
@@ -381,6 +382,39 @@ void TestChart::zoomInStopsWhileLeftLabelsDiffer() {
     QTest::mouseRelease(&f.chart, Qt::RightButton, {}, from + QPoint(0, 30));
     QVERIFY2(f.chart.LeftRange().lower > previous.lower, describe(f.chart.LeftRange()));
     verifyReadableDistinctLabels(f.chart);
+}
+
+// New data can leave the view past a limit; zooms back towards it are still taken.
+void TestChart::zoomBackFromPastALimit() {
+    Fixture f;
+    for (int click = 0; click < 100; ++click) {
+        f.chart.ZoomPercent(90);
+    }
+    const double widest = f.chart.LeftRange().size();
+    // A hundredfold narrower characteristic: the view is now far too wide for it.
+    f.back->Clear();
+    f.front->Clear();
+    for (int i = 0; i <= 20; ++i) {
+        f.back->AddXY(10.0 * i, 20.0, QString(), Qt::green);
+        f.front->AddXY(10.0 * i, 20.0 - 0.01 * i, QString(), Qt::red);
+    }
+    f.chart.ZoomPercent(110);
+    QVERIFY(near(f.chart.LeftRange().size(), widest * 0.8, 1e-3));
+    f.chart.ZoomPercent(90);
+    QVERIFY(near(f.chart.LeftRange().size(), widest * 0.8, 1e-3));
+
+    // Automatic scaling of an almost flat line repeats its labels; widening is still taken.
+    f.chart.UndoZoom();
+    f.front->Clear();
+    for (int i = 0; i <= 20; ++i) {
+        f.front->AddXY(10.0 * i, 20.0 - 1e-6 * i, QString(), Qt::red);
+    }
+    const double flat = f.chart.LeftRange().size();
+    f.chart.ZoomPercent(90);
+    QVERIFY2(near(f.chart.LeftRange().size(), flat * 1.2, 1e-12), describe(f.chart.LeftRange()));
+    // Narrowing it again into repeated labels is not.
+    f.chart.ZoomPercent(110);
+    QVERIFY(near(f.chart.LeftRange().size(), flat * 1.2, 1e-12));
 }
 
 void TestChart::paging_data() {
