@@ -4,7 +4,10 @@
 #include "window/mavek.hpp"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -17,8 +20,9 @@
 #include <vector>
 
 // Random walks through the real window: slider moves anywhere in and beyond their ranges,
-// clicks on every button the user can reach, and the two timer ticks in any order. After
-// each step the window must still be consistent; a failure names the seed that replays it.
+// clicks on every button the user can reach, drags on the chart (rubber band both ways,
+// pan), and the two timer ticks in any order. After each step the window must still be
+// consistent and the chart must paint; a failure names the seed that replays it.
 //
 // MAVEK_FAULT_SEED (first seed, default 1), MAVEK_FAULT_SEQUENCES (default 2000) and
 // MAVEK_FAULT_STEPS (default 100) choose the walks; sequence i uses seed SEED + i.
@@ -29,7 +33,9 @@ constexpr int sliderCount = 12;
 constexpr int labelCount = 25;
 constexpr int chartPoints = 21;          // load factor 0 … 2 in tenths
 constexpr int pkLimitApplied = 32767;    // the refresh bounds Pk only within ± this, W
-constexpr std::uint32_t shownEvery = 32; // one walk in this many runs with the window shown
+constexpr std::uint32_t shownEvery = 8; // one walk in this many runs with the window shown
+constexpr int paintedEvery = 6;         // the chart is also painted off screen after 1 step in 6
+constexpr int longestLeftLabel = 20;    // characters; a million times 65000 V needs 14
 
 std::uint32_t envOr(const char* name, std::uint32_t fallback) {
     bool ok = false;
@@ -86,7 +92,12 @@ public:
             moved_.fill(false);
             previous_ = last_;
             last_ = Last::Other;
+            leftBefore_ = chart_->LeftRange();
             log_ << QStringLiteral("%1: %2").arg(str(i)).arg(step());
+            if (below(paintedEvery) == 0) {
+                QPainter painter(&image_);
+                chart_->Render(painter, image_.rect());
+            }
             // Handlers restart the chart timer; the walk alone decides when ticks happen.
             form_.timer1().stop();
             form_.timer2().stop();
@@ -135,6 +146,32 @@ private:
         default:
             return between(lo, hi);
         }
+    }
+
+    void mouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, at, chart_->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(chart_, &event);
+    }
+
+    // A drag with either button, from anywhere on the chart to anywhere near it: small ones
+    // that count as slips, rubber bands right and down, drags left that undo, pans.
+    QString drag() {
+        const Qt::MouseButton button = below(3) == 0 ? Qt::RightButton : Qt::LeftButton;
+        const QRect area = chart_->rect();
+        const QPoint from(below(area.width()), below(area.height()));
+        const int reach = below(3) == 0 ? 4 : area.width();
+        const QPoint to =
+            from + QPoint(between(-reach, reach), between(-reach / 2, reach / 2));
+        mouse(QEvent::MouseButtonPress, button, from);
+        const int moves = below(3);
+        for (int m = 1; m <= moves; ++m) {
+            mouse(QEvent::MouseMove, button, from + (to - from) * m / (moves + 1));
+        }
+        mouse(QEvent::MouseButtonRelease, button, to);
+        return QStringLiteral("%1 drag (%2, %3) to (%4, %5)")
+            .arg(button == Qt::LeftButton ? QLatin1String("left") : QLatin1String("right"))
+            .arg(str(from.x()), str(from.y()), str(to.x()), str(to.y()));
     }
 
     QString click(QAbstractButton* button) {
@@ -186,6 +223,10 @@ private:
                 button->click();
             }
             return QStringLiteral("click %1 ×%2").arg(button->objectName()).arg(str(times));
+        }
+        if (roll < 72) {
+            // The chart takes the mouse only while it is there to be seen.
+            return chart_->isVisibleTo(&form_) ? drag() : click(boxes_[0]);
         }
         if (roll < 84) {
             form_.Timer1Timer();
@@ -252,6 +293,19 @@ private:
                     .arg(QLatin1String(name))
                     .arg(str(range.lower))
                     .arg(str(range.upper));
+            }
+        }
+
+        // The zoom limits keep the left labels short, and distinct after any narrowing.
+        const QStringList leftLabels = chart_->LeftAxisLabels();
+        for (qsizetype i = 0; i < leftLabels.size(); ++i) {
+            if (leftLabels[i].size() > longestLeftLabel) {
+                return QStringLiteral("left axis label \"%1\"").arg(leftLabels[i]);
+            }
+            if (i > 0 && leftLabels[i] == leftLabels[i - 1] && chart_->IsZoomed() &&
+                chart_->LeftRange().size() < leftBefore_.size()) {
+                return QStringLiteral("left axis labels \"%1\" after narrowing")
+                    .arg(leftLabels.join(u' '));
             }
         }
 
@@ -378,6 +432,8 @@ private:
     std::array<QString, labelCount + 1> passed_{}; // texts already found finite
     Last last_ = Last::Other;
     Last previous_ = Last::Other;
+    AxisRange leftBefore_{};
+    QImage image_{537, 273, QImage::Format_ARGB32_Premultiplied};
     QStringList log_;
 };
 
