@@ -1,3 +1,4 @@
+#include "display_probe.hpp"
 #include "window/form_accessible.hpp"
 #include "window/mavek.hpp"
 
@@ -5,8 +6,17 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QLocale>
+#include <csignal>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Qt writes its warnings to stderr; when that is a pipe nobody reads, the first one
+    // would end the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (const std::string message = missingDisplayMessage(argc, argv); !message.empty()) {
+        std::fputs(message.c_str(), stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(MAVEK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));

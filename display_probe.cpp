@@ -1,0 +1,96 @@
+#include "display_probe.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+std::string_view environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string_view() : std::string_view(value);
+}
+
+// The platform as Qt picks it: -platform beats QT_QPA_PLATFORM; empty means Qt's own
+// choice between X11 and Wayland. Only the plugin's name counts, not its ":options".
+std::string_view requestedPlatform(int argc, const char* const* argv) {
+    std::string_view name = environment("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "-platform") {
+            name = argv[i + 1];
+        }
+    }
+    return name.substr(0, name.find_first_of(":;"));
+}
+
+bool xServerReachable() {
+    if (environment("DISPLAY").empty()) {
+        return false;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reached;
+}
+
+bool waylandReachable() {
+    std::string_view display = environment("WAYLAND_DISPLAY");
+    if (display.empty()) {
+        return false;
+    }
+    std::string path(display);
+    if (display.front() != '/') {
+        const std::string_view runtime = environment("XDG_RUNTIME_DIR");
+        if (runtime.empty()) {
+            return false;
+        }
+        path = std::string(runtime) + "/" + path;
+    }
+    sockaddr_un address{};
+    if (path.size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    // The socket API takes every kind of address through the generic type.
+    const bool reached = connect(fd, reinterpret_cast<const sockaddr*>(&address),
+                                 sizeof(address)) == 0;
+    close(fd);
+    return reached;
+}
+
+} // namespace
+
+std::string missingDisplayMessage(int argc, const char* const* argv) {
+    const std::string_view platform = requestedPlatform(argc, argv);
+    const bool x11 = platform.empty() || platform == "xcb";
+    const bool wayland = platform.empty() || platform.starts_with("wayland");
+    if (!x11 && !wayland) {
+        return {};
+    }
+    if ((x11 && xServerReachable()) || (wayland && waylandReachable())) {
+        return {};
+    }
+    const std::string_view display = environment("DISPLAY");
+    std::string sk;
+    std::string en;
+    if (display.empty()) {
+        sk = "premenná DISPLAY nie je nastavená";
+        en = "DISPLAY is not set";
+    } else {
+        sk = "k displeju DISPLAY=" + std::string(display) + " sa nedá pripojiť";
+        en = "cannot connect to DISPLAY=" + std::string(display);
+    }
+    return "mavek: chýba displej, " + sk +
+           "; spustite program na pracovnej ploche (na testy s QT_QPA_PLATFORM=offscreen)."
+           " | No display, " + en +
+           "; run it on a desktop (for tests with QT_QPA_PLATFORM=offscreen).\n";
+}
