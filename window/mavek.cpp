@@ -138,13 +138,15 @@ void TForm1::watchKeyboard() {
     }
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_ && isWindow() && screen() != nullptr) {
+void TForm1::setVisible(bool visible) {
+    if (visible && !centred_ && isWindow() && screen() != nullptr) {
         centred_ = true;
         // Centring alone put the title bar above a small or scaled screen, out of reach.
+        // Moved before the native window exists, the position is the frame's, so a window
+        // manager that frames the window later keeps its title bar there too.
         move(placedOnScreen(screen()->availableGeometry(), frameGeometry().size()));
     }
+    QWidget::setVisible(visible);
 }
 
 std::string TForm1::readoutText(const QLabel& label) const {

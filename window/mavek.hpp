@@ -89,8 +89,8 @@ public:
     void Button2Click();
     void Button3Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    // Shown the first time: centred on its screen, the frame's top-left kept on it.
+    void setVisible(bool visible) override;
 
 private:
     void connectHandlers();
