@@ -38,6 +38,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/sk/man1/mavek.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/sk/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user's guides keep their relative links to the pictures beside them.
+install(FILES docs/guide.en.md docs/guide.sk.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY docs/img/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/img FILES_MATCHING PATTERN "*.png")
 install(FILES packaging/${MAVEK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${MAVEK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES packaging/mavek.svg
@@ -87,7 +90,8 @@ if(BUILD_TESTING)
   # The installed tree holds exactly the files above, and the validators accept them.
   add_test(NAME packaging_install_layout
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
-                   -DSTAGE_DIR=${CMAKE_BINARY_DIR}/packaging-stage -DAPP_ID=${MAVEK_APP_ID}
+                   -DSTAGE_DIR=${CMAKE_BINARY_DIR}/packaging-stage -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                   -DAPP_ID=${MAVEK_APP_ID}
                    "-DICON_SIZES=${MAVEK_ICON_SIZES}"
                    -P ${PROJECT_SOURCE_DIR}/packaging/check_install.cmake)
   add_test(NAME packaging_icons_current

@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and fails unless exactly the program and its
 # desktop files land there, and the validators accept them. Run by ctest with BUILD_DIR,
-# STAGE_DIR, APP_ID and ICON_SIZES set.
+# STAGE_DIR, SOURCE_DIR, APP_ID and ICON_SIZES set.
 file(REMOVE_RECURSE "${STAGE_DIR}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -14,7 +14,12 @@ set(expected
     bin/mavek
     share/applications/${APP_ID}.desktop
     share/doc/mavek/changelog.gz
-    share/doc/mavek/copyright)
+    share/doc/mavek/copyright
+    share/doc/mavek/guide.en.md
+    share/doc/mavek/guide.sk.md)
+file(GLOB pictures RELATIVE "${SOURCE_DIR}/docs" "${SOURCE_DIR}/docs/img/*.png")
+list(TRANSFORM pictures PREPEND share/doc/mavek/)
+list(APPEND expected ${pictures})
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mavek.png)
 endforeach()
@@ -27,6 +32,21 @@ list(SORT expected)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
+# Every picture a guide shows is installed beside it. (Matches leave out the "]" before the
+# link: an unmatched bracket would stop CMake splitting the list.)
+foreach(guide IN ITEMS guide.en.md guide.sk.md)
+  file(READ "${STAGE_DIR}/share/doc/mavek/${guide}" text)
+  string(REGEX MATCHALL "\\(img/[^)]+\\.png\\)" links "${text}")
+  if(NOT links)
+    message(FATAL_ERROR "${guide} shows no picture")
+  endif()
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^\\((.+)\\)$" "\\1" picture "${link}")
+    if(NOT EXISTS "${STAGE_DIR}/share/doc/mavek/${picture}")
+      message(FATAL_ERROR "${guide} shows ${picture}, which is not installed")
+    endif()
+  endforeach()
+endforeach()
 execute_process(COMMAND test -x "${STAGE_DIR}/bin/mavek" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "bin/mavek is not executable")
