@@ -1,6 +1,10 @@
 # Installation layout and the Debian package (cpack -G DEB). Only the program and the files
 # a desktop and a distribution expect with it are installed; tests and benchmarks stay in the
-# build tree.
+# build tree. Windows builds install and pack a folder of their own.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/cmake/windows_packaging.cmake)
+  return()
+endif()
 include(GNUInstallDirs)
 
 set(MAVEK_PACKAGE_MAINTAINER "MAVEK developers <mavek@example.org>"

@@ -1,0 +1,58 @@
+cmake_minimum_required(VERSION 3.25)
+# Installs the Windows build into a scratch folder and fails unless exactly the program, its
+# DLLs and its plugins land there, every non-Windows DLL any of them imports is among them,
+# and the program carries its icon. Run by ctest with BUILD_DIR, STAGE_DIR, OBJDUMP and
+# WRESTOOL set.
+file(REMOVE_RECURSE "${STAGE_DIR}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+file(GLOB_RECURSE installed RELATIVE "${STAGE_DIR}" "${STAGE_DIR}/*")
+list(SORT installed)
+set(expected
+    Qt6Core.dll
+    Qt6Gui.dll
+    Qt6Widgets.dll
+    libgcc_s_seh-1.dll
+    libstdc++-6.dll
+    libwinpthread-1.dll
+    mavek.exe
+    platforms/qwindows.dll
+    styles/qwindowsvistastyle.dll)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+
+# Qt's and the compiler's DLLs are named Qt6* and lib*; Windows' own are not.
+set(shipped)
+foreach(file IN LISTS installed)
+  get_filename_component(name "${file}" NAME)
+  string(TOLOWER "${name}" name)
+  list(APPEND shipped "${name}")
+endforeach()
+foreach(file IN LISTS installed)
+  execute_process(COMMAND "${OBJDUMP}" -p "${STAGE_DIR}/${file}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE dump)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -p ${file} failed")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
+  foreach(import IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${import}")
+    string(TOLOWER "${dll}" dll)
+    if(dll MATCHES "^(qt6|lib)" AND NOT dll IN_LIST shipped)
+      message(FATAL_ERROR "${file} imports ${dll}, which is not installed")
+    endif()
+  endforeach()
+endforeach()
+
+# Resource type 14 is an icon group.
+execute_process(COMMAND "${WRESTOOL}" -l --type=14 "${STAGE_DIR}/mavek.exe"
+                RESULT_VARIABLE result OUTPUT_VARIABLE icons)
+if(NOT result EQUAL 0 OR icons STREQUAL "")
+  message(FATAL_ERROR "mavek.exe has no icon")
+endif()
+file(REMOVE_RECURSE "${STAGE_DIR}")
