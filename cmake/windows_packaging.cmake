@@ -2,33 +2,29 @@
 # it and the plugins Qt looks for in the program's folder; packed as an NSIS installer with a
 # Start-menu shortcut (cpack -G NSIS) and as a portable zip of the same folder (cpack -G ZIP).
 
-# The program's icon, rendered from the scalable one at build time, goes into the .exe
-# through a resource script. The script is its own object library so that our C++ warning
-# flags never reach windres.
+# The program's icon goes into the .exe through a resource script, as an .ico made of the
+# committed PNG icons. The script is its own object library so that our C++ warning flags
+# never reach windres.
 enable_language(RC)
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ICOTOOL icotool REQUIRED)
 find_program(WRESTOOL wrestool REQUIRED)
-set(MAVEK_SVG ${PROJECT_SOURCE_DIR}/packaging/mavek.svg)
 set(MAVEK_ICO ${PROJECT_BINARY_DIR}/icon/mavek.ico)
-set(icon_sizes 16 24 32 48 64)
 set(icon_pngs)
-foreach(size IN LISTS icon_sizes)
-  list(APPEND icon_pngs ${PROJECT_BINARY_DIR}/icon/mavek-${size}.png)
+set(icon_large)
+foreach(size IN LISTS MAVEK_ICON_SIZES)
+  set(png ${PROJECT_SOURCE_DIR}/packaging/icons/mavek-${size}.png)
+  # The 256 px image is stored PNG-compressed, as Windows expects at that size.
+  if(size EQUAL 256)
+    set(icon_large --raw=${png})
+  else()
+    list(APPEND icon_pngs ${png})
+  endif()
 endforeach()
-set(icon_large ${PROJECT_BINARY_DIR}/icon/mavek-256.png)
-set(render_commands)
-foreach(size IN LISTS icon_sizes ITEMS 256)
-  list(APPEND render_commands COMMAND ${RSVG_CONVERT} -w ${size} -h ${size}
-       -o ${PROJECT_BINARY_DIR}/icon/mavek-${size}.png ${MAVEK_SVG})
-endforeach()
-# The 256 px image is stored PNG-compressed, as Windows expects at that size.
 add_custom_command(OUTPUT ${MAVEK_ICO}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icon
-  ${render_commands}
-  COMMAND ${ICOTOOL} -c -o ${MAVEK_ICO} ${icon_pngs} --raw=${icon_large}
-  DEPENDS ${MAVEK_SVG}
-  COMMENT "Rendering mavek.ico"
+  COMMAND ${ICOTOOL} -c -o ${MAVEK_ICO} ${icon_pngs} ${icon_large}
+  DEPENDS ${icon_pngs}
+  COMMENT "Making mavek.ico"
   VERBATIM)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/mavek.rc.in ${PROJECT_BINARY_DIR}/mavek.rc @ONLY)
 set_source_files_properties(${PROJECT_BINARY_DIR}/mavek.rc PROPERTIES OBJECT_DEPENDS ${MAVEK_ICO})
@@ -56,7 +52,13 @@ foreach(dll IN LISTS MAVEK_MINGW_RUNTIME)
 endforeach()
 add_custom_target(mavek_runtime ALL DEPENDS ${runtime_copies})
 
+# The licence beside the program, with Windows line ends so that Notepad shows its lines;
+# the installer shows it too.
+set(MAVEK_LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${MAVEK_LICENSE} @ONLY NEWLINE_STYLE CRLF)
+
 install(TARGETS mavek RUNTIME DESTINATION .)
+install(FILES ${MAVEK_LICENSE} DESTINATION .)
 install(FILES ${runtime_copies} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
               $<TARGET_FILE:Qt6::Widgets>
         DESTINATION .)
@@ -71,6 +73,7 @@ set(CPACK_PACKAGE_FILE_NAME mavek-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "MAVEK")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "MAVEK")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${MAVEK_LICENSE})
 
 # Start-menu shortcut "MAVEK" to the program at the top of the installed folder.
 set(CPACK_PACKAGE_EXECUTABLES mavek "MAVEK")

@@ -13,6 +13,7 @@ endif()
 file(GLOB_RECURSE installed RELATIVE "${STAGE_DIR}" "${STAGE_DIR}/*")
 list(SORT installed)
 set(expected
+    LICENSE.txt
     Qt6Core.dll
     Qt6Gui.dll
     Qt6Widgets.dll
@@ -33,6 +34,7 @@ foreach(file IN LISTS installed)
   string(TOLOWER "${name}" name)
   list(APPEND shipped "${name}")
 endforeach()
+list(FILTER installed INCLUDE REGEX "[.](exe|dll)$")
 foreach(file IN LISTS installed)
   execute_process(COMMAND "${OBJDUMP}" -p "${STAGE_DIR}/${file}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE dump)
