@@ -1,15 +1,8 @@
 # Installs the build into a scratch prefix and fails unless exactly the program and its
 # desktop files land there, and the validators accept them. Run by ctest with BUILD_DIR,
 # STAGE_DIR, SOURCE_DIR, APP_ID and ICON_SIZES set.
-file(REMOVE_RECURSE "${STAGE_DIR}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_exactly.cmake)
 
-file(GLOB_RECURSE installed RELATIVE "${STAGE_DIR}" "${STAGE_DIR}/*")
-list(SORT installed)
 set(expected
     bin/mavek
     share/applications/${APP_ID}.desktop
@@ -28,10 +21,7 @@ list(APPEND expected
      share/man/man1/mavek.1.gz
      share/man/sk/man1/mavek.1.gz
      share/metainfo/${APP_ID}.metainfo.xml)
-list(SORT expected)
-if(NOT installed STREQUAL expected)
-  message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
-endif()
+install_exactly(${expected})
 # Every picture a guide shows is installed beside it. (Matches leave out the "]" before the
 # link: an unmatched bracket would stop CMake splitting the list.)
 foreach(guide IN ITEMS guide.en.md guide.sk.md)

@@ -3,15 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # DLLs and its plugins land there, every non-Windows DLL any of them imports is among them,
 # and the program carries its icon. Run by ctest with BUILD_DIR, STAGE_DIR, OBJDUMP and
 # WRESTOOL set.
-file(REMOVE_RECURSE "${STAGE_DIR}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_exactly.cmake)
 
-file(GLOB_RECURSE installed RELATIVE "${STAGE_DIR}" "${STAGE_DIR}/*")
-list(SORT installed)
 set(expected
     LICENSE.txt
     Qt6Core.dll
@@ -23,19 +16,18 @@ set(expected
     mavek.exe
     platforms/qwindows.dll
     styles/qwindowsvistastyle.dll)
-if(NOT installed STREQUAL expected)
-  message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
-endif()
+install_exactly(${expected})
 
 # Qt's and the compiler's DLLs are named Qt6* and lib*; Windows' own are not.
 set(shipped)
-foreach(file IN LISTS installed)
+foreach(file IN LISTS expected)
   get_filename_component(name "${file}" NAME)
   string(TOLOWER "${name}" name)
   list(APPEND shipped "${name}")
 endforeach()
-list(FILTER installed INCLUDE REGEX "[.](exe|dll)$")
-foreach(file IN LISTS installed)
+set(binaries ${expected})
+list(FILTER binaries INCLUDE REGEX "[.](exe|dll)$")
+foreach(file IN LISTS binaries)
   execute_process(COMMAND "${OBJDUMP}" -p "${STAGE_DIR}/${file}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE dump)
   if(NOT result EQUAL 0)

@@ -1,0 +1,17 @@
+# install_exactly(<file>...): installs BUILD_DIR into a fresh STAGE_DIR and fails unless
+# exactly the given files, relative to it, land there.
+function(install_exactly)
+  file(REMOVE_RECURSE "${STAGE_DIR}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${STAGE_DIR}"
+                  RESULT_VARIABLE result OUTPUT_QUIET)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+  endif()
+  file(GLOB_RECURSE installed RELATIVE "${STAGE_DIR}" "${STAGE_DIR}/*")
+  list(SORT installed)
+  set(expected ${ARGN})
+  list(SORT expected)
+  if(NOT installed STREQUAL expected)
+    message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
+  endif()
+endfunction()
