@@ -11,8 +11,10 @@
 
 int main(int argc, char* argv[]) {
     // Qt writes its warnings to stderr; when that is a pipe nobody reads, the first one
-    // would end the program.
+    // would end the program. Windows has no such signal.
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     if (const std::string message = missingDisplayMessage(argc, argv); !message.empty()) {
         std::fputs(message.c_str(), stderr);
         return 1;
