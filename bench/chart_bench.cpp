@@ -5,6 +5,7 @@
 #include "chart/tchart.hpp"
 #include "readouts/readout_texts.hpp"
 #include "tests/fixtures/starting_design.hpp"
+#include "window/load_chart.hpp"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -21,32 +22,18 @@ constexpr int pointsPerPage = 20; // Pz slider maximum 200 % / 10
 struct DressedChart {
     explicit DressedChart(bool view3D) {
         chart.resize(chartWidthPx, chartHeightPx);
-        reference = chart.AddSeries();
-        loaded = chart.AddSeries();
-        chart.SetTitle(QStringLiteral("Usek=f(Pz,cos(fi))"));
-        chart.SetTitleColor(Qt::blue);
-        chart.SetBottomAxisTitle(QStringLiteral("Pz [W]"));
-        chart.SetLeftAxisTitle(QStringLiteral("Usek [V]"));
-        reference->SetPen(QPen(QColor(0, 255, 0), 2, Qt::DotLine, Qt::FlatCap));
-        loaded->SetPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine));
+        series = dressLoadChart(chart);
         chart.SetView3D(view3D);
         chart.SetMaxPointsPerPage(pointsPerPage);
     }
 
     // Clear and refill both series from the characteristic, as the chart timer does.
     void rebuild(const calc::DesignState& s) {
-        reference->Clear();
-        loaded->Clear();
+        series.reference->Clear();
+        series.loaded->Clear();
         const auto points = calc::characteristicPoints(
             s, pointsPerPage, [](int i) { return readouts::chartPointLabel(i, ","); });
-        const QColor red(255, 0, 0);
-        const QColor yellow(255, 255, 0);
-        for (const calc::CharacteristicPoint& pt : points) {
-            const QString label = QString::fromStdString(pt.label);
-            loaded->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.y), label, red);
-            reference->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.reference), label,
-                             yellow);
-        }
+        addCharacteristic(series, points);
         // The chart's queued change check is part of what a rebuild costs.
         QCoreApplication::sendPostedEvents(&chart);
     }
@@ -57,8 +44,7 @@ struct DressedChart {
     }
 
     TChart chart;
-    TFastLineSeries* reference = nullptr;
-    TFastLineSeries* loaded = nullptr;
+    LoadChartSeries series;
 };
 
 // 2D and 3D, medians of ten repetitions.

@@ -1,14 +1,15 @@
-#include "tests/fixtures/starting_design.hpp"
 #include "calc/characteristic.hpp"
+#include "tests/fixtures/starting_design.hpp"
+#include "window/load_chart.hpp"
 
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPalette>
 #include <QValueAxis>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -27,19 +28,20 @@ constexpr double lastOnPage = 190.0; // % of Sn, x of the twentieth point
 
 struct QtChartsPeer {
     QtChartsPeer() {
-        chart->setTitle(QStringLiteral("Usek=f(Pz,cos(fi))"));
-        chart->setTitleBrush(Qt::blue);
+        const LoadChartLook& look = loadChartLook();
+        chart->setTitle(look.title);
+        chart->setTitleBrush(look.titleColour);
         chart->setTitleFont(QFont(QStringLiteral("Arial"), 8));
         chart->legend()->hide();
         chart->setAnimationOptions(QChart::NoAnimation);
         chart->setBackgroundRoundness(0);
         chart->setDropShadowEnabled(false);
-        reference->setPen(QPen(QColor(0, 255, 0), 2, Qt::DotLine, Qt::FlatCap));
-        loaded->setPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine));
+        reference->setPen(look.referencePen);
+        loaded->setPen(look.loadedPen);
         chart->addSeries(reference);
         chart->addSeries(loaded);
-        x->setTitleText(QStringLiteral("Pz [W]"));
-        y->setTitleText(QStringLiteral("Usek [V]"));
+        x->setTitleText(look.bottomTitle);
+        y->setTitleText(look.leftTitle);
         x->setTickCount(11);
         y->setTickCount(8);
         for (QValueAxis* axis : {x, y}) {
@@ -62,9 +64,8 @@ struct QtChartsPeer {
 
     // Refill both lines and scale the axes as the chart does automatically.
     void rebuild(const calc::DesignState& s) {
-        const auto points = calc::characteristicPoints(s, pointsPerPage, [](int) {
-            return std::string();
-        });
+        const auto points =
+            calc::characteristicPoints(s, pointsPerPage, [](int) { return std::string(); });
         QList<QPointF> under;
         QList<QPointF> noLoad;
         double low = static_cast<double>(points.front().y);

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr unsigned long refreshIntervalMs = 50;
-constexpr unsigned long chartIntervalMs = 100;
-
 // The window as it idles: started, first refresh and chart done, timers held still so
 // each iteration is exactly one tick of one timer with nothing changed since the last.
 struct IdleForm {
@@ -61,7 +58,7 @@ void sleepUntimed(benchmark::State& state, unsigned long ms) {
 
 void BM_EmptyTickAfterPause(benchmark::State& state) {
     for (auto _ : state) {
-        sleepUntimed(state, refreshIntervalMs);
+        sleepUntimed(state, TForm1::refreshIntervalMs);
         benchmark::ClobberMemory();
     }
 }
@@ -74,7 +71,7 @@ BENCHMARK(BM_EmptyTickAfterPause)
 void BM_RefreshTickAfterPause(benchmark::State& state) {
     IdleForm idle;
     for (auto _ : state) {
-        sleepUntimed(state, refreshIntervalMs);
+        sleepUntimed(state, TForm1::refreshIntervalMs);
         idle.refreshTick();
     }
 }
@@ -87,7 +84,7 @@ BENCHMARK(BM_RefreshTickAfterPause)
 void BM_ChartTickAfterPause(benchmark::State& state) {
     IdleForm idle;
     for (auto _ : state) {
-        sleepUntimed(state, chartIntervalMs);
+        sleepUntimed(state, TForm1::chartIntervalMs);
         idle.chartTick();
     }
 }

@@ -2,18 +2,26 @@
 
 #include "chart/axis_range.hpp"
 
-#include <memory>
+#include <limits>
 #include <span>
 
-class TFastLineSeries;
+namespace chart {
 
-// Automatic scaling over the visible series; non-finite values are ignored and no series
-// with points gives {0, 0}.
+// Automatic scaling: the smallest to the largest finite value of every column added,
+// without padding; {0, 0} when none had one.
+class ValueExtent {
+public:
+    void add(std::span<const double> values);
+    AxisRange range() const {
+        return m_lower <= m_upper ? AxisRange{m_lower, m_upper} : AxisRange{};
+    }
 
-// The first page: from the first point to point number pointsPerPage of each series (every
-// point when pointsPerPage is 0).
-AxisRange autoBottomRange(std::span<const std::unique_ptr<TFastLineSeries>> series,
-                          int pointsPerPage);
+private:
+    double m_lower = std::numeric_limits<double>::infinity();
+    double m_upper = -std::numeric_limits<double>::infinity();
+};
 
-// Smallest to largest y of every point, on the page or not, without padding.
-AxisRange autoLeftRange(std::span<const std::unique_ptr<TFastLineSeries>> series);
+// The first page of a column: its first pointsPerPage values, or all of them for 0.
+std::span<const double> firstPage(std::span<const double> values, int pointsPerPage);
+
+} // namespace chart

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace chart {
+
 // Span of one axis in data units. The chart only ever makes ranges with lower <= upper;
 // lower == upper is a real case (a flat series) and the mapping handles it.
 struct AxisRange {
@@ -13,3 +15,5 @@ struct AxisRange {
 
     friend constexpr bool operator==(const AxisRange&, const AxisRange&) = default;
 };
+
+} // namespace chart

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+namespace chart {
+
 namespace {
 
 // Guards against ranges far from zero where i·step stops being exact and the loop would
@@ -64,3 +66,5 @@ std::vector<double> axisTicks(AxisRange range, double lengthPx, double minSpacin
     }
     return ticks;
 }
+
+} // namespace chart

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace chart {
+
 // Smallest step of the form 1, 2 or 5 × 10^k not below rawStep; 0 when rawStep is not a
 // positive finite number or the step would overflow.
 double niceStep(double rawStep);
@@ -12,3 +14,5 @@ double niceStep(double rawStep);
 // axis lengthPx long. A range without span gets a single tick at its value, so a flat
 // series still has its level labelled.
 std::vector<double> axisTicks(AxisRange range, double lengthPx, double minSpacingPx);
+
+} // namespace chart

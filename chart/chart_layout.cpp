@@ -1,13 +1,12 @@
 #include "chart/chart_layout.hpp"
 
-#include "chart/axis_ticks.hpp"
-#include "chart/number_format.hpp"
-
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+
+namespace chart {
 
 namespace {
 
@@ -19,41 +18,18 @@ struct Candidate {
     double width = 0.0;
 };
 
-bool hasText(std::span<const QString> texts) {
-    return std::ranges::any_of(texts, [](const QString& t) { return !t.isEmpty(); });
+std::vector<Tick> ticksOf(const AxisTicker* ticker, AxisRange range, double lengthPx,
+                          const LabelSpacing& spacing) {
+    return ticker != nullptr ? ticker->ticks(range, lengthPx, spacing) : std::vector<Tick>{};
 }
 
-std::vector<Candidate> withWidths(std::vector<Candidate> labels, const QFontMetricsF& metrics) {
-    for (Candidate& c : labels) {
-        c.width = metrics.horizontalAdvance(c.text);
+std::vector<Candidate> withWidths(const std::vector<Tick>& ticks, const QFontMetricsF& metrics) {
+    std::vector<Candidate> labels;
+    labels.reserve(ticks.size());
+    for (const Tick& t : ticks) {
+        labels.push_back({t.value, t.text, metrics.horizontalAdvance(t.text)});
     }
     return labels;
-}
-
-// Labels of the points on display; the axis itself decides later which of them fit.
-std::vector<Candidate> textCandidates(const FrameInputs& in, const QFontMetricsF& metrics) {
-    std::vector<Candidate> labels;
-    const std::size_t n = std::min(in.labelX.size(), in.labelText.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (in.bottom.contains(in.labelX[i]) && !in.labelText[i].isEmpty()) {
-            labels.push_back({in.labelX[i], in.labelText[i], 0.0});
-        }
-    }
-    return withWidths(std::move(labels), metrics);
-}
-
-std::vector<Candidate> numberCandidates(const FrameInputs& in, const QFontMetricsF& metrics,
-                                        double lengthPx) {
-    const auto format = [&](double v) {
-        return formatAxisNumber(v, in.groupSeparator, in.decimalSeparator);
-    };
-    const double widest = std::max(metrics.horizontalAdvance(format(in.bottom.lower)),
-                                   metrics.horizontalAdvance(format(in.bottom.upper)));
-    std::vector<Candidate> labels;
-    for (const double v : axisTicks(in.bottom, lengthPx, widest + 2.0 * kLabelGap)) {
-        labels.push_back({v, format(v), 0.0});
-    }
-    return withWidths(std::move(labels), metrics);
 }
 
 // Left to right, a label that would touch the one drawn before it is left out.
@@ -62,7 +38,7 @@ std::vector<AxisLabel> placeBottomLabels(const std::vector<Candidate>& candidate
     std::vector<AxisLabel> placed;
     double lastRight = -std::numeric_limits<double>::infinity();
     for (const Candidate& c : candidates) {
-        const double centre = mapping.xToPixel(c.x);
+        const double centre = mapping.bottomMap().transform(c.x);
         const double left = centre - c.width / 2.0;
         const double right = centre + c.width / 2.0;
         if (left < lastRight + kLabelGap || left < target.left() ||
@@ -119,20 +95,24 @@ ChartFrame layoutChart(const FrameInputs& in, const QFontMetricsF& metrics) {
     const ChartMapping draft(boxFrom(left, top, inner.right(), bottom), in.bottom, in.left,
                              in.view3D, in.seriesCount);
 
-    const std::vector<double> leftTicks =
-        axisTicks(in.left, draft.plotRect().height(), lineHeight + kLabelGap);
+    // Left labels stack one line apart whatever they say; bottom ones need their width.
+    const std::vector<Tick> leftTicks =
+        ticksOf(in.leftTicker, in.left, draft.plotRect().height(),
+                [lineHeight](const QString&) { return lineHeight + kLabelGap; });
     double widestLeft = 0.0;
-    for (const double v : leftTicks) {
-        AxisLabel label{0.0, formatAxisNumber(v, in.groupSeparator, in.decimalSeparator), 0.0};
-        label.width = metrics.horizontalAdvance(label.text);
+    for (const Tick& tick : leftTicks) {
+        AxisLabel label{0.0, tick.text, metrics.horizontalAdvance(tick.text)};
         widestLeft = std::max(widestLeft, label.width);
         frame.leftLabels.push_back(std::move(label));
     }
     left += widestLeft + kLabelGap + kTickLength;
 
     const std::vector<Candidate> candidates =
-        hasText(in.labelText) ? textCandidates(in, metrics)
-                              : numberCandidates(in, metrics, draft.plotRect().width());
+        withWidths(ticksOf(in.bottomTicker, in.bottom, draft.plotRect().width(),
+                           [&metrics](const QString& text) {
+                               return metrics.horizontalAdvance(text) + 2.0 * kLabelGap;
+                           }),
+                   metrics);
     double widestBottom = 0.0;
     for (const Candidate& c : candidates) {
         widestBottom = std::max(widestBottom, c.width);
@@ -143,8 +123,10 @@ ChartFrame layoutChart(const FrameInputs& in, const QFontMetricsF& metrics) {
     frame.mapping = ChartMapping(boxFrom(left, top, right, bottom), in.bottom, in.left, in.view3D,
                                  in.seriesCount);
     for (std::size_t i = 0; i < leftTicks.size(); ++i) {
-        frame.leftLabels[i].pixel = frame.mapping.yToPixel(leftTicks[i]);
+        frame.leftLabels[i].pixel = frame.mapping.leftMap().transform(leftTicks[i].value);
     }
     frame.bottomLabels = placeBottomLabels(candidates, frame.mapping, in.target);
     return frame;
 }
+
+} // namespace chart

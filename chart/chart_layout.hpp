@@ -1,15 +1,17 @@
 #pragma once
 
 #include "chart/axis_range.hpp"
+#include "chart/axis_ticker.hpp"
 #include "chart/chart_mapping.hpp"
 
 #include <QRect>
 #include <QRectF>
 #include <QString>
-#include <span>
 #include <vector>
 
 class QFontMetricsF;
+
+namespace chart {
 
 inline constexpr double kTickLength = 4.0; // px
 inline constexpr double kLabelGap = 3.0;   // px, between a label and its neighbours
@@ -41,12 +43,13 @@ struct FrameInputs {
     bool hasTitle = false;
     bool hasBottomTitle = false;
     bool hasLeftTitle = false;
-    // Text labels for the bottom axis; numbers are shown when every text is empty.
-    std::span<const double> labelX;
-    std::span<const QString> labelText;
-    QString groupSeparator;
-    QString decimalSeparator;
+    // What each axis labels; an axis without a ticker has no labels. Both must outlive the
+    // call.
+    const AxisTicker* bottomTicker = nullptr;
+    const AxisTicker* leftTicker = nullptr;
 };
 
 // Places title, axis labels and plot box inside the target and builds the mapping.
 ChartFrame layoutChart(const FrameInputs& in, const QFontMetricsF& metrics);
+
+} // namespace chart

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace chart {
+
 namespace {
 
 constexpr int kSteps = 255;
@@ -81,3 +83,5 @@ QColor colourWithContrast(const QColor& colour, const QColor& background, double
     end.setAlpha(rgb.alpha());
     return end;
 }
+
+} // namespace chart

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+namespace chart {
+
 // Contrast between two colours as WCAG 2 measures it. Alpha is ignored throughout.
 
 // 0 for black, 1 for white, from the linearised sRGB channels.
@@ -20,3 +22,5 @@ enum class ContrastShift {
 // When no mix can reach the ratio, the end (white or black) that comes closest.
 QColor colourWithContrast(const QColor& colour, const QColor& background, double ratio,
                           ContrastShift shift);
+
+} // namespace chart

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+namespace chart {
+
 namespace {
 
 bool sameBits(double a, double b) {
@@ -34,3 +36,5 @@ bool samePicture(const DrawState& a, const DrawState& b) {
            std::ranges::equal(a.series, b.series,
                               [](const auto& l, const auto& r) { return samePicture(l, r); });
 }
+
+} // namespace chart

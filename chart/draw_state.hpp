@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+namespace chart {
+
 // What a paint of the chart depends on, apart from the widget's size, palette and font
 // (Qt repaints on those by itself). Two equal states give the same picture, so a rebuild
 // that brings back the same state needs no repaint.
@@ -32,3 +34,5 @@ struct DrawState {
 
 // Doubles are compared bit for bit: a NaN point must not make every check a change.
 bool samePicture(const DrawState& a, const DrawState& b);
+
+} // namespace chart

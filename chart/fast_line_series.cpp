@@ -51,17 +51,9 @@ QColor TFastLineSeries::Color(int index) const {
 }
 
 void TFastLineSeries::SetPen(const QPen& pen) {
-    if (pen == m_pen) {
-        return;
-    }
-    m_pen = pen;
-    m_owner.seriesChanged();
+    m_owner.changeSetting(m_pen, pen);
 }
 
 void TFastLineSeries::SetVisible(bool visible) {
-    if (visible == m_visible) {
-        return;
-    }
-    m_visible = visible;
-    m_owner.seriesChanged();
+    m_owner.changeSetting(m_visible, visible);
 }

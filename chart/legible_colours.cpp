@@ -2,6 +2,8 @@
 
 #include "chart/contrast.hpp"
 
+namespace chart {
+
 namespace {
 
 constexpr double kTextContrast = 4.5;
@@ -25,3 +27,5 @@ QColor legibleGridColour(const QColor& background) {
     return colourWithContrast(QColor(128, 128, 128), background, kGraphicContrast,
                               ContrastShift::LightenOrDarken);
 }
+
+} // namespace chart

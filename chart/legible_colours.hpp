@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+namespace chart {
+
 // The colours the chart paints in, chosen against its background at paint time so that a
 // dark or high-contrast palette keeps them legible. On the light default face all three are
 // the colours asked for.
@@ -14,3 +16,5 @@ QColor legibleLineColour(const QColor& wanted, const QColor& background);
 
 // A mid grey, moved away from a face where it would blend in.
 QColor legibleGridColour(const QColor& background);
+
+} // namespace chart

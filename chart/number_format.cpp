@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace chart {
+
 QString formatAxisNumber(double value, const QString& groupSeparator,
                          const QString& decimalSeparator) {
     if (!std::isfinite(value)) {
@@ -58,3 +60,5 @@ QString formatAxisNumber(double value, const QString& groupSeparator,
 QString formatAxisNumber(double value, const QLocale& locale) {
     return formatAxisNumber(value, locale.groupSeparator(), locale.decimalPoint());
 }
+
+} // namespace chart

@@ -4,6 +4,8 @@
 
 class QLocale;
 
+namespace chart {
+
 // "#,##0.###": thousands grouped, at most three decimals, trailing zeros dropped. Empty for
 // a value that is not finite.
 QString formatAxisNumber(double value, const QString& groupSeparator,
@@ -11,3 +13,5 @@ QString formatAxisNumber(double value, const QString& groupSeparator,
 
 // The same with the locale's own separators.
 QString formatAxisNumber(double value, const QLocale& locale);
+
+} // namespace chart

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace chart {
+
 // Percent zoom about the middle: 110 keeps the central 80 %, 90 widens to 120 %.
 constexpr AxisRange zoomedByPercent(AxisRange range, double percent) {
     const double d = range.size() * (percent - 100.0) / 100.0;
@@ -19,3 +21,5 @@ constexpr AxisRange interpolated(AxisRange from, AxisRange to, double t) {
 inline bool isDisplayable(AxisRange range) {
     return std::isfinite(range.lower) && std::isfinite(range.upper) && range.lower <= range.upper;
 }
+
+} // namespace chart

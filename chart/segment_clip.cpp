@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace chart {
+
 bool clipSegment(QPointF& a, QPointF& b, const QRectF& rect) {
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
@@ -48,3 +50,5 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& rect) {
     }
     return true;
 }
+
+} // namespace chart

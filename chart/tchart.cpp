@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QMetaObject>
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+using chart::AxisRange;
 
 namespace {
 
@@ -47,35 +50,46 @@ TFastLineSeries* TChart::AddSeries() {
 }
 
 void TChart::SetView3D(bool view3D) {
-    if (view3D == m_view3D) {
-        return;
-    }
-    m_view3D = view3D;
-    scheduleCheck();
+    changeSetting(m_view3D, view3D);
 }
 
 void TChart::SetMaxPointsPerPage(int points) {
-    points = std::max(0, points);
-    if (points == m_maxPointsPerPage) {
-        return;
+    changeSetting(m_maxPointsPerPage, std::max(0, points));
+}
+
+AxisRange TChart::automaticBottomRange() const {
+    chart::ValueExtent extent;
+    for (const auto& s : m_series) {
+        if (s->Visible()) {
+            extent.add(chart::firstPage(s->xs(), m_maxPointsPerPage));
+        }
     }
-    m_maxPointsPerPage = points;
-    scheduleCheck();
+    return extent.range();
+}
+
+AxisRange TChart::automaticLeftRange() const {
+    chart::ValueExtent extent;
+    for (const auto& s : m_series) {
+        if (s->Visible()) {
+            extent.add(s->ys());
+        }
+    }
+    return extent.range();
 }
 
 AxisRange TChart::BottomRange() const {
-    return m_zoomed ? m_fixedBottom : autoBottomRange(m_series, m_maxPointsPerPage);
+    return m_zoomed ? m_fixedBottom : automaticBottomRange();
 }
 
 AxisRange TChart::LeftRange() const {
-    return m_zoomed ? m_fixedLeft : autoLeftRange(m_series);
+    return m_zoomed ? m_fixedLeft : automaticLeftRange();
 }
 
 void TChart::ZoomPercent(double percent) {
     const AxisRange fromBottom = BottomRange();
     const AxisRange fromLeft = LeftRange();
-    const AxisRange toBottom = zoomedByPercent(fromBottom, percent);
-    const AxisRange toLeft = zoomedByPercent(fromLeft, percent);
+    const AxisRange toBottom = chart::zoomedByPercent(fromBottom, percent);
+    const AxisRange toLeft = chart::zoomedByPercent(fromLeft, percent);
     if (!AcceptsView(toBottom, toLeft)) {
         return;
     }
@@ -86,8 +100,8 @@ void TChart::ZoomPercent(double percent) {
     m_zoomed = true;
     for (int step = 1; step < kZoomSteps; ++step) {
         const double t = static_cast<double>(step) / kZoomSteps;
-        m_fixedBottom = interpolated(fromBottom, toBottom, t);
-        m_fixedLeft = interpolated(fromLeft, toLeft, t);
+        m_fixedBottom = chart::interpolated(fromBottom, toBottom, t);
+        m_fixedLeft = chart::interpolated(fromLeft, toLeft, t);
         repaint();
     }
     // The last step is set, not interpolated, so the final view is exact.
@@ -106,14 +120,13 @@ void TChart::ZoomPercent(double percent) {
 // past a limit are refused: new data may put the current view past one, and the user must
 // still be able to zoom back from there.
 bool TChart::AcceptsView(AxisRange bottom, AxisRange left) const {
-    if (!isDisplayable(bottom) || !isDisplayable(left)) {
+    if (!chart::isDisplayable(bottom) || !chart::isDisplayable(left)) {
         return false;
     }
     const AxisRange bottomNow = BottomRange();
     const AxisRange leftNow = LeftRange();
-    const double bottomLimit =
-        kMaxWidening * referenceWidth(autoBottomRange(m_series, m_maxPointsPerPage));
-    const double leftLimit = kMaxWidening * referenceWidth(autoLeftRange(m_series));
+    const double bottomLimit = kMaxWidening * referenceWidth(automaticBottomRange());
+    const double leftLimit = kMaxWidening * referenceWidth(automaticLeftRange());
     if ((bottom.size() > bottomLimit && bottom.size() > bottomNow.size()) ||
         (left.size() > leftLimit && left.size() > leftNow.size())) {
         return false;
@@ -121,7 +134,7 @@ bool TChart::AcceptsView(AxisRange bottom, AxisRange left) const {
     if (left.size() >= leftNow.size()) {
         return true;
     }
-    const ChartFrame frame = buildFrame(rect(), QFontMetricsF(font(), this), bottom, left);
+    const chart::ChartFrame frame = buildFrame(rect(), QFontMetricsF(font(), this), bottom, left);
     const auto& labels = frame.leftLabels;
     return std::adjacent_find(labels.begin(), labels.end(), [](const auto& a, const auto& b) {
                return a.text == b.text;
@@ -146,36 +159,21 @@ void TChart::setFixedView(AxisRange bottom, AxisRange left) {
 }
 
 void TChart::SetTitle(const QString& title) {
-    if (title == m_title) {
-        return;
+    if (changeSetting(m_title, title)) {
+        setAccessibleName(title);
     }
-    m_title = title;
-    setAccessibleName(title);
-    scheduleCheck();
 }
 
 void TChart::SetTitleColor(const QColor& colour) {
-    if (colour == m_titleColor) {
-        return;
-    }
-    m_titleColor = colour;
-    scheduleCheck();
+    changeSetting(m_titleColor, colour);
 }
 
 void TChart::SetBottomAxisTitle(const QString& title) {
-    if (title == m_bottomTitle) {
-        return;
-    }
-    m_bottomTitle = title;
-    scheduleCheck();
+    changeSetting(m_bottomTitle, title);
 }
 
 void TChart::SetLeftAxisTitle(const QString& title) {
-    if (title == m_leftTitle) {
-        return;
-    }
-    m_leftTitle = title;
-    scheduleCheck();
+    changeSetting(m_leftTitle, title);
 }
 
 void TChart::scheduleCheck() {
@@ -189,16 +187,16 @@ void TChart::scheduleCheck() {
 
 void TChart::checkForChanges() {
     m_checkPending = false;
-    DrawState now = captureState();
-    if (samePicture(now, m_shown)) {
+    chart::DrawState now = captureState();
+    if (chart::samePicture(now, m_shown)) {
         return;
     }
     m_shown = std::move(now);
     update();
 }
 
-DrawState TChart::captureState() const {
-    DrawState state;
+chart::DrawState TChart::captureState() const {
+    chart::DrawState state;
     state.series.reserve(m_series.size());
     for (const auto& s : m_series) {
         state.series.push_back({{s->xs().begin(), s->xs().end()},
@@ -227,13 +225,13 @@ const TFastLineSeries* TChart::bottomLabelSource() const {
     return nullptr;
 }
 
-ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics) const {
+chart::ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics) const {
     return buildFrame(target, metrics, BottomRange(), LeftRange());
 }
 
-ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics,
-                              AxisRange bottom, AxisRange left) const {
-    FrameInputs in;
+chart::ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics,
+                                     AxisRange bottom, AxisRange left) const {
+    chart::FrameInputs in;
     in.target = target;
     in.bottom = bottom;
     in.left = left;
@@ -242,22 +240,25 @@ ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics,
     in.hasTitle = !m_title.isEmpty();
     in.hasBottomTitle = !m_bottomTitle.isEmpty();
     in.hasLeftTitle = !m_leftTitle.isEmpty();
-    if (const TFastLineSeries* source = bottomLabelSource()) {
-        in.labelX = source->xs();
-        in.labelText = source->labels();
-    }
-    in.groupSeparator = locale().groupSeparator();
-    in.decimalSeparator = locale().decimalPoint();
-    return layoutChart(in, metrics);
+    const chart::NumberTicker numbers(locale().groupSeparator(), locale().decimalPoint());
+    const TFastLineSeries* source = bottomLabelSource();
+    const chart::TextTicker texts = source != nullptr
+                                        ? chart::TextTicker(source->xs(), source->labels())
+                                        : chart::TextTicker({}, {});
+    // The bottom axis shows the points' own labels; numbers only when none has one.
+    in.bottomTicker = texts.hasText() ? static_cast<const chart::AxisTicker*>(&texts) : &numbers;
+    in.leftTicker = &numbers;
+    return chart::layoutChart(in, metrics);
 }
 
-ChartMapping TChart::Mapping() const {
+chart::ChartMapping TChart::Mapping() const {
     return buildFrame(rect(), QFontMetricsF(font(), this)).mapping;
 }
 
 QStringList TChart::LeftAxisLabels() const {
     QStringList texts;
-    for (const AxisLabel& label : buildFrame(rect(), QFontMetricsF(font(), this)).leftLabels) {
+    for (const chart::AxisLabel& label :
+         buildFrame(rect(), QFontMetricsF(font(), this)).leftLabels) {
         texts << label.text;
     }
     return texts;
@@ -269,7 +270,7 @@ void TChart::Render(QPainter& painter, const QRect& target) const {
     }
     painter.save();
     painter.setFont(font());
-    const ChartFrame frame = buildFrame(target, QFontMetricsF(font(), painter.device()));
+    const chart::ChartFrame frame = buildFrame(target, QFontMetricsF(font(), painter.device()));
     drawBackground(painter, target);
     drawWalls(painter, frame);
     drawGrid(painter, frame);
@@ -298,6 +299,11 @@ QImage TChart::RenderImage(qreal scale) const {
     image.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerMeterX * scale)));
     image.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerMeterY * scale)));
     return image;
+}
+
+QSize TChart::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {60 * metrics.averageCharWidth(), 20 * metrics.height()};
 }
 
 void TChart::paintEvent(QPaintEvent*) {

@@ -16,9 +16,18 @@
 #include <vector>
 
 class QFontMetricsF;
+
+namespace chart {
 struct ChartFrame;
+}
 
 // Line chart with a bottom and a left axis, 2D or oblique 3D.
+//
+// The public operations keep the names of the classic chart component the window's code was
+// written against (AddXY, Clear, ZoomPercent, View3D), and the widget's additions follow
+// them, so the window reads as it was designed; only Qt's overrides are camelCase.
+// TChart and TFastLineSeries stay global, under those names, beside the Designer form that
+// promotes them; the parts they are built from live in namespace chart.
 //
 // Changes to data or settings only mark the chart; once the event loop is idle it compares
 // what it would draw with what it drew last and repaints only on a difference. A rebuild
@@ -53,13 +62,12 @@ public:
 
     // Whether zooming or panning may fix the axes at these ranges. Every zoom (buttons and
     // mouse) and every pan asks first and leaves the view as it is on a no.
-    bool AcceptsView(AxisRange bottom, AxisRange left) const;
+    bool AcceptsView(chart::AxisRange bottom, chart::AxisRange left) const;
 
-    AxisRange BottomRange() const;
-    AxisRange LeftRange() const;
+    chart::AxisRange BottomRange() const;
+    chart::AxisRange LeftRange() const;
 
     void SetTitle(const QString& title);
-    QString Title() const { return m_title; }
     void SetTitleColor(const QColor& colour);
     void SetBottomAxisTitle(const QString& title);
     void SetLeftAxisTitle(const QString& title);
@@ -70,9 +78,12 @@ public:
     // that pixel ratio and a resolution `scale` times the widget's, so documents keep its size.
     QImage RenderImage(qreal scale) const;
     // The data → pixel mapping of the widget as it paints itself now.
-    ChartMapping Mapping() const;
+    chart::ChartMapping Mapping() const;
     // The left axis's labels as the widget paints them now, bottom to top.
     QStringList LeftAxisLabels() const;
+
+    // Room for the titles, the axis labels and a plot of a few dozen label heights.
+    QSize sizeHint() const override;
 
 signals:
     // A right click that did not drag, at `at` in the chart's coordinates.
@@ -95,20 +106,34 @@ private:
         QPoint from;
         QPoint to;
         bool dragged = false; // moved past the click threshold at some point
-        AxisRange bottom;
-        AxisRange left;
+        chart::AxisRange bottom;
+        chart::AxisRange left;
         QSize plotSize;
     };
+
+    // Every setting of the chart and its series changes through here: an equal value changes
+    // nothing, another one is kept and the picture checked once the event loop is idle.
+    template <class T> bool changeSetting(T& setting, const T& value) {
+        if (setting == value) {
+            return false;
+        }
+        setting = value;
+        scheduleCheck();
+        return true;
+    }
 
     void seriesChanged() { scheduleCheck(); }
     void scheduleCheck();
     void checkForChanges();
-    DrawState captureState() const;
-    void setFixedView(AxisRange bottom, AxisRange left);
+    chart::DrawState captureState() const;
+    void setFixedView(chart::AxisRange bottom, chart::AxisRange left);
+    // Automatic scaling: the first page of the visible series along x, all their points in y.
+    chart::AxisRange automaticBottomRange() const;
+    chart::AxisRange automaticLeftRange() const;
 
-    ChartFrame buildFrame(const QRect& target, const QFontMetricsF& metrics) const;
-    ChartFrame buildFrame(const QRect& target, const QFontMetricsF& metrics, AxisRange bottom,
-                          AxisRange left) const;
+    chart::ChartFrame buildFrame(const QRect& target, const QFontMetricsF& metrics) const;
+    chart::ChartFrame buildFrame(const QRect& target, const QFontMetricsF& metrics,
+                                 chart::AxisRange bottom, chart::AxisRange left) const;
     const TFastLineSeries* bottomLabelSource() const;
 
     void zoomToRect(QPoint topLeft, QPoint bottomRight);
@@ -116,11 +141,11 @@ private:
     bool showsRubberBand() const;
 
     void drawBackground(QPainter& painter, const QRect& target) const;
-    void drawWalls(QPainter& painter, const ChartFrame& frame) const;
-    void drawGrid(QPainter& painter, const ChartFrame& frame) const;
-    void drawSeries(QPainter& painter, const ChartFrame& frame) const;
-    void drawAxes(QPainter& painter, const ChartFrame& frame) const;
-    void drawTitles(QPainter& painter, const ChartFrame& frame) const;
+    void drawWalls(QPainter& painter, const chart::ChartFrame& frame) const;
+    void drawGrid(QPainter& painter, const chart::ChartFrame& frame) const;
+    void drawSeries(QPainter& painter, const chart::ChartFrame& frame) const;
+    void drawAxes(QPainter& painter, const chart::ChartFrame& frame) const;
+    void drawTitles(QPainter& painter, const chart::ChartFrame& frame) const;
     void drawRubberBand(QPainter& painter) const;
 
     std::vector<std::unique_ptr<TFastLineSeries>> m_series;
@@ -128,8 +153,8 @@ private:
     int m_maxPointsPerPage = 0;
 
     bool m_zoomed = false;
-    AxisRange m_fixedBottom;
-    AxisRange m_fixedLeft;
+    chart::AxisRange m_fixedBottom;
+    chart::AxisRange m_fixedLeft;
 
     QString m_title;
     QColor m_titleColor;
@@ -137,7 +162,7 @@ private:
     QString m_leftTitle;
 
     bool m_checkPending = false;
-    DrawState m_shown; // what the screen shows or an update() already requested
+    chart::DrawState m_shown; // what the screen shows or an update() already requested
 
     Drag m_drag;
 };

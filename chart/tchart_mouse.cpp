@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <cstdlib>
 
+using chart::AxisRange;
+
 // Mouse interaction of TChart: rectangle zoom, undo by dragging left, pan, and the context
 // menu on a right click that did not pan.
 
@@ -89,9 +91,11 @@ void TChart::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TChart::zoomToRect(QPoint topLeft, QPoint bottomRight) {
-    const ChartMapping m = Mapping();
-    const AxisRange x{m.pixelToX(topLeft.x()), m.pixelToX(bottomRight.x())};
-    const AxisRange y{m.pixelToY(bottomRight.y()), m.pixelToY(topLeft.y())};
+    const chart::ChartMapping m = Mapping();
+    const AxisRange x{m.bottomMap().invTransform(topLeft.x()),
+                      m.bottomMap().invTransform(bottomRight.x())};
+    const AxisRange y{m.leftMap().invTransform(bottomRight.y()),
+                      m.leftMap().invTransform(topLeft.y())};
     if (AcceptsView(x, y)) {
         setFixedView(x, y);
     }

@@ -14,6 +14,10 @@
 // The paint steps of TChart. Each one only reads the chart and the frame worked out for
 // this paint; none of them changes state.
 
+using chart::AxisLabel;
+using chart::ChartFrame;
+using chart::ChartMapping;
+
 namespace {
 
 const QColor kWallColour(192, 192, 192);
@@ -31,7 +35,7 @@ public:
     ~ClippedPolyline() { flush(); }
 
     void segment(QPointF a, QPointF b) {
-        if (!clipSegment(a, b, m_bounds)) {
+        if (!chart::clipSegment(a, b, m_bounds)) {
             flush();
             return;
         }
@@ -112,7 +116,8 @@ void TChart::drawWalls(QPainter& painter, const ChartFrame& frame) const {
 void TChart::drawGrid(QPainter& painter, const ChartFrame& frame) const {
     const ChartMapping& m = frame.mapping;
     const QRectF plane = QRectF(m.plotRect()).translated(QPointF(m.backOffset()));
-    painter.setPen(QPen(legibleGridColour(palette().color(QPalette::Button)), 1.0, Qt::DotLine));
+    painter.setPen(
+        QPen(chart::legibleGridColour(palette().color(QPalette::Button)), 1.0, Qt::DotLine));
     for (const AxisLabel& label : frame.leftLabels) {
         const double y = label.pixel + m.backOffset().y();
         // A line on the frame itself would only speckle it.
@@ -137,7 +142,7 @@ void TChart::drawSeries(QPainter& painter, const ChartFrame& frame) const {
         const int index = static_cast<int>(i);
         const QRect plane = m.seriesPlane(index);
         QPen pen = series.Pen();
-        pen.setColor(legibleLineColour(pen.color(), palette().color(QPalette::Button)));
+        pen.setColor(chart::legibleLineColour(pen.color(), palette().color(QPalette::Button)));
         // A line along an edge of the plot (the reference line at the top, the usual view)
         // is drawn whole, over the frame: the clip lets the pen out by half its width.
         const double half = std::max(pen.widthF(), 1.0) / 2.0;
@@ -173,19 +178,19 @@ void TChart::drawAxes(QPainter& painter, const ChartFrame& frame) const {
     const double lineHeight = painter.fontMetrics().height();
     painter.setPen(QPen(palette().color(QPalette::ButtonText), 1.0));
 
-    const double textRight = plot.left() - kTickLength - kLabelGap;
+    const double textRight = plot.left() - chart::kTickLength - chart::kLabelGap;
     for (const AxisLabel& label : frame.leftLabels) {
-        painter.drawLine(QPointF(plot.left() - kTickLength, label.pixel),
+        painter.drawLine(QPointF(plot.left() - chart::kTickLength, label.pixel),
                          QPointF(plot.left(), label.pixel));
         painter.drawText(QRectF(textRight - label.width, label.pixel - lineHeight / 2.0,
                                 label.width, lineHeight),
                          Qt::AlignRight | Qt::AlignVCenter, label.text);
     }
 
-    const double textTop = plot.bottom() + kTickLength + 1.0;
+    const double textTop = plot.bottom() + chart::kTickLength + 1.0;
     for (const AxisLabel& label : frame.bottomLabels) {
         painter.drawLine(QPointF(label.pixel, plot.bottom()),
-                         QPointF(label.pixel, plot.bottom() + kTickLength));
+                         QPointF(label.pixel, plot.bottom() + chart::kTickLength));
         painter.drawText(QRectF(label.pixel - label.width / 2.0, textTop, label.width, lineHeight),
                          Qt::AlignHCenter | Qt::AlignTop, label.text);
     }
@@ -193,7 +198,7 @@ void TChart::drawAxes(QPainter& painter, const ChartFrame& frame) const {
 
 void TChart::drawTitles(QPainter& painter, const ChartFrame& frame) const {
     if (!m_title.isEmpty()) {
-        painter.setPen(legibleTitleColour(m_titleColor, palette().color(QPalette::Button)));
+        painter.setPen(chart::legibleTitleColour(m_titleColor, palette().color(QPalette::Button)));
         painter.drawText(frame.titleRect, Qt::AlignCenter | Qt::TextSingleLine, m_title);
     }
     painter.setPen(palette().color(QPalette::ButtonText));

@@ -6,9 +6,10 @@
 #include "chart/tchart.hpp"
 #include "readouts/readout_texts.hpp"
 #include "ui_mavek.h"
-#include "window/copy_commands.hpp"
 #include "window/classic_keys.hpp"
+#include "window/copy_commands.hpp"
 #include "window/focus_mark.hpp"
+#include "window/load_chart.hpp"
 #include "window/window_placement.hpp"
 
 #include <QApplication>
@@ -18,13 +19,9 @@
 
 namespace {
 
-constexpr int refreshIntervalMs = 50;
-constexpr int chartIntervalMs = 100;
 constexpr int zoomStepPercent = 10;
 constexpr int labelHeightPx = 16;
 constexpr int fontPixelSize = 13;
-// The refresh applies PkLimit only inside the range of a 16-bit signed slider bound.
-constexpr int pkLimitApplied = 32767;
 
 std::uint16_t low16(int position) {
     return static_cast<std::uint16_t>(position);
@@ -43,15 +40,9 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
                 ui.ScrollBar9, ui.ScrollBar10, ui.ScrollBar11, ui.ScrollBar12};
     readouts_ = bindReadoutLabels(ui);
 
-    Series1 = ui.Chart1->AddSeries();
-    Series2 = ui.Chart1->AddSeries();
-    ui.Chart1->SetTitle(QStringLiteral("Usek=f(Pz,cos(fi))"));
-    ui.Chart1->SetTitleColor(Qt::blue);
-    ui.Chart1->SetBottomAxisTitle(QStringLiteral("Pz [W]"));
-    ui.Chart1->SetLeftAxisTitle(QStringLiteral("Usek [V]"));
-    // Flat caps keep the dots dots; square ones would stretch them into dashes.
-    Series1->SetPen(QPen(QColor(0, 255, 0), 2, Qt::DotLine, Qt::FlatCap));
-    Series2->SetPen(QPen(QColor(255, 0, 0), 2, Qt::SolidLine));
+    const LoadChartSeries series = dressLoadChart(*ui.Chart1);
+    Series1 = series.reference;
+    Series2 = series.loaded;
 
     connectHandlers();
     new CopyCommands(*this, *ui.Chart1); // owned by the window
@@ -399,13 +390,7 @@ void TForm1::Timer2Timer() {
     Timer2.stop();
     const auto points = calc::characteristicPoints(
         state_, inputs.points, [this](int i) { return readouts::chartPointLabel(i, sep_); });
-    const QColor red(255, 0, 0);
-    const QColor yellow(255, 255, 0);
-    for (const calc::CharacteristicPoint& pt : points) {
-        const QString label = QString::fromStdString(pt.label);
-        Series2->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.y), label, red);
-        Series1->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.reference), label, yellow);
-    }
+    addCharacteristic({Series1, Series2}, points);
     charted_ = inputs;
     Timer2.start();
 }

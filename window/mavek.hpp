@@ -45,6 +45,11 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int refreshIntervalMs = 50; // Timer1
+    static constexpr int chartIntervalMs = 100;  // Timer2, from the end of one rebuild
+    // The refresh applies PkLimit only inside the range of a 16-bit signed slider bound, W.
+    static constexpr int pkLimitApplied = 32767;
+
     // `decimalSeparator` is the user's locale separator, used by every readout.
     explicit TForm1(std::string decimalSeparator, QWidget* parent = nullptr);
     ~TForm1() override;

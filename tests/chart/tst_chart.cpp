@@ -12,6 +12,9 @@
 #include <cmath>
 #include <limits>
 
+using chart::AxisRange;
+using chart::ChartMapping;
+
 namespace {
 
 const QColor kRed(255, 0, 0);
@@ -558,8 +561,8 @@ void TestChart::smoothLineHasBlendedEdges() {
     f.chart.SetView3D(false);
     f.back->SetVisible(false);
     const QImage image = render(f.chart);
-    const QColor background = image.pixelColor(f.chart.Mapping().plotRect().center() +
-                                               QPoint(0, -60));
+    const QColor background =
+        image.pixelColor(f.chart.Mapping().plotRect().center() + QPoint(0, -60));
     const ChartMapping m = f.chart.Mapping();
     int blended = 0;
     for (const double x : {40.0, 80.0, 120.0, 160.0}) {
@@ -652,7 +655,7 @@ void TestChart::flatSeriesAcrossMiddle() {
     const QRect plot = m.plotRect();
     const QPointF at = m.toPixel(100, 10, 1);
     QVERIFY(std::isfinite(at.x()) && std::isfinite(at.y()));
-    QCOMPARE(m.yToPixel(10), plot.top() + plot.height() / 2.0);
+    QCOMPARE(m.leftMap().transform(10), plot.top() + plot.height() / 2.0);
     QVERIFY(colourNear(render(f.chart), at, kRed, 1));
 
     f.chart.ZoomPercent(110);
@@ -690,8 +693,8 @@ void TestChart::mouseZoomAndUndo() {
     Fixture f;
     showAndSettle(f.chart);
     const ChartMapping m = f.chart.Mapping();
-    const QPoint from(qRound(m.xToPixel(50)), qRound(m.yToPixel(25)));
-    const QPoint to(qRound(m.xToPixel(150)), qRound(m.yToPixel(15)));
+    const QPoint from(qRound(m.bottomMap().transform(50)), qRound(m.leftMap().transform(25)));
+    const QPoint to(qRound(m.bottomMap().transform(150)), qRound(m.leftMap().transform(15)));
     QTest::mousePress(&f.chart, Qt::LeftButton, {}, from);
     QTest::mouseMove(&f.chart, (from + to) / 2);
     QTest::mouseRelease(&f.chart, Qt::LeftButton, {}, to);
@@ -710,10 +713,10 @@ void TestChart::rightDragPans() {
     Fixture f;
     showAndSettle(f.chart);
     const ChartMapping m = f.chart.Mapping();
-    const QPoint from(qRound(m.xToPixel(100)), qRound(m.yToPixel(20)));
-    const QPoint to(qRound(m.xToPixel(50)), qRound(m.yToPixel(22)));
-    const double dx = m.pixelToX(to.x()) - m.pixelToX(from.x());
-    const double dy = m.pixelToY(to.y()) - m.pixelToY(from.y());
+    const QPoint from(qRound(m.bottomMap().transform(100)), qRound(m.leftMap().transform(20)));
+    const QPoint to(qRound(m.bottomMap().transform(50)), qRound(m.leftMap().transform(22)));
+    const double dx = m.bottomMap().invTransform(to.x()) - m.bottomMap().invTransform(from.x());
+    const double dy = m.leftMap().invTransform(to.y()) - m.leftMap().invTransform(from.y());
     QTest::mousePress(&f.chart, Qt::RightButton, {}, from);
     QTest::mouseMove(&f.chart, to);
     QTest::mouseRelease(&f.chart, Qt::RightButton, {}, to);
@@ -754,8 +757,8 @@ void TestChart::rightClickAsksForMenu_data() {
     QTest::newRow("right click") << Qt::RightButton << QList<QPoint>{} << true;
     QTest::newRow("right click that slipped") << Qt::RightButton << QList<QPoint>{{2, -2}} << true;
     QTest::newRow("right drag") << Qt::RightButton << QList<QPoint>{{30, 10}} << false;
-    QTest::newRow("right drag and back") << Qt::RightButton << QList<QPoint>{{30, 10}, {0, 0}}
-                                         << false;
+    QTest::newRow("right drag and back")
+        << Qt::RightButton << QList<QPoint>{{30, 10}, {0, 0}} << false;
     QTest::newRow("left click") << Qt::LeftButton << QList<QPoint>{} << false;
 }
 
@@ -865,9 +868,9 @@ void TestChart::legibleOnEveryFace() {
     const auto check = [&](const char* what, const QColor& ink, const QColor& asked,
                            const QColor& expected, double needed) {
         const QByteArray shown = QByteArray(what) + " " + ink.name().toLatin1() + " at " +
-                                 QByteArray::number(contrastRatio(ink, background), 'f', 2);
+                                 QByteArray::number(chart::contrastRatio(ink, background), 'f', 2);
         QVERIFY2(ink.isValid(), what);
-        QVERIFY2(contrastRatio(ink, background) >= needed, shown);
+        QVERIFY2(chart::contrastRatio(ink, background) >= needed, shown);
         QVERIFY2(!expected.isValid() || ink == expected, shown);
         // Lighter or darker, never another hue.
         QVERIFY2(std::abs(ink.hsvHue() - asked.hsvHue()) <= 2, shown);
@@ -883,7 +886,7 @@ void TestChart::legibleOnEveryFace() {
     const QRect plane = m.plotRect().translated(m.backOffset()).adjusted(2, 2, -2, -2);
     const QColor gridInk = commonest(render(f.chart), plane, background);
     QVERIFY2(gridInk.isValid(), "no grid");
-    QVERIFY2(contrastRatio(gridInk, background) >= 3.0, qPrintable(gridInk.name()));
+    QVERIFY2(chart::contrastRatio(gridInk, background) >= 3.0, qPrintable(gridInk.name()));
     QVERIFY2(!grid.isValid() || gridInk == grid, qPrintable(gridInk.name()));
 }
 
@@ -901,7 +904,7 @@ void TestChart::followsPaletteChangeAtRunTime() {
     QApplication::setPalette(light);
     QVERIFY(paints.count >= 1);
     const QColor ink = titleInk(f.chart, image, dark);
-    QVERIFY2(contrastRatio(ink, dark) >= 4.5, qPrintable(ink.name()));
+    QVERIFY2(chart::contrastRatio(ink, dark) >= 4.5, qPrintable(ink.name()));
 }
 
 QTEST_MAIN(TestChart)

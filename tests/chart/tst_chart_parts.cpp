@@ -13,6 +13,8 @@
 #include <limits>
 #include <vector>
 
+using namespace chart;
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -71,7 +73,7 @@ void TestChartParts::niceStep_data() {
 void TestChartParts::niceStep() {
     QFETCH(double, raw);
     QFETCH(double, expected);
-    QCOMPARE(::niceStep(raw), expected);
+    QCOMPARE(chart::niceStep(raw), expected);
 }
 
 void TestChartParts::ticks_data() {
@@ -219,10 +221,10 @@ void TestChartParts::mappingDepthOrder() {
 
 void TestChartParts::mappingWithoutSpanUsesMiddle() {
     const ChartMapping m(QRect(10, 10, 200, 100), {5, 5}, {10, 10}, false, 1);
-    QCOMPARE(m.xToPixel(5.0), 110.0);
-    QCOMPARE(m.yToPixel(10.0), 60.0);
-    QCOMPARE(m.yToPixel(12345.0), 60.0);
-    QVERIFY(std::isfinite(m.pixelToY(0.0)));
+    QCOMPARE(m.bottomMap().transform(5.0), 110.0);
+    QCOMPARE(m.leftMap().transform(10.0), 60.0);
+    QCOMPARE(m.leftMap().transform(12345.0), 60.0);
+    QVERIFY(std::isfinite(m.leftMap().invTransform(0.0)));
 }
 
 void TestChartParts::mappingDrawableRejectsNonFiniteAndBoundsFarPoints() {
@@ -241,13 +243,13 @@ void TestChartParts::mappingDrawableRejectsNonFiniteAndBoundsFarPoints() {
 void TestChartParts::mappingRoundTrip() {
     const ChartMapping m(QRect(37, 12, 411, 203), {3.8, 186.2}, {-2.5, 7.5}, true, 2);
     for (const double x : {3.8, 50.0, 186.2}) {
-        QVERIFY(std::abs(m.pixelToX(m.xToPixel(x)) - x) < 1e-9);
+        QVERIFY(std::abs(m.bottomMap().invTransform(m.bottomMap().transform(x)) - x) < 1e-9);
     }
     for (const double y : {-2.5, 0.0, 7.5}) {
-        QVERIFY(std::abs(m.pixelToY(m.yToPixel(y)) - y) < 1e-9);
+        QVERIFY(std::abs(m.leftMap().invTransform(m.leftMap().transform(y)) - y) < 1e-9);
     }
-    QCOMPARE(m.yToPixel(7.5), double(m.plotRect().top()));
-    QCOMPARE(m.xToPixel(186.2), double(m.plotRect().left() + m.plotRect().width()));
+    QCOMPARE(m.leftMap().transform(7.5), double(m.plotRect().top()));
+    QCOMPARE(m.bottomMap().transform(186.2), double(m.plotRect().left() + m.plotRect().width()));
 }
 
 void TestChartParts::layoutSkipsOverlappingAndOffPageLabels() {
@@ -262,10 +264,10 @@ void TestChartParts::layoutSkipsOverlappingAndOffPageLabels() {
     in.bottom = {0.0, 190.0};
     in.left = {16.0, 24.0};
     in.seriesCount = 2;
-    in.labelX = x;
-    in.labelText = text;
-    in.groupSeparator = QStringLiteral(" ");
-    in.decimalSeparator = QStringLiteral(",");
+    const TextTicker pointLabels(x, text);
+    const NumberTicker numbers(QStringLiteral(" "), QStringLiteral(","));
+    in.bottomTicker = &pointLabels;
+    in.leftTicker = &numbers;
     const QFont font(QStringLiteral("Arial"), 8);
     const ChartFrame frame = layoutChart(in, QFontMetricsF(font));
 
@@ -289,14 +291,15 @@ void TestChartParts::layoutFlatLeftAxisHasOneMiddleLabel() {
     in.bottom = {0.0, 190.0};
     in.left = {10.0, 10.0};
     in.seriesCount = 1;
-    in.groupSeparator = QStringLiteral(" ");
-    in.decimalSeparator = QStringLiteral(",");
+    const NumberTicker numbers(QStringLiteral(" "), QStringLiteral(","));
+    in.bottomTicker = &numbers;
+    in.leftTicker = &numbers;
     const ChartFrame frame = layoutChart(in, QFontMetricsF(QFont(QStringLiteral("Arial"), 8)));
     QCOMPARE(frame.leftLabels.size(), std::size_t{1});
     QCOMPARE(frame.leftLabels.front().text, QStringLiteral("10"));
     const QRect plot = frame.mapping.plotRect();
     QCOMPARE(frame.leftLabels.front().pixel, plot.top() + plot.height() / 2.0);
-    // Without text labels the bottom axis falls back to numbers.
+    // Without text labels the bottom axis shows numbers.
     QVERIFY(!frame.bottomLabels.empty());
     QCOMPARE(frame.bottomLabels.front().text, QStringLiteral("0"));
 }
@@ -319,9 +322,9 @@ void TestChartParts::contrastRatio() {
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, expected);
-    const double ratio = ::contrastRatio(a, b);
+    const double ratio = chart::contrastRatio(a, b);
     QVERIFY2(std::abs(ratio - expected) < 0.005, qPrintable(QString::number(ratio)));
-    QCOMPARE(::contrastRatio(b, a), ratio);
+    QCOMPARE(chart::contrastRatio(b, a), ratio);
 }
 
 void TestChartParts::colourWithContrast_data() {
@@ -365,14 +368,14 @@ void TestChartParts::colourWithContrast() {
     QFETCH(double, ratio);
     QFETCH(ContrastShift, shift);
     QFETCH(QColor, expected);
-    const QColor result = ::colourWithContrast(colour, background, ratio, shift);
+    const QColor result = chart::colourWithContrast(colour, background, ratio, shift);
     const QByteArray shown = result.name(QColor::HexArgb).toLatin1();
     QCOMPARE(result.alpha(), colour.alpha());
     if (expected.isValid()) {
         QCOMPARE(result, expected.toRgb());
         return;
     }
-    QVERIFY2(::contrastRatio(result, background) >= ratio, shown);
+    QVERIFY2(chart::contrastRatio(result, background) >= ratio, shown);
     QVERIFY2(std::abs(result.hsvHue() - colour.hsvHue()) <= 2, shown);
     // One step back towards the given colour falls short: the change is the least there is.
     const bool lightened = relativeLuminance(result) > relativeLuminance(colour);
@@ -382,7 +385,7 @@ void TestChartParts::colourWithContrast() {
     const QColor shorter(stepBack(colour.red(), result.red()),
                          stepBack(colour.green(), result.green()),
                          stepBack(colour.blue(), result.blue()));
-    QVERIFY2(::contrastRatio(shorter, background) < ratio, shown);
+    QVERIFY2(chart::contrastRatio(shorter, background) < ratio, shown);
 }
 
 QTEST_MAIN(TestChartParts)

@@ -76,7 +76,7 @@ void TestMavekChart::defaultSeries() {
     QCOMPARE(s2->YValue(0), 10.0);
     QVERIFY(std::abs(s2->YValue(20) - 8.59738) < 5e-6);
     QCOMPARE(s2->Label(19), QStringLiteral("1,9 Sn"));
-    QCOMPARE(w.chart->BottomRange(), (AxisRange{0.0, 190.0}));
+    QCOMPARE(w.chart->BottomRange(), (chart::AxisRange{0.0, 190.0}));
     QVERIFY(std::abs(w.chart->LeftRange().lower - s2->YValue(20)) < eps);
     QCOMPARE(w.chart->LeftRange().upper, 10.0);
 }
@@ -132,7 +132,7 @@ void TestMavekChart::zoomButtons() {
     Window w;
     w.refreshAndRebuild();
     w.click("Button3"); // no zoom yet: nothing changes
-    QCOMPARE(w.chart->BottomRange(), (AxisRange{0.0, 190.0}));
+    QCOMPARE(w.chart->BottomRange(), (chart::AxisRange{0.0, 190.0}));
     QVERIFY(!w.chart->IsZoomed());
 
     w.click("Button1");
@@ -142,7 +142,7 @@ void TestMavekChart::zoomButtons() {
     QVERIFY(std::abs(w.chart->BottomRange().lower - 3.8) < eps);
     QVERIFY(std::abs(w.chart->BottomRange().upper - 186.2) < eps);
     w.click("Button3");
-    QCOMPARE(w.chart->BottomRange(), (AxisRange{0.0, 190.0}));
+    QCOMPARE(w.chart->BottomRange(), (chart::AxisRange{0.0, 190.0}));
     QVERIFY(!w.chart->IsZoomed());
 
     w.click("Button2"); // zooming out brings the point at 200 into view
@@ -153,8 +153,8 @@ void TestMavekChart::zoomSurvivesRebuildsAndViewSwitch() {
     Window w;
     w.refreshAndRebuild();
     w.click("Button1");
-    const AxisRange bottom = w.chart->BottomRange();
-    const AxisRange left = w.chart->LeftRange();
+    const chart::AxisRange bottom = w.chart->BottomRange();
+    const chart::AxisRange left = w.chart->LeftRange();
     w.form->findChild<QScrollBar*>(QStringLiteral("ScrollBar2"))->setValue(50);
     w.refreshAndRebuild();
     w.click("CheckBox2");
@@ -178,7 +178,7 @@ void TestMavekChart::referenceLineWholeAtTheTop() {
     w.refreshAndRebuild();
     w.chart->SetView3D(view3D);
     const QImage image = w.chart->grab().toImage();
-    const ChartMapping m = w.chart->Mapping();
+    const chart::ChartMapping m = w.chart->Mapping();
     const QRect plane = m.seriesPlane(0);
     QCOMPARE(m.toPixel(100, 10, 0).y(), double(plane.top()));
     int dots = 0;
@@ -195,7 +195,8 @@ void TestMavekChart::referenceLineWholeAtTheTop() {
         }
     }
     // A dot and a gap of twice its length: a third of the columns.
-    QVERIFY2(dots > (plane.right() - m.toPixel(60, 10, 0).x()) / 4, qPrintable(QString::number(dots)));
+    QVERIFY2(dots > (plane.right() - m.toPixel(60, 10, 0).x()) / 4,
+             qPrintable(QString::number(dots)));
 }
 
 void TestMavekChart::checkBoxPairing_data() {

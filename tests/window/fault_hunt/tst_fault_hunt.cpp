@@ -31,8 +31,7 @@ namespace {
 
 constexpr int sliderCount = 12;
 constexpr int labelCount = 25;
-constexpr int chartPoints = 21;          // load factor 0 … 2 in tenths
-constexpr int pkLimitApplied = 32767;    // the refresh bounds Pk only within ± this, W
+constexpr int chartPoints = 21;         // load factor 0 … 2 in tenths
 constexpr std::uint32_t shownEvery = 8; // one walk in this many runs with the window shown
 constexpr int paintedEvery = 6;         // the chart is also painted off screen after 1 step in 6
 constexpr int longestLeftLabel = 20;    // characters; a million times 65000 V needs 14
@@ -161,8 +160,7 @@ private:
         const QRect area = chart_->rect();
         const QPoint from(below(area.width()), below(area.height()));
         const int reach = below(3) == 0 ? 4 : area.width();
-        const QPoint to =
-            from + QPoint(between(-reach, reach), between(-reach / 2, reach / 2));
+        const QPoint to = from + QPoint(between(-reach, reach), between(-reach / 2, reach / 2));
         mouse(QEvent::MouseButtonPress, button, from);
         const int moves = below(3);
         for (int m = 1; m <= moves; ++m) {
@@ -353,9 +351,9 @@ private:
             calc::DesignState copy = d;
             const int limit = calc::PkLimit(copy);
             int bound = pk->maximum();
-            if (limit >= 1 && limit <= pkLimitApplied) {
+            if (limit >= 1 && limit <= TForm1::pkLimitApplied) {
                 bound = limit;
-            } else if (limit >= -pkLimitApplied && limit <= 0) {
+            } else if (limit >= -TForm1::pkLimitApplied && limit <= 0) {
                 bound = 1;
             }
             if (pk->maximum() != bound) {
@@ -432,7 +430,7 @@ private:
     std::array<QString, labelCount + 1> passed_{}; // texts already found finite
     Last last_ = Last::Other;
     Last previous_ = Last::Other;
-    AxisRange leftBefore_{};
+    chart::AxisRange leftBefore_{};
     QImage image_{537, 273, QImage::Format_ARGB32_Premultiplied};
     QStringList log_;
 };
