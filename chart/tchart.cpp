@@ -31,6 +31,14 @@ double referenceWidth(AxisRange automatic) {
     return std::max({1.0, std::abs(automatic.lower), std::abs(automatic.upper)});
 }
 
+QStringList textsOf(const std::vector<chart::AxisLabel>& labels) {
+    QStringList texts;
+    for (const chart::AxisLabel& label : labels) {
+        texts << label.text;
+    }
+    return texts;
+}
+
 } // namespace
 
 TChart::TChart(QWidget* parent) : QWidget(parent) {
@@ -256,12 +264,11 @@ chart::ChartMapping TChart::Mapping() const {
 }
 
 QStringList TChart::LeftAxisLabels() const {
-    QStringList texts;
-    for (const chart::AxisLabel& label :
-         buildFrame(rect(), QFontMetricsF(font(), this)).leftLabels) {
-        texts << label.text;
-    }
-    return texts;
+    return textsOf(buildFrame(rect(), QFontMetricsF(font(), this)).leftLabels);
+}
+
+QStringList TChart::BottomAxisLabels() const {
+    return textsOf(buildFrame(rect(), QFontMetricsF(font(), this)).bottomLabels);
 }
 
 void TChart::Render(QPainter& painter, const QRect& target) const {

@@ -81,6 +81,9 @@ public:
     chart::ChartMapping Mapping() const;
     // The left axis's labels as the widget paints them now, bottom to top.
     QStringList LeftAxisLabels() const;
+    // The bottom axis's labels as the widget paints them now, left to right: the points' own
+    // texts, or numbers when no point has one.
+    QStringList BottomAxisLabels() const;
 
     // Room for the titles, the axis labels and a plot of a few dozen label heights.
     QSize sizeHint() const override;

@@ -218,6 +218,7 @@ private slots:
     void paging_data();
     void paging();
     void automaticLeftRangeCoversAllPoints();
+    void bottomAxisShowsPointLabelsElseNumbers();
     void addKeepsAscendingX();
     void repaintOnlyOnChange_data();
     void repaintOnlyOnChange();
@@ -455,6 +456,22 @@ void TestChart::automaticLeftRangeCoversAllPoints() {
     // A hidden series takes no part in the scaling.
     f.front->SetVisible(false);
     QVERIFY(sameRange(f.chart.LeftRange(), {-7.5, 5}));
+}
+
+void TestChart::bottomAxisShowsPointLabelsElseNumbers() {
+    Fixture f;
+    const QStringList texts = f.chart.BottomAxisLabels();
+    QVERIFY2(texts.size() >= 5, qPrintable(texts.join(u' ')));
+    QCOMPARE(texts.front(), QStringLiteral("0,0 Sn"));
+
+    f.back->Clear();
+    f.front->Clear();
+    for (int i = 0; i <= 20; ++i) {
+        f.front->AddXY(10.0 * i, 10.0 + i, QString(), Qt::red);
+    }
+    const QStringList numbers = f.chart.BottomAxisLabels();
+    QVERIFY2(numbers.size() >= 2, qPrintable(numbers.join(u' ')));
+    QCOMPARE(numbers.front(), QStringLiteral("0"));
 }
 
 void TestChart::addKeepsAscendingX() {
