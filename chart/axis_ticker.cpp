@@ -3,10 +3,15 @@
 #include "chart/axis_ticks.hpp"
 #include "chart/number_format.hpp"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cstddef>
 
 namespace chart {
+
+double LabelSpacing::forLabel(const QString& text) const {
+    return widths != nullptr ? widths->horizontalAdvance(text) + gap : gap;
+}
 
 QString NumberTicker::label(double value) const {
     return formatAxisNumber(value, m_group, m_decimal);
@@ -15,7 +20,10 @@ QString NumberTicker::label(double value) const {
 std::vector<Tick> NumberTicker::ticks(AxisRange range, double lengthPx,
                                       const LabelSpacing& spacing) const {
     // The ends have the longest labels the range can produce, near enough.
-    const double minSpacing = std::max(spacing(label(range.lower)), spacing(label(range.upper)));
+    const double minSpacing =
+        spacing.widths != nullptr
+            ? std::max(spacing.forLabel(label(range.lower)), spacing.forLabel(label(range.upper)))
+            : spacing.gap;
     std::vector<Tick> result;
     for (const double v : axisTicks(range, lengthPx, minSpacing)) {
         result.push_back({v, label(v)});

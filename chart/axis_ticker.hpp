@@ -3,9 +3,10 @@
 #include "chart/axis_range.hpp"
 
 #include <QString>
-#include <functional>
 #include <span>
 #include <vector>
+
+class QFontMetricsF;
 
 namespace chart {
 
@@ -15,8 +16,14 @@ struct Tick {
     QString text;
 };
 
-// Px two neighbouring ticks must lie apart along the axis for a label with this text.
-using LabelSpacing = std::function<double(const QString& text)>;
+// How far apart, px, two neighbouring ticks must lie along the axis: `gap`, plus the width
+// of their labels where the labels stand side by side (widths given).
+struct LabelSpacing {
+    double gap = 0.0;
+    const QFontMetricsF* widths = nullptr;
+
+    double forLabel(const QString& text) const;
+};
 
 // What an axis labels and where. A ticker offers candidates in ascending order; the layout
 // then leaves out those whose labels would overlap.

@@ -96,9 +96,8 @@ ChartFrame layoutChart(const FrameInputs& in, const QFontMetricsF& metrics) {
                              in.view3D, in.seriesCount);
 
     // Left labels stack one line apart whatever they say; bottom ones need their width.
-    const std::vector<Tick> leftTicks =
-        ticksOf(in.leftTicker, in.left, draft.plotRect().height(),
-                [lineHeight](const QString&) { return lineHeight + kLabelGap; });
+    const std::vector<Tick> leftTicks = ticksOf(in.leftTicker, in.left, draft.plotRect().height(),
+                                                {lineHeight + kLabelGap, nullptr});
     double widestLeft = 0.0;
     for (const Tick& tick : leftTicks) {
         AxisLabel label{0.0, tick.text, metrics.horizontalAdvance(tick.text)};
@@ -107,12 +106,9 @@ ChartFrame layoutChart(const FrameInputs& in, const QFontMetricsF& metrics) {
     }
     left += widestLeft + kLabelGap + kTickLength;
 
-    const std::vector<Candidate> candidates =
-        withWidths(ticksOf(in.bottomTicker, in.bottom, draft.plotRect().width(),
-                           [&metrics](const QString& text) {
-                               return metrics.horizontalAdvance(text) + 2.0 * kLabelGap;
-                           }),
-                   metrics);
+    const std::vector<Candidate> candidates = withWidths(
+        ticksOf(in.bottomTicker, in.bottom, draft.plotRect().width(), {2.0 * kLabelGap, &metrics}),
+        metrics);
     double widestBottom = 0.0;
     for (const Candidate& c : candidates) {
         widestBottom = std::max(widestBottom, c.width);
