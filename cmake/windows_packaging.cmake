@@ -57,7 +57,55 @@ add_custom_target(mavek_runtime ALL DEPENDS ${runtime_copies})
 set(MAVEK_LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${MAVEK_LICENSE} @ONLY NEWLINE_STYLE CRLF)
 
+# The user's guides as HTML pages beside their pictures, for the browser the Start menu
+# opens them in; the pictures are the same files the Markdown guides show.
+find_program(CMARK_GFM cmark-gfm REQUIRED)
+set(MAVEK_GUIDES)
+foreach(guide IN ITEMS "sk|MAVEK – návod na použitie" "en|MAVEK – user's guide")
+  string(REPLACE "|" ";" guide "${guide}")
+  list(GET guide 0 lang)
+  list(GET guide 1 title)
+  set(markdown ${PROJECT_SOURCE_DIR}/docs/guide.${lang}.md)
+  set(html ${PROJECT_BINARY_DIR}/doc/guide.${lang}.html)
+  add_custom_command(OUTPUT ${html}
+    COMMAND ${CMAKE_COMMAND} -DCMARK=${CMARK_GFM} -DINPUT=${markdown} -DOUTPUT=${html}
+            -DLANG=${lang} "-DTITLE=${title}"
+            -P ${PROJECT_SOURCE_DIR}/packaging/render_guide.cmake
+    DEPENDS ${markdown} ${PROJECT_SOURCE_DIR}/packaging/render_guide.cmake
+    VERBATIM)
+  list(APPEND MAVEK_GUIDES ${html})
+endforeach()
+add_custom_target(mavek_guides ALL DEPENDS ${MAVEK_GUIDES})
+
+# What the bundled libraries' licences ask for: their terms and notices beside them, from
+# the Debian packages the libraries are built from (the cross Qt from the same qt6-base
+# source as the host's).
+set(MAVEK_NOTICES ${PROJECT_BINARY_DIR}/licenses/THIRD-PARTY.txt)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/third-party-windows.txt.in ${MAVEK_NOTICES}
+               @ONLY NEWLINE_STYLE CRLF)
+foreach(notice IN ITEMS "/usr/share/common-licenses/LGPL-3|LGPL-3.txt"
+                        "/usr/share/common-licenses/GPL-3|GPL-3.txt"
+                        "/usr/share/doc/libqt6core6/copyright|qt6-base.txt"
+                        "/usr/share/doc/gcc-mingw-w64-base/copyright|gcc-mingw-w64.txt"
+                        "/usr/share/doc/mingw-w64-common/copyright|mingw-w64.txt")
+  string(REPLACE "|" ";" notice "${notice}")
+  list(GET notice 0 from)
+  list(GET notice 1 to)
+  if(NOT EXISTS "${from}")
+    message(FATAL_ERROR "${from} is missing: scripts/setup scripts/packages-windows.txt installs it")
+  endif()
+  # Copied as text with Windows line ends; configure_file would expand @…@ in them.
+  file(READ "${from}" text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE ${PROJECT_BINARY_DIR}/licenses/${to} "${text}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${from}")
+  list(APPEND MAVEK_NOTICES ${PROJECT_BINARY_DIR}/licenses/${to})
+endforeach()
+
 install(TARGETS mavek RUNTIME DESTINATION .)
+install(FILES ${MAVEK_NOTICES} DESTINATION licenses)
+install(FILES ${MAVEK_GUIDES} DESTINATION doc)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/img/ DESTINATION doc/img FILES_MATCHING PATTERN "*.png")
 install(FILES ${MAVEK_LICENSE} DESTINATION .)
 install(FILES ${runtime_copies} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
               $<TARGET_FILE:Qt6::Widgets>
@@ -78,6 +126,10 @@ set(CPACK_RESOURCE_FILE_LICENSE ${MAVEK_LICENSE})
 # Start-menu shortcut "MAVEK" to the program at the top of the installed folder.
 set(CPACK_PACKAGE_EXECUTABLES mavek "MAVEK")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# The guides beside it in the Start menu, Slovak first as the program's own language.
+set(CPACK_NSIS_MENU_LINKS
+    "doc/guide.sk.html" "MAVEK - návod na použitie"
+    "doc/guide.en.html" "MAVEK - user's guide (English)")
 set(CPACK_NSIS_PACKAGE_NAME "MAVEK")
 set(CPACK_NSIS_DISPLAY_NAME "MAVEK ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
@@ -92,6 +144,6 @@ include(CPack)
 # of them imports from outside Windows is in it.
 add_test(NAME packaging_install_layout
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
-                 -DSTAGE_DIR=${CMAKE_BINARY_DIR}/packaging-stage
+                 -DSTAGE_DIR=${CMAKE_BINARY_DIR}/packaging-stage -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                  -DOBJDUMP=${CMAKE_OBJDUMP} -DWRESTOOL=${WRESTOOL}
                  -P ${PROJECT_SOURCE_DIR}/packaging/check_windows_install.cmake)

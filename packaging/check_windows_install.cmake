@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Installs the Windows build into a scratch folder and fails unless exactly the program, its
 # DLLs and its plugins land there, every non-Windows DLL any of them imports is among them,
-# and the program carries its icon. Run by ctest with BUILD_DIR, STAGE_DIR, OBJDUMP and
-# WRESTOOL set.
+# and the program carries its icon. Run by ctest with BUILD_DIR, STAGE_DIR, SOURCE_DIR, OBJDUMP
+# and WRESTOOL set.
 include(${CMAKE_CURRENT_LIST_DIR}/install_exactly.cmake)
 
 set(expected
@@ -10,13 +10,43 @@ set(expected
     Qt6Core.dll
     Qt6Gui.dll
     Qt6Widgets.dll
+    doc/guide.en.html
+    doc/guide.sk.html
     libgcc_s_seh-1.dll
     libstdc++-6.dll
     libwinpthread-1.dll
+    licenses/GPL-3.txt
+    licenses/LGPL-3.txt
+    licenses/THIRD-PARTY.txt
+    licenses/gcc-mingw-w64.txt
+    licenses/mingw-w64.txt
+    licenses/qt6-base.txt
     mavek.exe
     platforms/qwindows.dll
     styles/qwindowsvistastyle.dll)
+file(GLOB pictures RELATIVE "${SOURCE_DIR}/docs" "${SOURCE_DIR}/docs/img/*.png")
+list(TRANSFORM pictures PREPEND doc/)
+list(APPEND expected ${pictures})
+list(SORT expected)
 install_exactly(${expected})
+
+# Every picture a guide page shows is installed beside it, and the pages link each other.
+foreach(lang IN ITEMS en sk)
+  file(READ "${STAGE_DIR}/doc/guide.${lang}.html" page)
+  string(REGEX MATCHALL "src=\"img/[^\"]+\"" links "${page}")
+  if(NOT links)
+    message(FATAL_ERROR "guide.${lang}.html shows no picture")
+  endif()
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^src=\"(.+)\"$" "\\1" picture "${link}")
+    if(NOT EXISTS "${STAGE_DIR}/doc/${picture}")
+      message(FATAL_ERROR "guide.${lang}.html shows ${picture}, which is not installed")
+    endif()
+  endforeach()
+  if(NOT page MATCHES "href=\"guide[.](en|sk)[.]html\"")
+    message(FATAL_ERROR "guide.${lang}.html does not link the other guide")
+  endif()
+endforeach()
 
 # Qt's and the compiler's DLLs are named Qt6* and lib*; Windows' own are not.
 set(shipped)
