@@ -61,8 +61,8 @@ bool waylandReachable() {
         return false;
     }
     // The socket API takes every kind of address through the generic type.
-    const bool reached = connect(fd, reinterpret_cast<const sockaddr*>(&address),
-                                 sizeof(address)) == 0;
+    const bool reached =
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     close(fd);
     return reached;
 }
@@ -91,6 +91,6 @@ std::string missingDisplayMessage(int argc, const char* const* argv) {
     }
     return "mavek: chýba displej, " + sk +
            "; spustite program na pracovnej ploche (na testy s QT_QPA_PLATFORM=offscreen)."
-           " | No display, " + en +
-           "; run it on a desktop (for tests with QT_QPA_PLATFORM=offscreen).\n";
+           " | No display, " +
+           en + "; run it on a desktop (for tests with QT_QPA_PLATFORM=offscreen).\n";
 }

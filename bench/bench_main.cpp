@@ -35,9 +35,9 @@ void reportChartRatio(const MedianRecorder& medians) {
     }
     std::cout << "\nChart rebuild and paint, 2D: " << fixed(*ratio, 2) << " x Qt Charts ("
               << fixed(*medians.median(oursIn2D), 1) << " us against "
-              << fixed(*medians.median(qtCharts), 1) << " us, medians of CPU time); target <= "
-              << fixed(ratioTarget, 1) << ", " << (*ratio <= ratioTarget ? "met" : "MISSED")
-              << "\n";
+              << fixed(*medians.median(qtCharts), 1)
+              << " us, medians of CPU time); target <= " << fixed(ratioTarget, 1) << ", "
+              << (*ratio <= ratioTarget ? "met" : "MISSED") << "\n";
 }
 
 // Colours only on a terminal, as the library's own reporter does by default.

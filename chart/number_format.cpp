@@ -40,7 +40,8 @@ QString formatAxisNumber(double value, const QString& groupSeparator,
     }
 
     QString text;
-    text.reserve(static_cast<qsizetype>(digits.size() + integer.size() / 3 + 2));
+    text.reserve(static_cast<qsizetype>(digits.size()) +
+                 static_cast<qsizetype>(integer.size()) / 3 + 2);
     if (negative) {
         text += QLatin1Char('-');
     }

@@ -30,6 +30,7 @@ Started start(const QStringList& environment, bool closeReader) {
         entries.push_back(entry.toStdString());
     }
     std::vector<char*> envp;
+    envp.reserve(entries.size() + 1);
     for (std::string& entry : entries) {
         envp.push_back(entry.data());
     }

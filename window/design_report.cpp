@@ -9,10 +9,7 @@ namespace {
 // Report order: the nominal inputs by slider (U1 to h), the results column by column (left
 // with p at its foot, then right), the load side by slider (Pz, cos(fi), Pk, Uk) with Usek.
 constexpr std::array<int, 25> kReportLabels{
-    1, 2, 3, 4, 5, 6, 7, 8,
-    11, 12, 13, 14, 15, 10,
-    16, 17, 18, 19, 20, 21,
-    9, 22, 24, 23, 25,
+    1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 10, 16, 17, 18, 19, 20, 21, 9, 22, 24, 23, 25,
 };
 
 const QLatin1String kQuantitySeparator(" = ");

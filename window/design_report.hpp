@@ -7,8 +7,9 @@ class QWidget;
 
 // The design as the window shows it, for pasting into a report.
 struct DesignReport {
-    QString title;        // the program's name and version
-    QStringList readouts; // every readout text as shown, in report order, then the construction type
+    QString title; // the program's name and version
+    QStringList
+        readouts; // every readout text as shown, in report order, then the construction type
 };
 
 // Reads the window's labels and its checked construction type as they stand now.

@@ -685,14 +685,14 @@ void TestMavek::placedOnScreen_data() {
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QPoint>("topLeft");
     // 801 × 511 with a title bar of about 30 px; the scaled screens are in logical pixels.
-    QTest::newRow("fits: centred") << QRect(0, 0, 1920, 1040) << QSize(801, 541)
-                                   << QPoint(559, 249);
+    QTest::newRow("fits: centred")
+        << QRect(0, 0, 1920, 1040) << QSize(801, 541) << QPoint(559, 249);
     QTest::newRow("1366 x 768 at 150 %: too tall")
         << QRect(0, 0, 911, 488) << QSize(803, 541) << QPoint(54, 0);
-    QTest::newRow("1280 x 720 at 150 %") << QRect(0, 0, 853, 480) << QSize(801, 511)
-                                         << QPoint(26, 0);
-    QTest::newRow("640 x 480: too wide and tall") << QRect(0, 0, 640, 480) << QSize(801, 511)
-                                                  << QPoint(0, 0);
+    QTest::newRow("1280 x 720 at 150 %")
+        << QRect(0, 0, 853, 480) << QSize(801, 511) << QPoint(26, 0);
+    QTest::newRow("640 x 480: too wide and tall")
+        << QRect(0, 0, 640, 480) << QSize(801, 511) << QPoint(0, 0);
     QTest::newRow("second screen with a panel")
         << QRect(1920, 32, 640, 448) << QSize(801, 541) << QPoint(1920, 32);
 }

@@ -66,7 +66,7 @@ public:
         for (int n = 1; n <= sliderCount; ++n) {
             bars_[idx(n)] = find<QScrollBar>("ScrollBar", n);
             // Connected after the window's own handler, so it runs once that one has.
-            QObject::connect(bars_[idx(n)], &QScrollBar::valueChanged,
+            QObject::connect(bars_[idx(n)], &QScrollBar::valueChanged, bars_[idx(n)],
                              [this, n] { moved_[idx(n)] = true; });
         }
         for (int n = 1; n <= labelCount; ++n) {
@@ -251,7 +251,20 @@ private:
             .arg(shown, want);
     }
 
+    // The first invariant the last step broke, or nothing.
     QString check() {
+        for (const auto part : {&Walk::textsFault, &Walk::seriesFault, &Walk::axesFault,
+                                &Walk::slidersFault, &Walk::viewBoxesFault, &Walk::refreshFault}) {
+            if (QString fault = (this->*part)(); !fault.isEmpty()) {
+                return fault;
+            }
+        }
+        // The readouts are judged once the fallback has settled.
+        return fallbackPending() ? QString() : rebuiltLabelsFault();
+    }
+
+    // No readout shows a number that is not one.
+    QString textsFault() const {
         for (int n = 1; n <= labelCount; ++n) {
             const QString text = labels_[idx(n)]->text();
             if (text == passed_[idx(n)]) {
@@ -263,7 +276,10 @@ private:
             }
             passed_[idx(n)] = text;
         }
+        return {};
+    }
 
+    QString seriesFault() const {
         const std::array<const TFastLineSeries*, 2> series{form_.series1(), form_.series2()};
         for (std::size_t s = 0; s < series.size(); ++s) {
             for (int p = 0; p < series[s]->Count(); ++p) {
@@ -283,6 +299,10 @@ private:
                     .arg(str(series[s]->Count()));
             }
         }
+        return {};
+    }
+
+    QString axesFault() const {
         for (const auto& [name, range] :
              {std::pair{"bottom", chart_->BottomRange()}, std::pair{"left", chart_->LeftRange()}}) {
             if (!std::isfinite(range.lower) || !std::isfinite(range.upper) ||
@@ -306,7 +326,11 @@ private:
                     .arg(leftLabels.join(u' '));
             }
         }
+        return {};
+    }
 
+    // The Pk slider's bounds, and each design field within its slider's range.
+    QString slidersFault() const {
         const QScrollBar* pk = bars_[11];
         if (pk->minimum() != 1 || pk->maximum() < 1 || pk->value() < pk->minimum() ||
             pk->value() > pk->maximum()) {
@@ -332,7 +356,10 @@ private:
                     .arg(str(bar->maximum()));
             }
         }
+        return {};
+    }
 
+    QString viewBoxesFault() const {
         if (boxes_[1]->isChecked() == boxes_[2]->isChecked()) {
             return QStringLiteral("2D and 3D boxes both %1")
                 .arg(boxes_[1]->isChecked() ? "checked" : "clear");
@@ -341,40 +368,51 @@ private:
             return QStringLiteral("chart 3D is %1 but CheckBox3 is %2")
                 .arg(onOff(chart_->View3D()), onOff(boxes_[2]->isChecked()));
         }
+        return {};
+    }
 
-        if (last_ == Last::Refresh) {
-            const long double k = radios_[0]->isChecked() ? 1.0L : 2.0L;
-            if (d.k != k) {
-                return QStringLiteral("k is %1 after a refresh, the radio buttons say %2")
-                    .arg(str(static_cast<double>(d.k)), str(static_cast<double>(k)));
-            }
-            calc::DesignState copy = d;
-            const int limit = calc::PkLimit(copy);
-            int bound = pk->maximum();
-            if (limit >= 1 && limit <= TForm1::pkLimitApplied) {
-                bound = limit;
-            } else if (limit >= -TForm1::pkLimitApplied && limit <= 0) {
-                bound = 1;
-            }
-            if (pk->maximum() != bound) {
-                return QStringLiteral("ScrollBar11 maximum %1 after a refresh, PkLimit %2")
-                    .arg(str(pk->maximum()))
-                    .arg(str(limit));
-            }
-            // A rated power too small for the short-circuit voltage falls back to 300 VA
-            // when the refresh bounds Pk, after the readouts were rebuilt; the next
-            // refresh shows it and moves the slider, and must then leave it settled.
-            if (d.Sn != bars_[3]->value()) {
-                if (previous_ == Last::Refresh) {
-                    return QStringLiteral("Sn %1 still differs from ScrollBar3 at %2 after "
-                                          "two refreshes in a row")
-                        .arg(str(d.Sn))
-                        .arg(str(bars_[3]->value()));
-                }
-                return {};
-            }
+    // What a refresh settles: k from the radio buttons and the Pk slider's bound.
+    QString refreshFault() const {
+        if (last_ != Last::Refresh) {
+            return {};
         }
+        const calc::DesignState& d = form_.design();
+        const QScrollBar* pk = bars_[11];
+        const long double k = radios_[0]->isChecked() ? 1.0L : 2.0L;
+        if (d.k != k) {
+            return QStringLiteral("k is %1 after a refresh, the radio buttons say %2")
+                .arg(str(static_cast<double>(d.k)), str(static_cast<double>(k)));
+        }
+        calc::DesignState copy = d;
+        const int limit = calc::PkLimit(copy);
+        int bound = pk->maximum();
+        if (limit >= 1 && limit <= TForm1::pkLimitApplied) {
+            bound = limit;
+        } else if (limit >= -TForm1::pkLimitApplied && limit <= 0) {
+            bound = 1;
+        }
+        if (pk->maximum() != bound) {
+            return QStringLiteral("ScrollBar11 maximum %1 after a refresh, PkLimit %2")
+                .arg(str(pk->maximum()))
+                .arg(str(limit));
+        }
+        if (fallbackPending() && previous_ == Last::Refresh) {
+            return QStringLiteral("Sn %1 still differs from ScrollBar3 at %2 after "
+                                  "two refreshes in a row")
+                .arg(str(d.Sn))
+                .arg(str(bars_[3]->value()));
+        }
+        return {};
+    }
 
+    // A rated power too small for the short-circuit voltage falls back to 300 VA when the
+    // refresh bounds Pk, after the readouts were rebuilt; the next refresh shows it and
+    // moves the slider, and must then leave it settled.
+    bool fallbackPending() const {
+        return last_ == Last::Refresh && form_.design().Sn != bars_[3]->value();
+    }
+
+    QString rebuiltLabelsFault() const {
         // What each slider's own handler rebuilds at once (index = slider number).
         static const std::array<std::vector<int>, sliderCount + 1> rebuiltBy{{
             {},
@@ -427,7 +465,8 @@ private:
     QPushButton* reset_ = nullptr;
     TChart* chart_ = nullptr;
     std::array<bool, sliderCount + 1> moved_{};
-    std::array<QString, labelCount + 1> passed_{}; // texts already found finite
+    // Texts already found finite: a cache of the search, so it may change in a const check.
+    mutable std::array<QString, labelCount + 1> passed_{};
     Last last_ = Last::Other;
     Last previous_ = Last::Other;
     chart::AxisRange leftBefore_{};
