@@ -22,20 +22,10 @@ list(APPEND expected
      share/man/sk/man1/mavek.1.gz
      share/metainfo/${APP_ID}.metainfo.xml)
 install_exactly(${expected})
-# Every picture a guide shows is installed beside it. (Matches leave out the "]" before the
-# link: an unmatched bracket would stop CMake splitting the list.)
+# Every picture a guide shows is installed beside it. (The match leaves out the "]" before
+# the link: an unmatched bracket would stop CMake splitting the list.)
 foreach(guide IN ITEMS guide.en.md guide.sk.md)
-  file(READ "${STAGE_DIR}/share/doc/mavek/${guide}" text)
-  string(REGEX MATCHALL "\\(img/[^)]+\\.png\\)" links "${text}")
-  if(NOT links)
-    message(FATAL_ERROR "${guide} shows no picture")
-  endif()
-  foreach(link IN LISTS links)
-    string(REGEX REPLACE "^\\((.+)\\)$" "\\1" picture "${link}")
-    if(NOT EXISTS "${STAGE_DIR}/share/doc/mavek/${picture}")
-      message(FATAL_ERROR "${guide} shows ${picture}, which is not installed")
-    endif()
-  endforeach()
+  pictures_installed(share/doc/mavek/${guide} "\\((img/[^)]+\\.png)\\)")
 endforeach()
 execute_process(COMMAND test -x "${STAGE_DIR}/bin/mavek" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

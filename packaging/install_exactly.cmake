@@ -15,3 +15,21 @@ function(install_exactly)
     message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
   endif()
 endfunction()
+
+# pictures_installed(<page> <link>): fails unless the page (relative to STAGE_DIR) shows a
+# picture and every picture it shows, the first group of the regular expression <link>, is
+# installed beside it.
+function(pictures_installed page link)
+  file(READ "${STAGE_DIR}/${page}" text)
+  string(REGEX MATCHALL "${link}" links "${text}")
+  if(NOT links)
+    message(FATAL_ERROR "${page} shows no picture")
+  endif()
+  get_filename_component(folder "${page}" DIRECTORY)
+  foreach(match IN LISTS links)
+    string(REGEX REPLACE "^${link}$" "\\1" picture "${match}")
+    if(NOT EXISTS "${STAGE_DIR}/${folder}/${picture}")
+      message(FATAL_ERROR "${page} shows ${picture}, which is not installed")
+    endif()
+  endforeach()
+endfunction()
