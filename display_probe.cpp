@@ -1,11 +1,13 @@
 #include "display_probe.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -15,16 +17,26 @@ std::string_view environment(const char* name) {
     return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
-// The platform as Qt picks it: -platform beats QT_QPA_PLATFORM; empty means Qt's own
-// choice between X11 and Wayland. Only the plugin's name counts, not its ":options".
-std::string_view requestedPlatform(int argc, const char* const* argv) {
-    std::string_view name = environment("QT_QPA_PLATFORM");
+// The platforms Qt will try, in order: -platform beats QT_QPA_PLATFORM, and either may list
+// fallbacks ("wayland;xcb"). Only a plugin's name counts, not its ":options"; none named
+// means Qt's own choice between X11 and Wayland.
+std::vector<std::string_view> requestedPlatforms(int argc, const char* const* argv) {
+    std::string_view list = environment("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string_view(argv[i]) == "-platform") {
-            name = argv[i + 1];
+            list = argv[i + 1];
         }
     }
-    return name.substr(0, name.find_first_of(":;"));
+    std::vector<std::string_view> names;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(';'), list.size());
+        const std::string_view entry = list.substr(0, end);
+        if (const std::string_view name = entry.substr(0, entry.find(':')); !name.empty()) {
+            names.push_back(name);
+        }
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return names;
 }
 
 bool xServerReachable() {
@@ -70,11 +82,17 @@ bool waylandReachable() {
 } // namespace
 
 std::string missingDisplayMessage(int argc, const char* const* argv) {
-    const std::string_view platform = requestedPlatform(argc, argv);
-    const bool x11 = platform.empty() || platform == "xcb";
-    const bool wayland = platform.empty() || platform.starts_with("wayland");
-    if (!x11 && !wayland) {
-        return {};
+    const std::vector<std::string_view> platforms = requestedPlatforms(argc, argv);
+    bool x11 = platforms.empty();
+    bool wayland = platforms.empty();
+    for (const std::string_view name : platforms) {
+        if (name == "xcb") {
+            x11 = true;
+        } else if (name.starts_with("wayland")) {
+            wayland = true;
+        } else {
+            return {}; // a platform without a display server, or one Qt judges itself
+        }
     }
     if ((x11 && xServerReachable()) || (wayland && waylandReachable())) {
         return {};

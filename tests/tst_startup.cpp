@@ -115,6 +115,8 @@ class TestStartup : public QObject {
 private slots:
     void withoutDisplayExitsWithOneLine_data();
     void withoutDisplayExitsWithOneLine();
+    void startsWhenAListedPlatformNeedsNoDisplay_data();
+    void startsWhenAListedPlatformNeedsNoDisplay();
     void survivesAStderrNobodyReads();
 };
 
@@ -153,6 +155,27 @@ void TestStartup::withoutDisplayExitsWithOneLine() {
     QVERIFY2(text.endsWith(u'\n') && text.count(u'\n') == 1, qPrintable(text));
     QVERIFY2(text.contains(slovak) && text.contains(english), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("QT_QPA_PLATFORM=offscreen")));
+}
+
+// Qt tries the platforms of a list in turn, so one that needs no display is enough to start.
+void TestStartup::startsWhenAListedPlatformNeedsNoDisplay_data() {
+    QTest::addColumn<QString>("platforms");
+    QTest::newRow("wayland, then offscreen") << QStringLiteral("wayland;offscreen");
+    QTest::newRow("xcb, then offscreen") << QStringLiteral("xcb;offscreen");
+}
+
+void TestStartup::startsWhenAListedPlatformNeedsNoDisplay() {
+    QFETCH(QString, platforms);
+    const Started started = start({QStringLiteral("QT_QPA_PLATFORM=") + platforms}, false);
+    QVERIFY(started.pid > 0);
+    const int status = waitFor(started.pid, 1500);
+    const QString text = QString::fromUtf8(readAll(started.stderrFd, 100));
+    close(started.stderrFd);
+    if (status != -1) {
+        QFAIL(qPrintable(QStringLiteral("exited with %1: %2").arg(WEXITSTATUS(status)).arg(text)));
+    }
+    kill(started.pid, SIGTERM);
+    QVERIFY(waitFor(started.pid, 10000) != -1);
 }
 
 // Qt's plugin debugging writes at once; the program must go on running, not die of SIGPIPE.
