@@ -27,8 +27,8 @@ QAction* windowAction(QWidget& form, const QString& text, const QList<QKeySequen
 
 } // namespace
 
-CopyCommands::CopyCommands(QWidget& form, TChart& chart)
-    : QObject(&form), form_(form), chart_(chart) {
+CopyCommands::CopyCommands(QWidget& form, TChart& chart, std::function<QStringList()> appendix)
+    : QObject(&form), form_(form), chart_(chart), appendix_(std::move(appendix)) {
     copyDesign_ = windowAction(form, QStringLiteral("Kopírovať výsledky"),
                                QKeySequence::keyBindings(QKeySequence::Copy));
     copyChart_ = windowAction(form, QStringLiteral("Kopírovať graf"),
@@ -55,7 +55,7 @@ CopyCommands::CopyCommands(QWidget& form, TChart& chart)
 }
 
 void CopyCommands::copyDesign() const {
-    const DesignReport report = designReport(form_);
+    const DesignReport report = designReport(form_, appendix_ ? appendix_() : QStringList());
     auto* data = new QMimeData;
     data->setText(reportPlainText(report));
     data->setHtml(reportHtml(report));

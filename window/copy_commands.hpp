@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -14,7 +16,8 @@ class CopyCommands : public QObject {
     Q_OBJECT
 
 public:
-    CopyCommands(QWidget& form, TChart& chart);
+    // `appendix` gives the lines that follow the readouts in a copied report.
+    CopyCommands(QWidget& form, TChart& chart, std::function<QStringList()> appendix);
 
     QAction* copyDesignAction() const { return copyDesign_; }
     QAction* copyChartAction() const { return copyChart_; }
@@ -31,6 +34,7 @@ private:
 
     QWidget& form_;
     TChart& chart_;
+    std::function<QStringList()> appendix_;
     QAction* copyDesign_ = nullptr;
     QAction* copyChart_ = nullptr;
     QMenu* menu_ = nullptr;

@@ -35,8 +35,9 @@ QString tableRow(const QString& readout) {
 
 } // namespace
 
-DesignReport designReport(const QWidget& form) {
+DesignReport designReport(const QWidget& form, QStringList appendix) {
     DesignReport report;
+    report.appendix = std::move(appendix);
     report.title = programTitle();
     for (const int n : kReportLabels) {
         if (const auto* label = form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n))) {
@@ -57,6 +58,12 @@ QString reportPlainText(const DesignReport& report) {
     for (const QString& readout : report.readouts) {
         text += readout + QLatin1Char('\n');
     }
+    if (!report.appendix.isEmpty()) {
+        text += QLatin1Char('\n');
+        for (const QString& line : report.appendix) {
+            text += line + QLatin1Char('\n');
+        }
+    }
     return text;
 }
 
@@ -68,6 +75,15 @@ QString reportHtml(const DesignReport& report) {
     for (const QString& readout : report.readouts) {
         html += tableRow(readout) + QLatin1Char('\n');
     }
-    html += QLatin1String("</table>\n</body></html>\n");
+    html += QLatin1String("</table>\n");
+    if (!report.appendix.isEmpty()) {
+        html += QLatin1String("<p>") + report.appendix.first().toHtmlEscaped() +
+                QLatin1String("</p>\n<table border=\"1\">\n");
+        for (qsizetype i = 1; i < report.appendix.size(); ++i) {
+            html += tableRow(report.appendix[i]) + QLatin1Char('\n');
+        }
+        html += QLatin1String("</table>\n");
+    }
+    html += QLatin1String("</body></html>\n");
     return html;
 }

@@ -6,13 +6,16 @@
 #include "chart/tchart.hpp"
 #include "readouts/readout_texts.hpp"
 #include "ui_mavek.h"
+#include "window/build_sheet_window.hpp"
 #include "window/classic_keys.hpp"
 #include "window/copy_commands.hpp"
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
 #include "window/window_placement.hpp"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -45,7 +48,15 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Series2 = series.loaded;
 
     connectHandlers();
-    new CopyCommands(*this, *ui.Chart1); // owned by the window
+    copy_ = new CopyCommands(*this, *ui.Chart1, [this] { return buildSheetReport(); });
+    auto* sheetAction = new QAction(QString::fromUtf8("Podklady na navinutie"), this);
+    sheetAction->setShortcut(QKeySequence(Qt::Key_F2));
+    sheetAction->setShortcutContext(Qt::WindowShortcut);
+    sheetAction->setShortcutVisibleInContextMenu(true);
+    connect(sheetAction, &QAction::triggered, this, &TForm1::showBuildSheet);
+    addAction(sheetAction);
+    copy_->menu()->addSeparator();
+    copy_->menu()->addAction(sheetAction);
     watchKeyboard();
     ui.ScrollBar1->setFocus();
 
@@ -175,6 +186,64 @@ void TForm1::setPkMaximum(int limit) {
     if (ui.ScrollBar11->maximum() != maximum) {
         ui.ScrollBar11->setMaximum(maximum); // may clamp the value, running ScrollBar11Change
     }
+}
+
+void TForm1::showBuildSheet() {
+    if (sheet_ == nullptr) {
+        sheet_ = new BuildSheetWindow(sep_, this);
+        sheet_->setChoices(sheetChoices_);
+        connect(sheet_, &BuildSheetWindow::choicesChanged, this,
+                [this] { sheetChoices_ = sheet_->choices(); });
+        connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, this, &TForm1::usePkFromWinding);
+        connect(sheet_, &BuildSheetWindow::lFromCoreRequested, this, &TForm1::useLOfCore);
+        placeBesideForm(*sheet_);
+    }
+    sheet_->follow(state_);
+    sheet_->show();
+    sheet_->raise();
+    sheet_->activateWindow();
+}
+
+// Right of the main window where the screen has room, else left of it, else over it, so the
+// design and its sheet can be read side by side.
+void TForm1::placeBesideForm(QWidget& window) const {
+    if (screen() == nullptr) {
+        return;
+    }
+    window.adjustSize();
+    const QRect available = screen()->availableGeometry();
+    const QRect form = frameGeometry();
+    const QSize size = window.frameGeometry().size();
+    QPoint at(form.right() + 1, form.top());
+    if (at.x() + size.width() > available.right() + 1) {
+        at.setX(form.left() - size.width());
+    }
+    if (at.x() < available.left()) {
+        at = placedOnScreen(available, size);
+    }
+    window.move(at);
+}
+
+void TForm1::setBuildSheetChoices(const buildsheet::SheetChoices& choices) {
+    sheetChoices_ = choices;
+    if (sheet_ != nullptr) {
+        sheet_->setChoices(choices);
+    }
+}
+
+QStringList TForm1::buildSheetReport() const {
+    return ::buildSheetReport(state_, sheetChoices_, sep_);
+}
+
+// Each moves its slider as the user would, so the slider's handler does the rest.
+void TForm1::usePkFromWinding(int watts) {
+    QScrollBar* pk = ui.ScrollBar11;
+    pk->setValue(std::clamp(watts, pk->minimum(), pk->maximum()));
+}
+
+void TForm1::useLOfCore(int centimetres) {
+    QScrollBar* l = ui.ScrollBar7;
+    l->setValue(std::clamp(centimetres, l->minimum(), l->maximum()));
 }
 
 void TForm1::FormCreate() {
@@ -337,6 +406,9 @@ void TForm1::Timer1Timer() {
 
     if (refreshInputs() == before) {
         settled_ = before;
+    }
+    if (sheet_ != nullptr && sheet_->isVisible()) {
+        sheet_->follow(state_);
     }
 }
 

@@ -8,6 +8,8 @@
 // - readout_labels.cpp: which readout producer each label shows (Label17: the secondary current).
 // - form_accessible.cpp: the frame role screen readers see; installed once at start-up.
 // - copy_commands.cpp, design_report.cpp: copying the design and the chart for a report.
+// - build_sheet_window.cpp: the build sheet (wire, lamination, fit, losses), opened with F2
+//   and followed by every refresh while shown.
 //
 // Flow: slider handlers (ScrollBarNChange) store an input and rebuild that input's readouts;
 // Timer1Timer (every 50 ms) recomputes the whole design, rebuilds the result readouts, puts
@@ -21,9 +23,11 @@
 // - QCheckBox::toggled fires for any change of state, by the user or by code.
 // - QRadioButton::toggled fires for both buttons of the group; only `true` runs a handler.
 
+#include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
 #include "window/readout_labels.hpp"
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -33,6 +37,8 @@
 #include <optional>
 #include <string>
 
+class BuildSheetWindow;
+class CopyCommands;
 class QLabel;
 class QScrollBar;
 class TFastLineSeries;
@@ -94,6 +100,14 @@ public:
     void Button2Click();
     void Button3Click();
 
+    // The build sheet, made when first opened; null until then.
+    BuildSheetWindow* buildSheet() const { return sheet_; }
+    void showBuildSheet();
+    const buildsheet::SheetChoices& buildSheetChoices() const { return sheetChoices_; }
+    void setBuildSheetChoices(const buildsheet::SheetChoices& choices);
+    // The build sheet's lines for the copied report: its title, quantities and warnings.
+    QStringList buildSheetReport() const;
+
     // Shown the first time: centred on its screen, the frame's top-left kept on it.
     void setVisible(bool visible) override;
 
@@ -106,6 +120,9 @@ private:
     void putSlidersInStep();
     void limitPkSlider();
     void setPkMaximum(int limit);
+    void placeBesideForm(QWidget& window) const;
+    void usePkFromWinding(int watts);
+    void useLOfCore(int centimetres);
     long double ukFromSlider() const;
 
     // Everything the refresh cycle reads and writes besides the labels it derives.
@@ -141,6 +158,9 @@ private:
     TFastLineSeries* Series2 = nullptr;
     std::array<QScrollBar*, 12> sliders_{}; // ScrollBar1 .. ScrollBar12
     std::array<ReadoutLabel, 25> readouts_{};
+    CopyCommands* copy_ = nullptr;
+    BuildSheetWindow* sheet_ = nullptr; // owned by the window as its child
+    buildsheet::SheetChoices sheetChoices_;
     bool centred_ = false;
     std::optional<RefreshInputs> settled_; // a state the last refresh left unchanged
     std::optional<ChartInputs> charted_;   // what the series were last filled from

@@ -97,12 +97,19 @@ QString programLine() {
     return QStringLiteral("MAVEK " MAVEK_VERSION);
 }
 
-QStringList copiedLines() {
+QStringList copiedText() {
     QStringList lines = QApplication::clipboard()->mimeData()->text().split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast(); // the last line ends in a newline too
     }
     return lines;
+}
+
+// The design's part of the copied text: up to the empty line before the build sheet.
+QStringList copiedLines() {
+    QStringList lines = copiedText();
+    const qsizetype gap = lines.indexOf(QString());
+    return gap < 0 ? lines : lines.first(gap);
 }
 
 QStringList shownReadouts(const Window& w) {
@@ -212,7 +219,8 @@ void TestMavekCopy::copiedHtmlIsATable() {
         QVERIFY2(at >= 0, qPrintable(row));
         from = at + row.size();
     }
-    QCOMPARE(html.count(QLatin1String("<tr>")), kDefaultReadouts.size());
+    const qsizetype firstTable = html.indexOf(QLatin1String("</table>"));
+    QCOMPARE(html.first(firstTable).count(QLatin1String("<tr>")), kDefaultReadouts.size());
     QVERIFY(html.contains(u8("<tr><td>N1</td><td>968 z</td></tr>")));
     QVERIFY(html.contains(u8("<tr><td>Usek</td><td>9,30 V</td></tr>")));
 }
@@ -347,15 +355,20 @@ void TestMavekCopy::rightDragOnChartPansWithoutMenu() {
 
 void TestMavekCopy::menuItemsShowTheirShortcuts() {
     Window w;
-    QCOMPARE(w.menu->actions().size(), 2);
+    // The two copy commands, then the build sheet behind a separator.
+    QCOMPARE(w.menu->actions().size(), 4);
     QAction* design = w.menu->actions().at(0);
     QAction* chart = w.menu->actions().at(1);
+    QVERIFY(w.menu->actions().at(2)->isSeparator());
+    QAction* sheet = w.menu->actions().at(3);
     QCOMPARE(design->text(), u8("Kopírovať výsledky"));
     QCOMPARE(chart->text(), u8("Kopírovať graf"));
+    QCOMPARE(sheet->text(), u8("Podklady na navinutie"));
+    QCOMPARE(sheet->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(design->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QVERIFY(design->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Insert)));
     QCOMPARE(chart->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    for (QAction* action : {design, chart}) {
+    for (QAction* action : {design, chart, sheet}) {
         QVERIFY(action->isShortcutVisibleInContextMenu());
         QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
     }

@@ -1,9 +1,12 @@
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
 #include "chart/tchart.hpp"
+#include "window/build_sheet_window.hpp"
 #include "window/mavek.hpp"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,8 +24,9 @@
 
 // Random walks through the real window: slider moves anywhere in and beyond their ranges,
 // clicks on every button the user can reach, drags on the chart (rubber band both ways,
-// pan), and the two timer ticks in any order. After each step the window must still be
-// consistent and the chart must paint; a failure names the seed that replays it.
+// pan), the build sheet's choices and buttons, and the two timer ticks in any order. After each
+// step the window must still be consistent and the chart must paint; a failure names the seed that
+// replays it.
 //
 // MAVEK_FAULT_SEED (first seed, default 1), MAVEK_FAULT_SEQUENCES (default 2000) and
 // MAVEK_FAULT_STEPS (default 100) choose the walks; sequence i uses seed SEED + i.
@@ -236,8 +240,44 @@ private:
             last_ = Last::Chart;
             return QStringLiteral("Timer2Timer");
         }
+        if (roll < 98) {
+            return sheetStep();
+        }
         QCoreApplication::processEvents();
         return QStringLiteral("process events");
+    }
+
+    // Opens the build sheet, or works one of its controls: a choice box, a custom dimension
+    // anywhere in its range, one of the buttons that hand a result back to the design.
+    QString sheetStep() {
+        BuildSheetWindow* sheet = form_.buildSheet();
+        if (sheet == nullptr || !sheet->isVisible()) {
+            form_.showBuildSheet();
+            return QStringLiteral("open the build sheet");
+        }
+        const auto boxes = sheet->findChildren<QComboBox*>();
+        const auto sizes = sheet->findChildren<QDoubleSpinBox*>();
+        const auto buttons = sheet->findChildren<QPushButton*>();
+        switch (below(4)) {
+        case 0: {
+            QComboBox* box = boxes[below(static_cast<int>(boxes.size()))];
+            const int index = below(box->count());
+            box->setCurrentIndex(index);
+            return QStringLiteral("%1 item %2").arg(box->objectName()).arg(str(index));
+        }
+        case 1: {
+            QDoubleSpinBox* box = sizes[below(static_cast<int>(sizes.size()))];
+            const int tenths = between(static_cast<int>(box->minimum() * 10),
+                                       static_cast<int>(box->maximum() * 10));
+            box->setValue(tenths / 10.0);
+            return QStringLiteral("%1 %2 mm").arg(box->objectName()).arg(str(tenths / 10.0));
+        }
+        case 2:
+            return click(buttons[below(static_cast<int>(buttons.size()))]);
+        default:
+            sheet->hide();
+            return QStringLiteral("close the build sheet");
+        }
     }
 
     QString labelMismatch(int n) const {
@@ -253,8 +293,9 @@ private:
 
     // The first invariant the last step broke, or nothing.
     QString check() {
-        for (const auto part : {&Walk::textsFault, &Walk::seriesFault, &Walk::axesFault,
-                                &Walk::slidersFault, &Walk::viewBoxesFault, &Walk::refreshFault}) {
+        for (const auto part :
+             {&Walk::textsFault, &Walk::seriesFault, &Walk::axesFault, &Walk::slidersFault,
+              &Walk::viewBoxesFault, &Walk::refreshFault, &Walk::sheetFault}) {
             if (QString fault = (this->*part)(); !fault.isEmpty()) {
                 return fault;
             }
@@ -275,6 +316,25 @@ private:
                 return QStringLiteral("Label%1 shows \"%2\"").arg(str(n)).arg(text);
             }
             passed_[idx(n)] = text;
+        }
+        return {};
+    }
+
+    // An open sheet shows numbers only, and after a refresh those of the design as it stands.
+    QString sheetFault() const {
+        const BuildSheetWindow* sheet = form_.buildSheet();
+        if (sheet == nullptr || !sheet->isVisible()) {
+            return {};
+        }
+        const QStringList lines = sheet->shownLines();
+        for (const QString& text : lines) {
+            if (text.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
+                text.contains(QLatin1String("inf"), Qt::CaseInsensitive)) {
+                return QStringLiteral("build sheet shows \"%1\"").arg(text);
+            }
+        }
+        if (last_ == Last::Refresh && lines != form_.buildSheetReport().mid(1, lines.size())) {
+            return QStringLiteral("build sheet does not follow the design after a refresh");
         }
         return {};
     }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "buildsheet/build_sheet.hpp"
+
+#include <span>
+
+namespace buildsheet {
+
+// Stacking factor of insulated laminations: the share of the stack that is steel.
+inline constexpr long double stackingFactor = 0.95L;
+
+// The widths a (mm) of the series laminations of a construction, ascending; the lamination
+// is named after its width 3a.
+std::span<const int> laminationWidths(Construction construction);
+
+// The series width for a requested one: the nearest not smaller, else the largest.
+int seriesWidthFor(Construction construction, int requested);
+
+// Window of a series lamination, in mm.
+struct Window {
+    long double c;  // width
+    long double hw; // height
+};
+Window seriesWindow(Construction construction, long double a);
+
+// Stack height b (mm), whole millimetres, that gives the cross-section Sfe (cm²) with width a.
+long double stackHeight(long double Sfe, long double a);
+
+} // namespace buildsheet

@@ -1,0 +1,69 @@
+#include "buildsheet/laminations.hpp"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using buildsheet::Construction;
+
+TEST(Laminations, SeriesWidths) {
+    const auto ei = buildsheet::laminationWidths(Construction::shell);
+    const auto ui = buildsheet::laminationWidths(Construction::core);
+    EXPECT_EQ(std::vector<int>(ei.begin(), ei.end()),
+              (std::vector<int>{10, 14, 16, 18, 20, 22, 25, 26, 28, 32, 35, 40, 45, 50, 56, 60, 64,
+                                70, 80}));
+    EXPECT_EQ(std::vector<int>(ui.begin(), ui.end()),
+              (std::vector<int>{10, 13, 16, 20, 25, 30, 34, 38, 40, 44, 50, 60, 70, 80}));
+}
+
+struct Requested {
+    const char* name;
+    Construction construction;
+    int requested; // mm
+    int taken;     // mm
+};
+
+void PrintTo(const Requested& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class SeriesWidth : public testing::TestWithParam<Requested> {};
+
+TEST_P(SeriesWidth, NearestNotSmallerElseLargest) {
+    const Requested& r = GetParam();
+    EXPECT_EQ(buildsheet::seriesWidthFor(r.construction, r.requested), r.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, SeriesWidth,
+                         testing::Values(Requested{"ei_in_series", Construction::shell, 26, 26},
+                                         Requested{"ei_between", Construction::shell, 27, 28},
+                                         Requested{"ei_below", Construction::shell, 0, 10},
+                                         Requested{"ei_above", Construction::shell, 81, 80},
+                                         Requested{"ui_between", Construction::core, 31, 34},
+                                         Requested{"ui_not_in_ei_series", Construction::core, 14,
+                                                   16},
+                                         Requested{"ui_above", Construction::core, 1000, 80}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Laminations, WindowOfTheSeries) {
+    const buildsheet::Window ei = buildsheet::seriesWindow(Construction::shell, 40.0L);
+    EXPECT_EQ(ei.c, 20.0L);
+    EXPECT_EQ(ei.hw, 60.0L);
+    const buildsheet::Window ui = buildsheet::seriesWindow(Construction::core, 30.0L);
+    EXPECT_EQ(ui.c, 30.0L);
+    EXPECT_EQ(ui.hw, 90.0L);
+}
+
+// 9,5 cm² on a = 20 mm is 950 mm² / 19 mm = 50 mm of stack, whatever the last bit says.
+TEST(Laminations, StackHeightRoundsUpToWholeMillimetres) {
+    EXPECT_EQ(buildsheet::stackHeight(9.5L, 20.0L), 50.0L);
+    EXPECT_EQ(buildsheet::stackHeight(9.5L + 1e-12L, 20.0L), 50.0L);
+    EXPECT_EQ(buildsheet::stackHeight(9.5L - 1e-12L, 20.0L), 50.0L);
+    EXPECT_EQ(buildsheet::stackHeight(9.5L + 1e-6L, 20.0L), 51.0L);
+    EXPECT_EQ(buildsheet::stackHeight(10.6954L, 30.0L), 38.0L);
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+#include "buildsheet/build_sheet.hpp"
+#include "window/build_sheet_window.hpp"
+#include "window/mavek.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The window after its first refresh, shown and active so its shortcuts work, with the timers
+// held still so each refresh is the test's own.
+struct Window {
+    Window() : form(std::make_unique<TForm1>(",")) {
+        form->timer1().stop();
+        form->timer2().stop();
+        form->FormCreate();
+        form->Timer1Timer();
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get())) {
+            qFatal("window not active");
+        }
+    }
+    template <class W> W* get(const QString& name) const {
+        auto* w = form->findChild<W*>(name);
+        if (w == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return w;
+    }
+    QScrollBar* slider(int n) const {
+        return get<QScrollBar>(QStringLiteral("ScrollBar%1").arg(n));
+    }
+    BuildSheetWindow* open() const {
+        form->showBuildSheet();
+        BuildSheetWindow* sheet = form->buildSheet();
+        if (sheet == nullptr || !QTest::qWaitForWindowExposed(sheet)) {
+            qFatal("no build sheet");
+        }
+        return sheet;
+    }
+    // Every label text and slider position of the main window.
+    QStringList shown() const {
+        QStringList all;
+        for (const QLabel* label : form->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            all << label->objectName() + u8(": ") + label->text();
+        }
+        for (int n = 1; n <= 12; ++n) {
+            all << QString::number(slider(n)->value()) + u8("/") +
+                       QString::number(slider(n)->maximum());
+        }
+        return all;
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+QString line(const BuildSheetWindow& sheet, const char* symbol) {
+    const QString prefix = u8(symbol) + u8(" = ");
+    for (const QString& text : sheet.shownLines()) {
+        if (text.startsWith(prefix)) {
+            return text;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestBuildSheet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensByKeyAndMenu_data();
+    void opensByKeyAndMenu();
+    void showsTheDefaultDesign();
+    void followsTheDesignLive();
+    void costsNothingWhileHidden();
+    void choicesChangeTheSheetOnly();
+    void useButtonsMoveTheirSliders_data();
+    void useButtonsMoveTheirSliders();
+    void copiedReportEndsWithTheSheet();
+    void extremeDesignsShowNoNonFinite();
+};
+
+void TestBuildSheet::opensByKeyAndMenu_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("F2") << false;
+    QTest::newRow("context menu") << true;
+}
+
+void TestBuildSheet::opensByKeyAndMenu() {
+    QFETCH(bool, byMenu);
+    Window w;
+    const QStringList before = w.shown();
+    if (byMenu) {
+        auto* menu = w.form->findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        QAction* item = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == u8("Podklady na navinutie")) {
+                item = action;
+            }
+        }
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F2));
+        item->trigger();
+    } else {
+        QTest::keyClick(w.form->windowHandle(), Qt::Key_F2);
+    }
+    QVERIFY(w.form->buildSheet() != nullptr);
+    QTRY_VERIFY(w.form->buildSheet()->isVisible());
+    QCOMPARE(w.form->buildSheet()->windowTitle(), u8("Podklady na navinutie"));
+    QCOMPARE(w.shown(), before); // opening it changes nothing of the main window
+}
+
+void TestBuildSheet::showsTheDefaultDesign() {
+    Window w;
+    const BuildSheetWindow* sheet = w.open();
+    const QStringList lines = sheet->shownLines();
+    QCOMPARE(lines.size(), 34);
+    QCOMPARE(lines.first(), u8("d1 = 0,710 mm"));
+    QCOMPARE(line(*sheet, "d2"), u8("d2 = 3,550 mm"));
+    QCOMPARE(line(*sheet, "d1iz"), u8("d1iz = 0,762 mm"));
+    QVERIFY(line(*sheet, "jadro").startsWith(u8("jadro = UI ")));
+    for (const QString& text : lines) {
+        QVERIFY2(!text.contains(u8("nan"), Qt::CaseInsensitive) &&
+                     !text.contains(u8("inf"), Qt::CaseInsensitive),
+                 qPrintable(text));
+    }
+}
+
+void TestBuildSheet::followsTheDesignLive() {
+    Window w;
+    const BuildSheetWindow* sheet = w.open();
+    const QString d2 = line(*sheet, "d2");
+    w.slider(2)->setValue(5); // U2 5 V: twice the secondary current
+    w.form->Timer1Timer();
+    QVERIFY(line(*sheet, "d2") != d2);
+    const QString jadro = line(*sheet, "jadro");
+    w.get<QRadioButton>(u8("RadioButton1"))->setChecked(true);
+    w.form->Timer1Timer();
+    QVERIFY2(line(*sheet, "jadro").startsWith(u8("jadro = EI ")), qPrintable(jadro));
+}
+
+void TestBuildSheet::costsNothingWhileHidden() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    sheet->hide();
+    const QStringList hidden = sheet->shownLines();
+    w.slider(2)->setValue(5);
+    w.form->Timer1Timer();
+    QCOMPARE(sheet->shownLines(), hidden); // not computed while closed
+    w.form->showBuildSheet();
+    QVERIFY(sheet->shownLines() != hidden); // and up to date when opened
+}
+
+void TestBuildSheet::choicesChangeTheSheetOnly() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    const QStringList before = w.shown();
+    const QString pfe = line(*sheet, "PFe");
+    sheet->findChild<QComboBox*>(u8("steelBox"))->setCurrentIndex(2); // M800-50A
+    QVERIFY(line(*sheet, "PFe") != pfe);
+    QCOMPARE(w.form->buildSheetChoices().steel, buildsheet::Steel::M800_50A);
+
+    const QString d1iz = line(*sheet, "d1iz");
+    sheet->findChild<QComboBox*>(u8("gradeBox"))->setCurrentIndex(1);
+    QCOMPARE(line(*sheet, "d1iz"), u8("d1iz = 0,789 mm"));
+    QVERIFY(d1iz != line(*sheet, "d1iz"));
+
+    auto* core = sheet->findChild<QComboBox*>(u8("coreBox"));
+    auto* a = sheet->findChild<QDoubleSpinBox*>(u8("customA"));
+    QVERIFY(!a->isEnabled());
+    core->setCurrentIndex(core->count() - 1); // custom dimensions, from the core shown
+    QVERIFY(a->isEnabled());
+    QCOMPARE(line(*sheet, "jadro"), u8("jadro = vlastné"));
+    const QString aLine = line(*sheet, "a");
+    a->setValue(a->value() + 5.0);
+    QVERIFY(line(*sheet, "a") != aLine);
+    QCOMPARE(w.form->buildSheetChoices().core, buildsheet::CoreChoice::custom);
+    core->setCurrentIndex(1); // the smallest lamination of the series
+    QCOMPARE(line(*sheet, "jadro"), u8("jadro = UI 30"));
+    QCOMPARE(w.shown(), before);
+}
+
+void TestBuildSheet::useButtonsMoveTheirSliders_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("slider");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Pk from the winding") << u8("usePkButton") << 11 << u8("Label24");
+    QTest::newRow("L of the core") << u8("useLButton") << 7 << u8("Label7");
+}
+
+void TestBuildSheet::useButtonsMoveTheirSliders() {
+    QFETCH(QString, button);
+    QFETCH(int, slider);
+    QFETCH(QString, label);
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    const buildsheet::BuildSheet& computed = sheet->sheet();
+    const long double wanted = slider == 11 ? computed.PCu : computed.core.lFe;
+    const int expected = static_cast<int>(std::floor(wanted + 0.5L));
+    QVERIFY(expected != w.slider(slider)->value());
+    QTest::mouseClick(sheet->findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(w.slider(slider)->value(), expected);
+    // The slider's handler ran, as for a user's move: its readout follows at once.
+    QVERIFY(w.get<QLabel>(label)->text().contains(QString::number(expected)));
+}
+
+void TestBuildSheet::copiedReportEndsWithTheSheet() {
+    Window w;
+    w.form->activateWindow();
+    QTest::keyClick(w.form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QApplication::clipboard()->mimeData()->text().split(u8("\n"));
+    const qsizetype gap = copied.indexOf(QString());
+    QVERIFY(gap > 0);
+    QCOMPARE(copied[gap + 1], u8("Podklady na navinutie"));
+    // The sheet's lines as the sheet would show them, though it was never opened.
+    const QStringList shown = w.open()->shownLines();
+    QCOMPARE(copied.mid(gap + 2, shown.size()), shown);
+    QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
+        u8("<tr><td>d1</td><td>0,710 mm</td></tr>")));
+}
+
+void TestBuildSheet::extremeDesignsShowNoNonFinite() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    auto* core = sheet->findChild<QComboBox*>(u8("coreBox"));
+    for (const bool high : {false, true}) {
+        for (const int coreIndex : {0, 1, core->count() - 1}) {
+            for (int n = 1; n <= 8; ++n) {
+                w.slider(n)->setValue(high ? w.slider(n)->maximum() : w.slider(n)->minimum());
+            }
+            w.form->Timer1Timer();
+            core->setCurrentIndex(std::min(coreIndex, core->count() - 1));
+            for (const QString& text : sheet->shownLines()) {
+                QVERIFY2(!text.contains(u8("nan"), Qt::CaseInsensitive) &&
+                             !text.contains(u8("inf"), Qt::CaseInsensitive),
+                         qPrintable(text));
+            }
+        }
+    }
+}
+
+QTEST_MAIN(TestBuildSheet)
+#include "tst_build_sheet.moc"

@@ -1,0 +1,239 @@
+#include "window/build_sheet_window.hpp"
+
+#include "buildsheet/laminations.hpp"
+#include "ui_build_sheet.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QShowEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Items of the core box besides the series: their data, an a that no lamination has.
+constexpr int automaticCore = 0;
+constexpr int customCore = -1;
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+buildsheet::Construction constructionOf(const calc::DesignState& state) {
+    return state.k == 1.0L ? buildsheet::Construction::shell : buildsheet::Construction::core;
+}
+
+// The item of an a, or of the next larger lamination as the sheet takes it (the largest when
+// none is larger); the other construction's series has other widths.
+int coreIndex(const QComboBox& box, int data) {
+    const int exact = box.findData(data);
+    if (exact >= 0 || data <= 0) {
+        return std::max(exact, 0);
+    }
+    const int series = box.count() - 2;
+    for (int i = 1; i <= series; ++i) {
+        if (box.itemData(i).toInt() >= data) {
+            return i;
+        }
+    }
+    return series;
+}
+
+int rounded(long double value) {
+    return static_cast<int>(std::floor(value + 0.5L));
+}
+
+} // namespace
+
+BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(std::make_unique<Ui::BuildSheetWindow>()), ui(*form_),
+      sep_(std::move(decimalSeparator)) {
+    ui.setupUi(this);
+    // A window of its own still takes the main window's font and palette.
+    setAttribute(Qt::WA_WindowPropagation);
+    const std::array groups{ui.wireGroup, ui.coreGroup, ui.windingGroup, ui.lossesGroup};
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        groups[g]->setTitle(fromUtf8(words_.groups[g]));
+    }
+    for (const readouts::SheetLine& line : readouts::buildSheetLines(sheet_, words_, sep_)) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        groups[static_cast<std::size_t>(line.group)]->layout()->addWidget(label);
+        lines_.push_back(label);
+    }
+    auto* close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+    connectChoices();
+    showChoices();
+}
+
+BuildSheetWindow::~BuildSheetWindow() = default;
+
+void BuildSheetWindow::connectChoices() {
+    // currentIndexChanged and valueChanged also fire for changes made by showChoices(), which
+    // then must not read the boxes back half-filled.
+    auto changed = [this] {
+        if (!showingChoices_) {
+            takeChoices();
+        }
+    };
+    connect(ui.gradeBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(ui.coreBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(ui.steelBox, &QComboBox::currentIndexChanged, this, changed);
+    for (QDoubleSpinBox* box : {ui.customA, ui.customB, ui.customC, ui.customHw}) {
+        connect(box, &QDoubleSpinBox::valueChanged, this, changed);
+    }
+    connect(ui.usePkButton, &QPushButton::clicked, this,
+            [this] { emit pkFromWindingRequested(rounded(sheet_.PCu)); });
+    connect(ui.useLButton, &QPushButton::clicked, this,
+            [this] { emit lFromCoreRequested(rounded(sheet_.core.lFe)); });
+}
+
+// The core box lists automatic, the series of the design's construction, then custom.
+void BuildSheetWindow::fillCoreChoices() {
+    const buildsheet::Construction construction = constructionOf(state_);
+    if (listed_ == construction) {
+        return;
+    }
+    listed_ = construction;
+    const char* kind = construction == buildsheet::Construction::shell ? "EI %1" : "UI %1";
+    ui.coreBox->clear();
+    ui.coreBox->addItem(QStringLiteral("automaticky"), automaticCore);
+    for (const int a : buildsheet::laminationWidths(construction)) {
+        ui.coreBox->addItem(QString::fromLatin1(kind).arg(3 * a), a);
+    }
+    ui.coreBox->addItem(QStringLiteral("vlastné rozmery"), customCore);
+}
+
+void BuildSheetWindow::showChoices() {
+    showingChoices_ = true;
+    fillCoreChoices();
+    ui.gradeBox->setCurrentIndex(choices_.grade == 2 ? 1 : 0);
+    ui.steelBox->setCurrentIndex(static_cast<int>(choices_.steel));
+    int item = automaticCore;
+    if (choices_.core == buildsheet::CoreChoice::custom) {
+        item = customCore;
+    } else if (choices_.core == buildsheet::CoreChoice::series) {
+        item = choices_.seriesWidth;
+    }
+    ui.coreBox->setCurrentIndex(coreIndex(*ui.coreBox, item));
+    const buildsheet::CustomCore& custom = choices_.custom;
+    ui.customA->setValue(custom.a10 / 10.0);
+    ui.customB->setValue(custom.b10 / 10.0);
+    ui.customC->setValue(custom.c10 / 10.0);
+    ui.customHw->setValue(custom.hw10 / 10.0);
+    const bool isCustom = choices_.core == buildsheet::CoreChoice::custom;
+    for (QDoubleSpinBox* box : {ui.customA, ui.customB, ui.customC, ui.customHw}) {
+        box->setEnabled(isCustom);
+    }
+    showingChoices_ = false;
+}
+
+void BuildSheetWindow::takeChoices() {
+    buildsheet::SheetChoices next = choices_;
+    next.grade = ui.gradeBox->currentIndex() == 1 ? 2 : 1;
+    next.steel = static_cast<buildsheet::Steel>(ui.steelBox->currentIndex());
+    const int item = ui.coreBox->currentData().toInt();
+    const bool becameCustom = item == customCore && choices_.core != buildsheet::CoreChoice::custom;
+    if (item == automaticCore) {
+        next.core = buildsheet::CoreChoice::automatic;
+    } else if (item == customCore) {
+        next.core = buildsheet::CoreChoice::custom;
+    } else {
+        next.core = buildsheet::CoreChoice::series;
+        next.seriesWidth = item;
+    }
+    auto tenths = [](const QDoubleSpinBox* box) {
+        return static_cast<int>(std::lround(box->value() * 10.0));
+    };
+    if (becameCustom) {
+        // Custom dimensions start from the core shown, so a change is a step from it.
+        const auto& core = sheet_.core;
+        next.custom = {rounded(core.a * 10), rounded(core.b * 10), rounded(core.c * 10),
+                       rounded(core.hw * 10)};
+    } else {
+        next.custom = {tenths(ui.customA), tenths(ui.customB), tenths(ui.customC),
+                       tenths(ui.customHw)};
+    }
+    setChoices(next);
+}
+
+void BuildSheetWindow::setChoices(const buildsheet::SheetChoices& choices) {
+    if (choices == choices_) {
+        return;
+    }
+    choices_ = choices;
+    showChoices();
+    computedFor_.reset();
+    if (isVisible()) {
+        recompute();
+    }
+    emit choicesChanged();
+}
+
+void BuildSheetWindow::follow(const calc::DesignState& state) {
+    state_ = state;
+    if (isVisible()) {
+        recompute();
+    }
+}
+
+void BuildSheetWindow::showEvent(QShowEvent* event) {
+    recompute();
+    QWidget::showEvent(event);
+}
+
+void BuildSheetWindow::recompute() {
+    if (computedFor_ == state_) {
+        return;
+    }
+    if (listed_ != constructionOf(state_)) {
+        showChoices(); // the core box lists the other construction's series
+    }
+    sheet_ = buildsheet::computeBuildSheet(state_, choices_);
+    computedFor_ = state_;
+    showSheet();
+}
+
+void BuildSheetWindow::showSheet() {
+    const std::vector<readouts::SheetLine> lines = readouts::buildSheetLines(sheet_, words_, sep_);
+    for (std::size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
+        const QString text = fromUtf8(lines[i].text);
+        if (lines_[i]->text() != text) {
+            lines_[i]->setText(text);
+        }
+    }
+    QStringList warnings;
+    for (const std::string& warning : readouts::buildSheetWarnings(sheet_, words_)) {
+        warnings << fromUtf8(warning);
+    }
+    ui.warningsLabel->setText(warnings.join(QLatin1Char('\n')));
+    ui.warningsLabel->setVisible(!warnings.isEmpty());
+    ui.sectionView->setSheet(sheet_);
+    ui.usePkButton->setEnabled(sheet_.wound());
+}
+
+QStringList BuildSheetWindow::shownLines() const {
+    QStringList texts;
+    for (const QLabel* label : lines_) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+QStringList buildSheetReport(const calc::DesignState& state,
+                             const buildsheet::SheetChoices& choices, std::string_view sep) {
+    const readouts::SheetWords words;
+    const buildsheet::BuildSheet sheet = buildsheet::computeBuildSheet(state, choices);
+    QStringList lines{fromUtf8(words.title)};
+    for (const readouts::SheetLine& line : readouts::buildSheetLines(sheet, words, sep)) {
+        lines << fromUtf8(line.text);
+    }
+    for (const std::string& warning : readouts::buildSheetWarnings(sheet, words)) {
+        lines << fromUtf8(warning);
+    }
+    return lines;
+}
