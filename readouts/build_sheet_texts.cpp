@@ -2,6 +2,8 @@
 
 #include "readouts/number_format.hpp"
 
+#include <cctype>
+
 namespace readouts {
 namespace {
 
@@ -103,6 +105,22 @@ std::string number(long double value, int decimals, std::string_view sep) {
     return text;
 }
 
+// A comma between two digits is a decimal one ("1,6 T"); other commas are words' own.
+std::string withSeparator(std::string_view text, std::string_view sep) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool decimal = text[i] == ',' && i > 0 && i + 1 < text.size() &&
+                             std::isdigit(static_cast<unsigned char>(text[i - 1])) != 0 &&
+                             std::isdigit(static_cast<unsigned char>(text[i + 1])) != 0;
+        if (decimal) {
+            out += sep;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 const Winding& windingOf(const BuildSheet& sheet, std::string_view symbol) {
     return symbol[1] == '1' ? sheet.primary : sheet.secondary;
 }
@@ -159,7 +177,8 @@ std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords
     return lines;
 }
 
-std::vector<std::string> buildSheetWarnings(const BuildSheet& sheet, const SheetWords& words) {
+std::vector<std::string> buildSheetWarnings(const BuildSheet& sheet, const SheetWords& words,
+                                            std::string_view sep) {
     const buildsheet::Warnings& w = sheet.warnings;
     std::vector<std::string> lines;
     for (const auto& [on, text] :
@@ -169,7 +188,7 @@ std::vector<std::string> buildSheetWarnings(const BuildSheet& sheet, const Sheet
           std::pair{w.currentDensity, &words.currentDensity}, std::pair{w.hot, &words.hot},
           std::pair{w.frequency, &words.frequency}, std::pair{w.strands, &words.strands}}) {
         if (on) {
-            lines.push_back(*text);
+            lines.push_back(withSeparator(*text, sep));
         }
     }
     return lines;

@@ -49,9 +49,10 @@ struct SheetLine {
 std::vector<SheetLine> buildSheetLines(const buildsheet::BuildSheet& sheet, const SheetWords& words,
                                        std::string_view sep);
 
-// The warnings that apply, one short line each, in a fixed order.
+// The warnings that apply, one short line each, in a fixed order; the decimal commas of their
+// numbers become `sep`.
 std::vector<std::string> buildSheetWarnings(const buildsheet::BuildSheet& sheet,
-                                            const SheetWords& words);
+                                            const SheetWords& words, std::string_view sep);
 
 // The lamination's name: "EI 75", "UI 90", or the word for a custom core.
 std::string laminationName(const buildsheet::Core& core, const SheetWords& words);

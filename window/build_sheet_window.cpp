@@ -4,8 +4,10 @@
 #include "ui_build_sheet.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QShowEvent>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +63,10 @@ BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         groups[static_cast<std::size_t>(line.group)]->layout()->addWidget(label);
         lines_.push_back(label);
+    }
+    // Lines at their natural spacing from the top, so the groups of a row line up.
+    for (QGroupBox* group : groups) {
+        static_cast<QVBoxLayout*>(group->layout())->addStretch();
     }
     auto* close = new QAction(this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -120,12 +126,14 @@ void BuildSheetWindow::showChoices() {
         item = choices_.seriesWidth;
     }
     ui.coreBox->setCurrentIndex(coreIndex(*ui.coreBox, item));
-    const buildsheet::CustomCore& custom = choices_.custom;
-    ui.customA->setValue(custom.a10 / 10.0);
-    ui.customB->setValue(custom.b10 / 10.0);
-    ui.customC->setValue(custom.c10 / 10.0);
-    ui.customHw->setValue(custom.hw10 / 10.0);
     const bool isCustom = choices_.core == buildsheet::CoreChoice::custom;
+    if (isCustom) {
+        const buildsheet::CustomCore& custom = choices_.custom;
+        ui.customA->setValue(custom.a10 / 10.0);
+        ui.customB->setValue(custom.b10 / 10.0);
+        ui.customC->setValue(custom.c10 / 10.0);
+        ui.customHw->setValue(custom.hw10 / 10.0);
+    }
     for (QDoubleSpinBox* box : {ui.customA, ui.customB, ui.customC, ui.customHw}) {
         box->setEnabled(isCustom);
     }
@@ -154,7 +162,7 @@ void BuildSheetWindow::takeChoices() {
         const auto& core = sheet_.core;
         next.custom = {rounded(core.a * 10), rounded(core.b * 10), rounded(core.c * 10),
                        rounded(core.hw * 10)};
-    } else {
+    } else if (item == customCore) {
         next.custom = {tenths(ui.customA), tenths(ui.customB), tenths(ui.customC),
                        tenths(ui.customHw)};
     }
@@ -207,12 +215,21 @@ void BuildSheetWindow::showSheet() {
         }
     }
     QStringList warnings;
-    for (const std::string& warning : readouts::buildSheetWarnings(sheet_, words_)) {
+    for (const std::string& warning : readouts::buildSheetWarnings(sheet_, words_, sep_)) {
         warnings << fromUtf8(warning);
     }
     ui.warningsLabel->setText(warnings.join(QLatin1Char('\n')));
     ui.warningsLabel->setVisible(!warnings.isEmpty());
     ui.sectionView->setSheet(sheet_);
+    if (choices_.core != buildsheet::CoreChoice::custom) {
+        // The disabled dimensions show the core chosen for the user.
+        showingChoices_ = true;
+        ui.customA->setValue(static_cast<double>(sheet_.core.a));
+        ui.customB->setValue(static_cast<double>(sheet_.core.b));
+        ui.customC->setValue(static_cast<double>(sheet_.core.c));
+        ui.customHw->setValue(static_cast<double>(sheet_.core.hw));
+        showingChoices_ = false;
+    }
     ui.usePkButton->setEnabled(sheet_.wound());
 }
 
@@ -232,7 +249,7 @@ QStringList buildSheetReport(const calc::DesignState& state,
     for (const readouts::SheetLine& line : readouts::buildSheetLines(sheet, words, sep)) {
         lines << fromUtf8(line.text);
     }
-    for (const std::string& warning : readouts::buildSheetWarnings(sheet, words)) {
+    for (const std::string& warning : readouts::buildSheetWarnings(sheet, words, sep)) {
         lines << fromUtf8(warning);
     }
     return lines;

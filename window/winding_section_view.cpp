@@ -1,8 +1,9 @@
 #include "window/winding_section_view.hpp"
 
+#include <QCoreApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -11,6 +12,8 @@ constexpr qreal bobbinWallMm = 1.0;
 constexpr qreal betweenWindingsMm = 0.3;
 constexpr qreal fillLimit = 0.9; // of the window width a wound coil may take
 constexpr int marginPx = 8;
+constexpr int legendGapPx = 6;
+constexpr int swatchPx = 10;
 
 const QColor primaryCopper(200, 117, 51);
 const QColor secondaryCopper(140, 74, 26);
@@ -68,6 +71,30 @@ void WindingSectionView::paintEvent(QPaintEvent* /*event*/) {
     }
     drawLimit(painter, map);
     drawWindow(painter, map);
+}
+
+// Which copper is which winding, and what the dashed line is.
+void WindingSectionView::drawLegend(QPainter& painter, const QRectF& row) const {
+    const std::array<std::pair<QColor, QString>, 2> windings{{
+        {primaryCopper, QCoreApplication::translate("WindingSectionView", "primár")},
+        {secondaryCopper, QCoreApplication::translate("WindingSectionView", "sekundár")},
+    }};
+    const qreal swatchTop = row.center().y() - swatchPx / 2.0;
+    qreal x = row.left();
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const auto& [colour, name] : windings) {
+        painter.fillRect(QRectF(x, swatchTop, swatchPx, swatchPx), colour);
+        x += swatchPx + 4;
+        painter.drawText(QPointF(x, row.bottom() - fontMetrics().descent()), name);
+        x += fontMetrics().horizontalAdvance(name) + 12;
+    }
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
+    painter.drawLine(QPointF(x + swatchPx / 2.0, swatchTop),
+                     QPointF(x + swatchPx / 2.0, swatchTop + swatchPx));
+    x += swatchPx + 4;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QPointF(x, row.bottom() - fontMetrics().descent()),
+                     QCoreApplication::translate("WindingSectionView", "90 % okna"));
 }
 
 void WindingSectionView::drawWindow(QPainter& painter, const Mapping& map) const {

@@ -23,6 +23,7 @@ private:
     void drawWindow(QPainter& painter, const Mapping& map) const;
     void drawCoil(QPainter& painter, const Mapping& map, bool fromRight) const;
     void drawLimit(QPainter& painter, const Mapping& map) const;
+    void drawLegend(QPainter& painter, const QRectF& row) const;
 
     buildsheet::BuildSheet sheet_;
 };

@@ -1,0 +1,70 @@
+#include "buildsheet/build_sheet.hpp"
+#include "readouts/build_sheet_texts.hpp"
+#include "tests/fixtures/starting_design.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using buildsheet::BuildSheet;
+using readouts::SheetWords;
+
+std::vector<std::string> texts(const BuildSheet& sheet, std::string_view sep) {
+    std::vector<std::string> out;
+    for (const readouts::SheetLine& line : readouts::buildSheetLines(sheet, SheetWords{}, sep)) {
+        out.push_back(line.text);
+    }
+    return out;
+}
+
+BuildSheet defaultSheet() {
+    return buildsheet::computeBuildSheet(fixtures::computedDesign(), {});
+}
+
+// The default design's sheet, every line as the window shows it with a comma.
+TEST(BuildSheetTexts, DefaultDesignLines) {
+    const std::vector<std::string> expected{
+        "d1 = 0,710 mm",   "d2 = 3,550 mm",   "d1iz = 0,762 mm", "d2iz = 3,635 mm",
+        "J1 = 3,29 A/mm2", "J2 = 3,03 A/mm2", "jadro = UI 90",   "a = 30,0 mm",
+        "b = 38,0 mm",     "c = 30,0 mm",     "hw = 90,0 mm",    "Bfe = 0,99 T",
+        "lFe = 36,0 cm",   "n1 = 115 z",      "n2 = 24 z",       "m1 = 5",
+        "m2 = 1",          "w = 9,2 mm",      "plnenie = 62 %",  "lm1 = 15,5 cm",
+        "lm2 = 18,1 cm",   "l1 = 149,9 m",    "l2 = 7,6 m",      "R1 = 6,5287 Ω",
+        "R2 = 0,0132 Ω",   "R1t = 7,9399 Ω",  "R2t = 0,0161 Ω",  "mCu = 1,196 kg",
+        "mFe = 2,983 kg",  "PCu = 27,98 W",   "PFe = 6,69 W",    "η = 89,6 %",
+        "ΔT = 47 K",       "uR = 9,33 %",
+    };
+    EXPECT_EQ(texts(defaultSheet(), ","), expected);
+    EXPECT_EQ(texts(defaultSheet(), ".")[0], "d1 = 0.710 mm");
+}
+
+TEST(BuildSheetTexts, StrandsCustomCoreAndUnwoundCoil) {
+    BuildSheet sheet = defaultSheet();
+    sheet.secondary.wire.strands = 2;
+    sheet.secondary.wire.d = 4.0L;
+    sheet.core.custom = true;
+    std::vector<std::string> lines = texts(sheet, ",");
+    EXPECT_EQ(lines[1], "d2 = 2 × 4,000 mm");
+    EXPECT_EQ(lines[6], "jadro = vlastné");
+
+    sheet.primary.perLayer = 0; // one turn wider than the window: no coil to measure
+    lines = texts(sheet, ",");
+    EXPECT_EQ(lines[15], "m1 = –");
+    EXPECT_EQ(lines[29], "PCu = –");
+    EXPECT_EQ(lines[28], "mFe = 2,983 kg"); // the core is there all the same
+}
+
+TEST(BuildSheetTexts, WarningsInTheWindowsSeparator) {
+    BuildSheet sheet = defaultSheet();
+    EXPECT_TRUE(readouts::buildSheetWarnings(sheet, SheetWords{}, ",").empty());
+    sheet.warnings.saturates = true;
+    sheet.warnings.currentDensity = true;
+    const std::vector<std::string> point = readouts::buildSheetWarnings(sheet, SheetWords{}, ".");
+    ASSERT_EQ(point.size(), 2U);
+    EXPECT_EQ(point[0], "Bfe je nad 1.6 T: plech sa presycuje.");
+    EXPECT_EQ(point[1], "Prúdová hustota je nad 4.5 A/mm2: vinutie sa prehrieva.");
+}
+
+} // namespace
