@@ -17,13 +17,14 @@ std::string_view environment(const char* name) {
     return value == nullptr ? std::string_view() : std::string_view(value);
 }
 
-// The platforms Qt will try, in order: -platform beats QT_QPA_PLATFORM, and either may list
+// The platforms Qt will try, in order: -platform (or --platform, which Qt accepts as well)
+// beats QT_QPA_PLATFORM, and either may list
 // fallbacks ("wayland;xcb"). Only a plugin's name counts, not its ":options"; none named
 // means Qt's own choice between X11 and Wayland.
 std::vector<std::string_view> requestedPlatforms(int argc, const char* const* argv) {
     std::string_view list = environment("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) == "-platform") {
+        if (const std::string_view arg(argv[i]); arg == "-platform" || arg == "--platform") {
             list = argv[i + 1];
         }
     }

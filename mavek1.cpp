@@ -1,13 +1,152 @@
 #include "display_probe.hpp"
+#include "window/design_report.hpp"
 #include "window/form_accessible.hpp"
+#include "window/main_window.hpp"
 #include "window/mavek.hpp"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDirIterator>
 #include <QIcon>
 #include <QLocale>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <span>
+#include <string_view>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+constexpr int exitBadInput = 2; // a bad design file or option; 1 is a missing display
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// Qt's own options, which QApplication takes out of the arguments (with one or two dashes):
+// those followed by a value, and the flags.
+constexpr std::string_view qtOptionsWithValue[] = {"platform",      "platformpluginpath",
+                                                   "platformtheme", "plugin",
+                                                   "qmljsdebugger", "qwindowgeometry",
+                                                   "qwindowicon",   "qwindowtitle",
+                                                   "session",       "display",
+                                                   "geometry",      "style",
+                                                   "stylesheet",    "name",
+                                                   "title",         "visual",
+                                                   "dialogs",       "fontengine"};
+constexpr std::string_view qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+bool listed(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Options that do their work without a window, and so without a display: all of ours but
+// opening a file, and any that is not Qt's (the parser then answers with the usage).
+bool runsWithoutWindow(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg(argv[i]);
+        if (arg.size() < 2 || arg[0] != '-') {
+            continue;
+        }
+        arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+        const bool hasValue = arg.find('=') != std::string_view::npos;
+        arg = arg.substr(0, arg.find('='));
+        if (listed(arg, qtOptionsWithValue)) {
+            i += hasValue ? 0 : 1;
+        } else if (!listed(arg, qtFlags)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool platformGiven(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (const std::string_view arg(argv[i]); arg == "-platform" || arg == "--platform") {
+            return true;
+        }
+    }
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+// A Windows program with a window has no console of its own: started from one for a report,
+// it writes to its parent's, unless its output is redirected already.
+void useParentConsole() {
+#ifdef _WIN32
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || GetFileType(out) == FILE_TYPE_UNKNOWN) &&
+        AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
+        if (std::freopen("CONOUT$", "w", stdout) == nullptr ||
+            std::freopen("CONOUT$", "w", stderr) == nullptr) {
+            return;
+        }
+    }
+#endif
+}
+
+void printError(const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+void setWindowIcon() {
+    // Every size of the packaged icon, so task bars and window switchers need not scale.
+    QIcon icon;
+    for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();) {
+        icon.addFile(it.next());
+    }
+    QApplication::setWindowIcon(icon);
+}
+
+// The design in `path` computed as the window would show it, without showing the window.
+bool loadHeadless(MainWindow& window, const QString& path) {
+    TForm1& form = window.form();
+    form.timer1().stop();
+    form.timer2().stop();
+    form.FormCreate();
+    form.Timer1Timer();
+    bool ok = true;
+    window.report = [&ok](const QString& message) {
+        printError(message);
+        ok = false;
+    };
+    window.openDesign(path);
+    form.Timer1Timer(); // a rated-power fallback settles in the run after
+    form.Timer2Timer();
+    return ok;
+}
+
+int runCommand(const QCommandLineParser& parser, const QCommandLineOption& reportOption,
+               const QCommandLineOption& pdfOption) {
+    MainWindow window(QLocale::system().decimalPoint().toStdString());
+    if (parser.isSet(reportOption)) {
+        if (!loadHeadless(window, parser.value(reportOption))) {
+            return exitBadInput;
+        }
+        const TForm1& form = window.form();
+        const QString text = reportPlainText(designReport(form, form.buildSheetReport()));
+        std::fputs(text.toUtf8().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        printError(
+            tr("--pdf potrebuje výstupný súbor a súbor s návrhom: mavek --pdf VÝSTUP SÚBOR"));
+        return exitBadInput;
+    }
+    if (!loadHeadless(window, parser.positionalArguments().first())) {
+        return exitBadInput;
+    }
+    if (const QString error = window.exportPdf(parser.value(pdfOption)); !error.isEmpty()) {
+        printError(error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // Qt writes its warnings to stderr; when that is a pipe nobody reads, the first one
@@ -15,22 +154,66 @@ int main(int argc, char* argv[]) {
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    const bool windowless = runsWithoutWindow(argc, argv);
+    if (windowless) {
+        useParentConsole();
+        if (!platformGiven(argc, argv)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     if (const std::string message = missingDisplayMessage(argc, argv); !message.empty()) {
         std::fputs(message.c_str(), stderr);
         return 1;
     }
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(MAVEK_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("MAVEK"));
+    QApplication::setApplicationName(QStringLiteral("mavek"));
     QApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));
-    // Every size of the packaged icon, so task bars and window switchers need not scale.
-    QIcon icon;
-    for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();) {
-        icon.addFile(it.next());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(tr("Návrh malého jednofázového sieťového transformátora."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"),
+        tr("Vypíše správu o návrhu v SÚBORE (text, ktorý kopíruje Ctrl+C) bez okna."), tr("SÚBOR"));
+    const QCommandLineOption pdfOption(
+        QStringLiteral("pdf"), tr("Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna."),
+        tr("VÝSTUP"));
+    parser.addOption(reportOption);
+    parser.addOption(pdfOption);
+    parser.addPositionalArgument(tr("súbor"), tr("Návrh, ktorý sa otvorí (.mavek)."),
+                                 tr("[SÚBOR]"));
+    if (!parser.parse(QApplication::arguments())) {
+        printError(parser.errorText());
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);
+        return exitBadInput;
     }
-    QApplication::setWindowIcon(icon);
+    if (parser.isSet(help)) {
+        parser.showHelp(0);
+    }
+    if (parser.isSet(version)) {
+        parser.showVersion();
+    }
+    if (parser.isSet(reportOption) || parser.isSet(pdfOption)) {
+        return runCommand(parser, reportOption, pdfOption);
+    }
+    if (parser.positionalArguments().size() > 1) {
+        printError(tr("Otvoriť sa dá jeden návrh naraz."));
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);
+        return exitBadInput;
+    }
+
+    setWindowIcon();
     installFormAccessible();
-    TForm1 Form1(QLocale::system().decimalPoint().toStdString());
-    Form1.FormCreate();
-    Form1.show();
+    MainWindow window(QLocale::system().decimalPoint().toStdString());
+    window.form().FormCreate();
+    window.show();
+    if (!parser.positionalArguments().isEmpty()) {
+        // After the first refresh, which puts the sliders at the default design.
+        window.form().Timer1Timer();
+        window.openDesign(parser.positionalArguments().first());
+    }
     return QApplication::exec();
 }

@@ -47,6 +47,9 @@ install(FILES docs/guide.en.md docs/guide.sk.md DESTINATION ${CMAKE_INSTALL_DOCD
 install(DIRECTORY docs/img/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/img FILES_MATCHING PATTERN "*.png")
 install(FILES packaging/${MAVEK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/${MAVEK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The design files' type. shared-mime-info and desktop-file-utils refresh their caches from
+# dpkg file triggers on these folders, so the package needs no maintainer scripts for it.
+install(FILES packaging/${MAVEK_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES packaging/mavek.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size IN LISTS MAVEK_ICON_SIZES)

@@ -108,7 +108,7 @@ install(FILES ${MAVEK_GUIDES} DESTINATION doc)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/img/ DESTINATION doc/img FILES_MATCHING PATTERN "*.png")
 install(FILES ${MAVEK_LICENSE} DESTINATION .)
 install(FILES ${runtime_copies} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
-              $<TARGET_FILE:Qt6::Widgets>
+              $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::PrintSupport>
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
@@ -137,6 +137,11 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME mavek.exe)
 set(CPACK_NSIS_MUI_ICON ${MAVEK_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${MAVEK_ICO})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# Design files open with the program from Explorer; the uninstaller takes the association
+# back. (Single quotes: the commands pass through CPackConfig.cmake unescaped.)
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS
+    "!include '${PROJECT_SOURCE_DIR}/packaging/file_association.nsh'\n!insertmacro MavekAssociate")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro MavekUnassociate")
 
 include(CPack)
 

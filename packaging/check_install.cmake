@@ -20,7 +20,8 @@ list(APPEND expected
      share/icons/hicolor/scalable/apps/mavek.svg
      share/man/man1/mavek.1.gz
      share/man/sk/man1/mavek.1.gz
-     share/metainfo/${APP_ID}.metainfo.xml)
+     share/metainfo/${APP_ID}.metainfo.xml
+     share/mime/packages/${APP_ID}.xml)
 install_exactly(${expected})
 # Every picture a guide shows is installed beside it. (The match leaves out the "]" before
 # the link: an unmatched bracket would stop CMake splitting the list.)
@@ -48,4 +49,39 @@ endfunction()
 validate(desktop-file-validate "^$" "${STAGE_DIR}/share/applications/${APP_ID}.desktop")
 validate(appstreamcli "Validation was successful" validate --no-net --strict
          "${STAGE_DIR}/share/metainfo/${APP_ID}.metainfo.xml")
+
+# The design files' type: update-mime-database builds a database of the installed package
+# file alone and reports a broken one only in its output. With the database in the search
+# path, gio then must tell a design by its name and by its first line, with or without BOM.
+find_program(UPDATE_MIME_DATABASE update-mime-database NO_CACHE)
+if(NOT UPDATE_MIME_DATABASE)
+  message(WARNING "update-mime-database not found: the MIME type is not checked")
+else()
+  set(mime_root "${STAGE_DIR}/mime-check")
+  file(COPY "${STAGE_DIR}/share/mime/packages/${APP_ID}.xml"
+       DESTINATION "${mime_root}/mime/packages")
+  set(mime_env "${CMAKE_COMMAND}" -E env "XDG_DATA_HOME=${mime_root}" "XDG_DATA_DIRS=${mime_root}")
+  execute_process(COMMAND ${mime_env} "${UPDATE_MIME_DATABASE}" "${mime_root}/mime"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT result EQUAL 0 OR NOT out STREQUAL "" OR NOT EXISTS "${mime_root}/mime/application/x-mavek.xml")
+    message(FATAL_ERROR "update-mime-database does not make application/x-mavek (${result}):\n${out}")
+  endif()
+  find_program(GIO gio NO_CACHE)
+  if(NOT GIO)
+    message(WARNING "gio not found: the design files' recognition is not checked")
+  else()
+    string(ASCII 239 187 191 bom)
+    file(WRITE "${mime_root}/by-name.mavek" "[design]\nU1=230\n")
+    file(WRITE "${mime_root}/by-content" "[MAVEK]\nformat=1\n")
+    file(WRITE "${mime_root}/by-content-bom" "${bom}[MAVEK]\nformat=1\n")
+    foreach(sample IN ITEMS by-name.mavek by-content by-content-bom)
+      execute_process(COMMAND ${mime_env} "${GIO}" info -a standard::content-type
+                              "${mime_root}/${sample}"
+                      RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+      if(NOT result EQUAL 0 OR NOT out MATCHES "content-type: application/x-mavek\n")
+        message(FATAL_ERROR "gio does not take ${sample} for a design:\n${out}")
+      endif()
+    endforeach()
+  endif()
+endif()
 file(REMOVE_RECURSE "${STAGE_DIR}")

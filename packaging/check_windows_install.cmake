@@ -9,6 +9,7 @@ set(expected
     LICENSE.txt
     Qt6Core.dll
     Qt6Gui.dll
+    Qt6PrintSupport.dll
     Qt6Widgets.dll
     doc/guide.en.html
     doc/guide.sk.html

@@ -50,6 +50,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     connectHandlers();
     copy_ = new CopyCommands(*this, *ui.Chart1, [this] { return buildSheetReport(); });
     auto* sheetAction = new QAction(QString::fromUtf8("Podklady na navinutie"), this);
+    sheetAction_ = sheetAction;
     sheetAction->setShortcut(QKeySequence(Qt::Key_F2));
     sheetAction->setShortcutContext(Qt::WindowShortcut);
     sheetAction->setShortcutVisibleInContextMenu(true);
@@ -212,7 +213,7 @@ void TForm1::placeBesideForm(QWidget& window) const {
     }
     window.adjustSize();
     const QRect available = screen()->availableGeometry();
-    const QRect form = frameGeometry();
+    const QRect form = this->window()->frameGeometry();
     const QSize size = window.frameGeometry().size();
     QPoint at(form.right() + 1, form.top());
     if (at.x() + size.width() > available.right() + 1) {
@@ -222,6 +223,14 @@ void TForm1::placeBesideForm(QWidget& window) const {
         at = placedOnScreen(available, size);
     }
     window.move(at);
+}
+
+QAction* TForm1::copyDesignAction() const {
+    return copy_->copyDesignAction();
+}
+
+QAction* TForm1::copyChartAction() const {
+    return copy_->copyChartAction();
 }
 
 void TForm1::setBuildSheetChoices(const buildsheet::SheetChoices& choices) {
@@ -342,7 +351,7 @@ void TForm1::ResetClick() {
 void TForm1::KoniecClick() {
     repaint();
     beep_();
-    close();
+    window()->close(); // the form may sit in a window with a menu bar
 }
 
 TForm1::RefreshInputs TForm1::refreshInputs() const {

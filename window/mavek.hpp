@@ -39,6 +39,8 @@
 
 class BuildSheetWindow;
 class CopyCommands;
+struct DesignInputs;
+class QAction;
 class QLabel;
 class QScrollBar;
 class TFastLineSeries;
@@ -108,6 +110,17 @@ public:
     // The build sheet's lines for the copied report: its title, quantities and warnings.
     QStringList buildSheetReport() const;
 
+    // Everything the user sets: the sliders, the construction and the sheet's choices.
+    DesignInputs designInputs() const;
+    // Puts every control where `inputs` says, running each one's handler as a user's move
+    // would, then refreshes, so the window shows exactly that design.
+    void applyDesignInputs(const DesignInputs& inputs);
+
+    // Commands a menu offers: copying (Ctrl+C, Ctrl+Shift+C) and the build sheet (F2).
+    QAction* copyDesignAction() const;
+    QAction* copyChartAction() const;
+    QAction* buildSheetAction() const { return sheetAction_; }
+
     // Shown the first time: centred on its screen, the frame's top-left kept on it.
     void setVisible(bool visible) override;
 
@@ -159,6 +172,7 @@ private:
     std::array<QScrollBar*, 12> sliders_{}; // ScrollBar1 .. ScrollBar12
     std::array<ReadoutLabel, 25> readouts_{};
     CopyCommands* copy_ = nullptr;
+    QAction* sheetAction_ = nullptr;
     BuildSheetWindow* sheet_ = nullptr; // owned by the window as its child
     buildsheet::SheetChoices sheetChoices_;
     bool centred_ = false;

@@ -23,12 +23,14 @@ const QColor overflowRed(200, 0, 0);
 } // namespace
 
 // Millimetres of the window to pixels of the widget: one scale for both directions, the
-// window's left edge (the leg) at x = 0 and its top at y = 0.
+// window's left edge (the leg) at x = 0 and its top at y = 0, centred across the area.
 class WindingSectionView::Mapping {
 public:
     Mapping(const QRectF& area, qreal widthMm, qreal heightMm)
-        : origin_(area.topLeft()), scale_(std::min(area.width() / std::max(widthMm, 1e-9),
-                                                   area.height() / std::max(heightMm, 1e-9))) {}
+        : scale_(std::min(area.width() / std::max(widthMm, 1e-9),
+                          area.height() / std::max(heightMm, 1e-9))) {
+        origin_ = QPointF(area.left() + (area.width() - widthMm * scale_) / 2, area.top());
+    }
     QRectF rect(qreal xMm, qreal yMm, qreal wMm, qreal hMm) const {
         return {origin_.x() + xMm * scale_, origin_.y() + yMm * scale_, wMm * scale_, hMm * scale_};
     }
@@ -36,8 +38,8 @@ public:
     qreal y(qreal mm) const { return origin_.y() + mm * scale_; }
 
 private:
-    QPointF origin_;
     qreal scale_;
+    QPointF origin_;
 };
 
 WindingSectionView::WindingSectionView(QWidget* parent) : QWidget(parent) {
@@ -59,9 +61,13 @@ void WindingSectionView::paintEvent(QPaintEvent* /*event*/) {
     // Wide enough for a coil that overflows the window.
     const qreal widthMm =
         std::max(static_cast<qreal>(core.c), coils * static_cast<qreal>(sheet_.build)) * 1.05;
-    const Mapping map(QRectF(rect()).adjusted(marginPx, marginPx, -marginPx, -marginPx), widthMm,
-                      static_cast<qreal>(core.hw));
+    const int legendHeight = fontMetrics().height() + legendGapPx;
+    const QRectF drawing =
+        QRectF(rect()).adjusted(marginPx, marginPx, -marginPx, -marginPx - legendHeight);
+    const Mapping map(drawing, widthMm, static_cast<qreal>(core.hw));
     QPainter painter(this);
+    drawLegend(painter, QRectF(drawing.left(), drawing.bottom() + legendGapPx, drawing.width(),
+                               fontMetrics().height()));
     painter.setRenderHint(QPainter::Antialiasing);
     if (sheet_.wound()) {
         drawCoil(painter, map, false);

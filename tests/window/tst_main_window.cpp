@@ -1,0 +1,324 @@
+#include "chart/fast_line_series.hpp"
+#include "window/build_sheet_window.hpp"
+#include "window/design_file.hpp"
+#include "window/main_window.hpp"
+#include "window/mavek.hpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The program's window after its first refresh and chart rebuild, timers held still, its
+// dialogs answered by the test.
+struct Window {
+    Window() : main(std::make_unique<MainWindow>(",")), form(main->form()) {
+        form.timer1().stop();
+        form.timer2().stop();
+        form.setBeep([] {});
+        form.FormCreate();
+        form.Timer1Timer();
+        form.Timer2Timer();
+        main->report = [this](const QString& message) { messages << message; };
+        main->askToSave = [this] {
+            ++questions;
+            return answer;
+        };
+        main->askSavePath = [this] { return savePath; };
+    }
+    QScrollBar* slider(int n) const {
+        return form.findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(n));
+    }
+    // Everything the design shows: the readouts, the chart's points and the sheet's lines.
+    QStringList shown() const {
+        QStringList all;
+        for (int n = 1; n <= 25; ++n) {
+            all << form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n))->text();
+        }
+        for (const TFastLineSeries* series : {form.series1(), form.series2()}) {
+            for (int i = 0; i < series->Count(); ++i) {
+                all << QString::number(series->XValue(i), 'g', 17) + u8(";") +
+                           QString::number(series->YValue(i), 'g', 17);
+            }
+        }
+        all << form.buildSheetReport();
+        return all;
+    }
+    void refresh() const {
+        form.Timer1Timer();
+        form.Timer2Timer();
+    }
+    std::unique_ptr<MainWindow> main;
+    TForm1& form;
+    QStringList messages;
+    int questions = 0;
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    QString savePath;
+};
+
+QAction* menuAction(const MainWindow& main, const QString& menuTitle, const QString& text) {
+    for (QAction* top : main.menuBar()->actions()) {
+        if (top->text() != menuTitle) {
+            continue;
+        }
+        for (QAction* action : top->menu()->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Designs that differ from the defaults in every way a file keeps.
+using Change = void (*)(const Window&);
+void shellType(const Window& w) {
+    w.form.findChild<QRadioButton*>(u8("RadioButton1"))->setChecked(true);
+}
+void capacitive(const Window& w) {
+    w.slider(10)->setValue(-35);
+}
+void slidersAtMinimum(const Window& w) {
+    for (int n = 1; n <= 12; ++n) {
+        w.slider(n)->setValue(w.slider(n)->minimum());
+        w.refresh();
+    }
+}
+void slidersAtMaximum(const Window& w) {
+    for (int n = 1; n <= 12; ++n) {
+        w.slider(n)->setValue(w.slider(n)->maximum());
+        w.refresh();
+    }
+}
+void pkAtItsBound(const Window& w) {
+    w.slider(3)->setValue(1234);
+    w.slider(12)->setValue(137);
+    w.refresh();
+    w.slider(11)->setValue(w.slider(11)->maximum());
+}
+void sheetChoices(const Window& w) {
+    buildsheet::SheetChoices choices;
+    choices.grade = 2;
+    choices.core = buildsheet::CoreChoice::custom;
+    choices.custom = {312, 401, 155, 622};
+    choices.steel = buildsheet::Steel::M400_50A;
+    w.form.setBuildSheetChoices(choices);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void formKeepsItsLayoutBelowTheMenuBar();
+    void menusOfferTheCommandsWithTheirKeys_data();
+    void menusOfferTheCommandsWithTheirKeys();
+    void savedDesignOpensAsItWasShown_data();
+    void savedDesignOpensAsItWasShown();
+    void badFileLeavesTheDesign();
+    void titleShowsFileAndModifiedMark();
+    void quitAsksOnlyWithUnsavedChanges_data();
+    void quitAsksOnlyWithUnsavedChanges();
+    void recentFilesOpen();
+};
+
+void TestMainWindow::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true); // recent files go to a test location
+    QCoreApplication::setOrganizationName(u8("MAVEK-test"));
+    QSettings().clear();
+}
+
+void TestMainWindow::formKeepsItsLayoutBelowTheMenuBar() {
+    Window w;
+    w.main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
+    QCOMPARE(w.form.size(), QSize(801, 511));
+    QCOMPARE(w.form.geometry().top(), w.main->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(w.main->size(), QSize(801, 511 + w.main->menuBar()->height()));
+    QCOMPARE(w.slider(1)->geometry(), QRect(17, 30, 232, 17));
+}
+
+void TestMainWindow::menusOfferTheCommandsWithTheirKeys_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("open") << u8("&Súbor") << u8("&Otvoriť…") << QKeySequence(QKeySequence::Open);
+    QTest::newRow("save") << u8("&Súbor") << u8("&Uložiť") << QKeySequence(QKeySequence::Save);
+    QTest::newRow("save as") << u8("&Súbor") << u8("Uložiť &ako…")
+                             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("pdf") << u8("&Súbor") << u8("&Exportovať do PDF…") << QKeySequence();
+    QTest::newRow("print") << u8("&Súbor") << u8("&Tlačiť…") << QKeySequence(QKeySequence::Print);
+    QTest::newRow("quit") << u8("&Súbor") << u8("&Koniec") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("copy results") << u8("Úp&ravy") << u8("Kopírovať výsledky")
+                                  << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("copy chart") << u8("Úp&ravy") << u8("Kopírovať graf")
+                                << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    QTest::newRow("build sheet") << u8("&Zobraziť") << u8("Podklady na navinutie")
+                                 << QKeySequence(Qt::Key_F2);
+    QTest::newRow("guide") << u8("&Pomocník") << u8("&Návod na použitie")
+                           << QKeySequence(Qt::Key_F1);
+    QTest::newRow("about") << u8("&Pomocník") << u8("&O programe MAVEK") << QKeySequence();
+}
+
+void TestMainWindow::menusOfferTheCommandsWithTheirKeys() {
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, keys);
+    Window w;
+    QAction* action = menuAction(*w.main, menu, item);
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->shortcut(), keys);
+}
+
+void TestMainWindow::savedDesignOpensAsItWasShown_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("defaults") << Change([](const Window&) {});
+    QTest::newRow("shell type") << Change(shellType);
+    QTest::newRow("capacitive") << Change(capacitive);
+    QTest::newRow("sliders at minimum") << Change(slidersAtMinimum);
+    QTest::newRow("sliders at maximum") << Change(slidersAtMaximum);
+    QTest::newRow("Pk at its bound") << Change(pkAtItsBound);
+    QTest::newRow("build sheet choices") << Change(sheetChoices);
+}
+
+void TestMainWindow::savedDesignOpensAsItWasShown() {
+    QFETCH(Change, change);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("návrh.mavek"));
+    Window w;
+    change(w);
+    w.refresh();
+    w.refresh();
+    const QStringList before = w.shown();
+    QVERIFY(w.main->saveDesignAs(path));
+    // Another window opens it, as a new start of the program would.
+    Window other;
+    QVERIFY(other.main->openDesign(path));
+    other.refresh();
+    QCOMPARE(other.shown(), before);
+    QCOMPARE(other.form.designInputs(), w.form.designInputs());
+    QVERIFY(other.messages.isEmpty());
+}
+
+void TestMainWindow::badFileLeavesTheDesign() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("zlý.mavek"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[MAVEK]\nformat=1\n[design]\nU1=70000\n");
+    file.close();
+    Window w;
+    w.slider(2)->setValue(12);
+    w.refresh();
+    const QStringList before = w.shown();
+    QVERIFY(!w.main->openDesign(path));
+    QCOMPARE(w.messages.size(), 1);
+    QVERIFY2(w.messages.first().contains(u8("zlý.mavek")), qPrintable(w.messages.first()));
+    w.refresh();
+    QCOMPARE(w.shown(), before);
+    QVERIFY(w.main->currentFile().isEmpty());
+}
+
+void TestMainWindow::titleShowsFileAndModifiedMark() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("cvičenie.mavek"));
+    Window w;
+    const QString program = w.form.windowTitle();
+    QCOMPARE(w.main->windowTitle(), program);
+    QVERIFY(w.main->saveDesignAs(path));
+    QCOMPARE(w.main->windowTitle(), program + u8(" – cvičenie.mavek[*]"));
+    QVERIFY(!w.main->isWindowModified());
+    w.slider(2)->setValue(12);
+    w.refresh();
+    w.main->updateTitle(); // as the refresh tick does
+    QVERIFY(w.main->isWindowModified());
+    w.slider(2)->setValue(10); // back to what the file holds
+    w.main->updateTitle();
+    QVERIFY(!w.main->isWindowModified());
+}
+
+void TestMainWindow::quitAsksOnlyWithUnsavedChanges_data() {
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("never saved") << false << true << int(QMessageBox::Cancel) << 0 << true;
+    QTest::newRow("saved, unchanged") << true << false << int(QMessageBox::Cancel) << 0 << true;
+    QTest::newRow("changed, cancel") << true << true << int(QMessageBox::Cancel) << 1 << false;
+    QTest::newRow("changed, discard") << true << true << int(QMessageBox::Discard) << 1 << true;
+    QTest::newRow("changed, save") << true << true << int(QMessageBox::Save) << 1 << true;
+}
+
+void TestMainWindow::quitAsksOnlyWithUnsavedChanges() {
+    QFETCH(bool, saved);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, closes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("a.mavek"));
+    Window w;
+    w.answer = static_cast<QMessageBox::StandardButton>(answer);
+    w.main->show();
+    if (saved) {
+        QVERIFY(w.main->saveDesignAs(path));
+    }
+    if (changed) {
+        w.slider(4)->setValue(133);
+        w.refresh();
+    }
+    // Koniec, the way the user quits; the frame's close box sends the same close event.
+    QTest::mouseClick(w.form.findChild<QPushButton*>(u8("Koniec")), Qt::LeftButton);
+    QCOMPARE(w.questions, questions);
+    QCOMPARE(!w.main->isVisible(), closes);
+    if (answer == QMessageBox::Save) {
+        Window reopened;
+        QVERIFY(reopened.main->openDesign(path));
+        QCOMPARE(reopened.slider(4)->value(), 133);
+    }
+}
+
+void TestMainWindow::recentFilesOpen() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("nedávny.mavek"));
+    {
+        Window w;
+        w.slider(2)->setValue(24);
+        w.refresh();
+        QVERIFY(w.main->saveDesignAs(path));
+    }
+    Window w;
+    QMenu* recent = nullptr;
+    for (QMenu* menu : w.main->findChildren<QMenu*>()) {
+        if (menu->title() == u8("&Naposledy otvorené")) {
+            recent = menu;
+        }
+    }
+    QVERIFY(recent != nullptr);
+    QVERIFY(recent->isEnabled());
+    QVERIFY(recent->actions().first()->text().endsWith(QDir::toNativeSeparators(path)));
+    recent->actions().first()->trigger();
+    QCOMPARE(w.slider(2)->value(), 24);
+    QCOMPARE(w.main->currentFile(), QFileInfo(path).absoluteFilePath());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,0 +1,537 @@
+#include "window/design_file.hpp"
+
+#include "buildsheet/laminations.hpp"
+#include "calc/load_calc.hpp"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+namespace {
+
+// The lamination written when no series core was chosen: UI 90, the default design's own.
+constexpr int placeholderLamination = 90;
+// Values in messages are cut to this many characters: a message is a line, not a dump.
+constexpr qsizetype shownValueLength = 40;
+// Parsed numbers saturate here, far beyond every range and far below overflow.
+constexpr std::int64_t numberCap = 1'000'000'000'000'000;
+
+constexpr std::array<const char*, 2> constructionWords{"core", "shell"};
+constexpr std::array<const char*, 2> loadWords{"inductive", "capacitive"};
+constexpr std::array<const char*, 3> coreWords{"automatic", "series", "custom"};
+// In the order of buildsheet::Steel.
+constexpr std::array<const char*, 3> steelWords{"M400-50A", "M530-50A", "M800-50A"};
+
+QString integerText(std::int64_t value) {
+    std::array<char, 24> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    return ec == std::errc{} ? QString::fromLatin1(buf.data(), end - buf.data()) : QString();
+}
+
+// A scaled integer with `decimals` digits after the point, by digits alone.
+QString decimalText(std::int64_t scaled, int decimals) {
+    if (decimals == 0) {
+        return integerText(scaled);
+    }
+    const QString sign = scaled < 0 ? QStringLiteral("-") : QString();
+    const std::int64_t magnitude = std::abs(scaled);
+    std::int64_t unit = 1;
+    for (int i = 0; i < decimals; ++i) {
+        unit *= 10;
+    }
+    const QString fraction = integerText(magnitude % unit).rightJustified(decimals, u'0');
+    return sign + integerText(magnitude / unit) + u'.' + fraction;
+}
+
+// A number of one of the file's keys: its range and step in the window's integer units.
+struct NumberRule {
+    const char* key;
+    int decimals; // the step is 10^-decimals
+    int minimum;  // scaled
+    int maximum;  // scaled
+    const char* unit;
+};
+
+constexpr NumberRule ruleU1{"U1", 0, 1, 65000, "V"};
+constexpr NumberRule ruleU2{"U2", 0, 1, 10000, "V"};
+constexpr NumberRule ruleSn{"Sn", 0, 10, 65000, "VA"};
+constexpr NumberRule ruleB{"B", 2, 1, 400, "T"};
+constexpr NumberRule ruleH{"H", 0, 1, 1000, "A/m"};
+constexpr NumberRule ruleF{"f", 0, 1, 400, "Hz"};
+constexpr NumberRule ruleL{"L", 0, 1, 200, "cm"};
+constexpr NumberRule ruleHd{"h", 1, 1, 100, "A/mm²"};
+constexpr NumberRule rulePz{"Pz", 0, 0, 200, "%"};
+constexpr NumberRule ruleCos{"cos", 2, 0, 100, ""};
+constexpr NumberRule ruleUk{"Uk", 1, 10, 850, "%"};
+constexpr NumberRule ruleGrade{"grade", 0, 1, 2, ""};
+constexpr NumberRule ruleLamination{"lamination", 0, 30, 240, ""};
+constexpr NumberRule ruleCustomA{"a", 1, buildsheet::customMinimum10, buildsheet::customMaximum10,
+                                 "mm"};
+constexpr NumberRule ruleCustomB{"b", 1, buildsheet::customMinimum10, buildsheet::customMaximum10,
+                                 "mm"};
+constexpr NumberRule ruleCustomC{"c", 1, buildsheet::customMinimum10, buildsheet::customMaximum10,
+                                 "mm"};
+constexpr NumberRule ruleCustomHw{"hw", 1, buildsheet::customMinimum10, buildsheet::customMaximum10,
+                                  "mm"};
+
+QString withUnit(const QString& number, const char* unit) {
+    return *unit == '\0' ? number : number + u' ' + QString::fromUtf8(unit);
+}
+
+QString allowedNumbers(const NumberRule& rule) {
+    const QString lo = decimalText(rule.minimum, rule.decimals);
+    const QString hi = withUnit(decimalText(rule.maximum, rule.decimals), rule.unit);
+    if (rule.decimals == 0) {
+        return QCoreApplication::translate("DesignFile", "celé číslo od %1 do %2").arg(lo, hi);
+    }
+    return QCoreApplication::translate("DesignFile", "%1 až %2 v krokoch po %3")
+        .arg(lo, hi, decimalText(1, rule.decimals));
+}
+
+QString quotedList(std::span<const QString> words) {
+    QString list;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == words.size() ? QCoreApplication::translate("DesignFile", " alebo ")
+                                          : QStringLiteral(", ");
+        }
+        list += QStringLiteral("„%1“").arg(words[i]);
+    }
+    return list;
+}
+
+QString allowedWords(std::span<const char* const> words) {
+    std::vector<QString> texts;
+    for (const char* word : words) {
+        texts.push_back(QString::fromLatin1(word));
+    }
+    return quotedList(texts);
+}
+
+// Every lamination of either series by its name number 3a, ascending.
+std::vector<int> seriesLaminations() {
+    std::vector<int> all;
+    for (const auto construction :
+         {buildsheet::Construction::core, buildsheet::Construction::shell}) {
+        for (const int a : buildsheet::laminationWidths(construction)) {
+            all.push_back(3 * a);
+        }
+    }
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+bool isSeriesLamination(int lamination) {
+    const std::vector<int> all = seriesLaminations();
+    return std::binary_search(all.begin(), all.end(), lamination);
+}
+
+QString allowedLaminations() {
+    QStringList names;
+    for (const int lamination : seriesLaminations()) {
+        names << integerText(lamination);
+    }
+    return QCoreApplication::translate("DesignFile", "číslo lamely série (3a): %1")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+enum class Parsed { number, notNumber, offStep };
+
+struct Scaled {
+    Parsed kind = Parsed::notNumber;
+    std::int64_t value = 0;
+};
+
+bool allDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+std::int64_t appendDigit(std::int64_t value, QChar digit) {
+    return std::min(value * 10 + (digit.unicode() - u'0'), numberCap);
+}
+
+// Digits with at most one point, scaled by 10^decimals without floating point; more
+// fraction digits than `decimals` must be zeros.
+Scaled parseScaled(QStringView text, int decimals) {
+    text = text.trimmed();
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = point < 0 ? text : text.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
+    if (whole.isEmpty() || (point >= 0 && fraction.isEmpty()) || !allDigits(whole) ||
+        !allDigits(fraction)) {
+        return {};
+    }
+    std::int64_t value = 0;
+    for (const QChar digit : whole) {
+        value = appendDigit(value, digit);
+    }
+    for (qsizetype i = 0; i < decimals; ++i) {
+        value = appendDigit(value, i < fraction.size() ? fraction[i] : QChar(u'0'));
+    }
+    const QStringView rest = fraction.size() > decimals ? fraction.mid(decimals) : QStringView();
+    const bool onStep = std::all_of(rest.begin(), rest.end(), [](QChar c) { return c == u'0'; });
+    return {onStep ? Parsed::number : Parsed::offStep, value};
+}
+
+QString shownValue(const QString& value) {
+    return value.size() > shownValueLength ? value.left(shownValueLength) + QStringLiteral("…")
+                                           : value;
+}
+
+// A value as QSettings hands it back: commas split it into a list, @-forms into other types.
+QString valueText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QStringList:
+        return value.toStringList().join(u',');
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    default:
+        return QStringLiteral("@") + QString::fromLatin1(value.typeName());
+    }
+}
+
+bool validUtf8(const QByteArray& text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = decoder(text);
+    return !decoder.hasError();
+}
+
+QString tooLarge(const QString& name, qint64 size) {
+    return QCoreApplication::translate(
+               "DesignFile", "Súbor „%1“ nie je návrh: má %2 bajtov, návrh má najviac %3 bajtov.")
+        .arg(name, integerText(size), integerText(designFileMaximumBytes));
+}
+
+// What makes bytes no design at all, before any key is looked at.
+QString contentError(const QByteArray& text, const QString& name) {
+    if (text.size() > designFileMaximumBytes) {
+        return tooLarge(name, text.size());
+    }
+    if (text.isEmpty()) {
+        return QCoreApplication::translate("DesignFile", "Súbor „%1“ je prázdny.").arg(name);
+    }
+    if (text.contains('\0') || !validUtf8(text)) {
+        return QCoreApplication::translate("DesignFile",
+                                           "Súbor „%1“ nie je návrh: nie je to text v UTF-8.")
+            .arg(name);
+    }
+    return {};
+}
+
+// The checks of one file's keys; the first fault found is the message.
+class Reader {
+public:
+    Reader(const QSettings& settings, const QString& name) : settings_(settings), name_(name) {}
+
+    DesignFileResult read() {
+        DesignInputs inputs;
+        if (format() && design(inputs) && sheet(inputs.sheet)) {
+            return {inputs, {}};
+        }
+        return {std::nullopt, error_};
+    }
+
+private:
+    bool fail(const QString& message) {
+        error_ = message;
+        return false;
+    }
+
+    std::optional<QString> text(const char* group, const char* key) const {
+        const QVariant value =
+            settings_.value(QString::fromLatin1(group) + u'/' + QString::fromLatin1(key));
+        if (!value.isValid()) {
+            return std::nullopt;
+        }
+        return valueText(value);
+    }
+
+    bool format() {
+        const std::optional<QString> value = text("MAVEK", "format");
+        if (!value) {
+            return fail(QCoreApplication::translate(
+                            "DesignFile",
+                            "Súbor „%1“ nie je návrh MAVEK: chýba skupina [MAVEK] s kľúčom format.")
+                            .arg(name_));
+        }
+        const Scaled format = value->contains(u'.') ? Scaled{} : parseScaled(*value, 0);
+        if (format.kind != Parsed::number || format.value < 1) {
+            return fail(QCoreApplication::translate("DesignFile",
+                                                    "Súbor „%1“ nie je návrh MAVEK: format = "
+                                                    "„%2“; povolené je celé číslo od 1.")
+                            .arg(name_, shownValue(*value)));
+        }
+        if (format.value > designFileFormat) {
+            return fail(
+                QCoreApplication::translate(
+                    "DesignFile", "Súbor „%1“ bol uložený novšou verziou programu (formát "
+                                  "%2); tento program číta formát %3.")
+                    .arg(name_, shownValue(value->trimmed()), integerText(designFileFormat)));
+        }
+        return true;
+    }
+
+    bool missing(const char* key) {
+        return fail(QCoreApplication::translate("DesignFile",
+                                                "Súbor „%1“: chýba kľúč %2 v skupine [design].")
+                        .arg(name_, QString::fromLatin1(key)));
+    }
+
+    // One of the messages about a value, all with the same four places.
+    bool refuse(const char* message, const char* key, const QString& value,
+                const QString& allowed) {
+        return fail(QCoreApplication::translate("DesignFile", message)
+                        .arg(name_, QString::fromLatin1(key), shownValue(value), allowed));
+    }
+
+    bool offStep(const NumberRule& rule, const QString& value, const QString& allowed) {
+        if (rule.decimals == 0) {
+            return refuse(
+                QT_TRANSLATE_NOOP("DesignFile",
+                                  "Súbor „%1“: %2 = „%3“ nie je celé číslo; povolené je %4."),
+                rule.key, value, allowed);
+        }
+        QString step = decimalText(1, rule.decimals);
+        step.replace(u'.', u',');
+        return fail(
+            QCoreApplication::translate("DesignFile",
+                                        "Súbor „%1“: %2 = „%3“ nie je násobok %4; povolené je %5.")
+                .arg(name_, QString::fromLatin1(rule.key), shownValue(value), step, allowed));
+    }
+
+    bool notAllowed(const char* key, const QString& value, const QString& allowed) {
+        return refuse(
+            QT_TRANSLATE_NOOP("DesignFile",
+                              "Súbor „%1“: %2 = „%3“ nie je povolená hodnota; povolené je %4."),
+            key, value, allowed);
+    }
+
+    // A number on its step and within the rule's range; `allowed` describes it when the range
+    // alone does not.
+    bool number(const char* group, const NumberRule& rule, int& out, QString allowed = {}) {
+        const std::optional<QString> value = text(group, rule.key);
+        if (!value) {
+            return missing(rule.key);
+        }
+        if (allowed.isEmpty()) {
+            allowed = allowedNumbers(rule);
+        }
+        const Scaled parsed = parseScaled(*value, rule.decimals);
+        if (parsed.kind == Parsed::notNumber) {
+            return refuse(QT_TRANSLATE_NOOP("DesignFile",
+                                            "Súbor „%1“: %2 = „%3“ nie je číslo; povolené je %4."),
+                          rule.key, *value, allowed);
+        }
+        if (parsed.kind == Parsed::offStep) {
+            return offStep(rule, *value, allowed);
+        }
+        if (parsed.value < rule.minimum || parsed.value > rule.maximum) {
+            return refuse(
+                QT_TRANSLATE_NOOP("DesignFile",
+                                  "Súbor „%1“: %2 = „%3“ je mimo rozsahu; povolené je %4."),
+                rule.key, *value, allowed);
+        }
+        out = static_cast<int>(parsed.value);
+        return true;
+    }
+
+    // A key of [build-sheet], whose keys may each be left out.
+    bool sheetNumber(const NumberRule& rule, int& out, const QString& allowed = {}) {
+        return !text("build-sheet", rule.key) || number("build-sheet", rule, out, allowed);
+    }
+
+    bool word(const char* group, const char* key, std::span<const char* const> words,
+              std::size_t& out) {
+        const std::optional<QString> value = text(group, key);
+        if (!value) {
+            return missing(key);
+        }
+        const QString trimmed = value->trimmed();
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (trimmed == QLatin1String(words[i])) {
+                out = i;
+                return true;
+            }
+        }
+        return notAllowed(key, *value, allowedWords(words));
+    }
+
+    // Pk is read last: its bound comes from Sn and Uk.
+    bool design(DesignInputs& in) {
+        std::size_t construction = 0;
+        std::size_t load = 0;
+        int cos = 0;
+        const char* d = "design";
+        if (!(number(d, ruleU1, in.U1) && number(d, ruleU2, in.U2) && number(d, ruleSn, in.Sn) &&
+              number(d, ruleB, in.B100) && number(d, ruleH, in.H) && number(d, ruleF, in.f) &&
+              number(d, ruleL, in.L) && number(d, ruleHd, in.h10) &&
+              word(d, "construction", constructionWords, construction) &&
+              number(d, rulePz, in.Pz) && number(d, ruleCos, cos) &&
+              word(d, "load", loadWords, load) && number(d, ruleUk, in.Uk10) && pk(in))) {
+            return false;
+        }
+        in.shell = construction == 1;
+        in.Cos100 = load == 1 ? -cos : cos;
+        return true;
+    }
+
+    bool pk(DesignInputs& in) {
+        calc::DesignState state;
+        state.Sn = static_cast<std::uint16_t>(in.Sn);
+        state.uk = in.Uk10 / 10.0L;
+        const int limit = std::max(1, static_cast<int>(calc::PkLimit(state)));
+        const QString allowed =
+            QCoreApplication::translate(
+                "DesignFile", "celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 %)")
+                .arg(integerText(limit), integerText(in.Sn), decimalText(in.Uk10, 1));
+        return number("design", {"Pk", 0, 1, limit, "W"}, in.Pk, allowed);
+    }
+
+    bool choice(const char* key, std::span<const char* const> words, std::size_t& out) {
+        return !text("build-sheet", key) || word("build-sheet", key, words, out);
+    }
+
+    bool lamination(int& out) {
+        out = placeholderLamination;
+        const QString allowed = allowedLaminations();
+        if (!sheetNumber(ruleLamination, out, allowed)) {
+            return false;
+        }
+        if (isSeriesLamination(out)) {
+            return true;
+        }
+        return notAllowed("lamination", text("build-sheet", "lamination").value_or(QString()),
+                          allowed);
+    }
+
+    bool sheet(buildsheet::SheetChoices& sheet) {
+        std::size_t core = 0;
+        std::size_t steel = static_cast<std::size_t>(sheet.steel);
+        int laminationNumber = 0;
+        buildsheet::CustomCore& custom = sheet.custom;
+        if (!(sheetNumber(ruleGrade, sheet.grade) && choice("core", coreWords, core) &&
+              lamination(laminationNumber) && sheetNumber(ruleCustomA, custom.a10) &&
+              sheetNumber(ruleCustomB, custom.b10) && sheetNumber(ruleCustomC, custom.c10) &&
+              sheetNumber(ruleCustomHw, custom.hw10) && choice("steel", steelWords, steel))) {
+            return false;
+        }
+        sheet.core = static_cast<buildsheet::CoreChoice>(core);
+        sheet.seriesWidth = sheet.core == buildsheet::CoreChoice::series ? laminationNumber / 3 : 0;
+        sheet.steel = static_cast<buildsheet::Steel>(steel);
+        return true;
+    }
+
+    const QSettings& settings_;
+    const QString& name_;
+    QString error_;
+};
+
+void appendLine(QByteArray& text, const char* key, const QString& value) {
+    text += key;
+    text += '=';
+    text += value.toUtf8();
+    text += '\n';
+}
+
+void appendSheet(QByteArray& text, const buildsheet::SheetChoices& sheet) {
+    const bool series = isSeriesLamination(3 * sheet.seriesWidth);
+    text += "[build-sheet]\n";
+    appendLine(text, "grade", integerText(sheet.grade));
+    appendLine(text, "core",
+               QString::fromLatin1(coreWords.at(static_cast<std::size_t>(sheet.core))));
+    appendLine(text, "lamination",
+               integerText(series ? 3 * sheet.seriesWidth : placeholderLamination));
+    appendLine(text, "a", decimalText(sheet.custom.a10, 1));
+    appendLine(text, "b", decimalText(sheet.custom.b10, 1));
+    appendLine(text, "c", decimalText(sheet.custom.c10, 1));
+    appendLine(text, "hw", decimalText(sheet.custom.hw10, 1));
+    appendLine(text, "steel",
+               QString::fromLatin1(steelWords.at(static_cast<std::size_t>(sheet.steel))));
+}
+
+} // namespace
+
+QByteArray designFileText(const DesignInputs& in) {
+    QByteArray text = "[MAVEK]\n";
+    appendLine(text, "format", integerText(designFileFormat));
+    text += "[design]\n";
+    appendLine(text, "U1", integerText(in.U1));
+    appendLine(text, "U2", integerText(in.U2));
+    appendLine(text, "Sn", integerText(in.Sn));
+    appendLine(text, "B", decimalText(in.B100, 2));
+    appendLine(text, "H", integerText(in.H));
+    appendLine(text, "f", integerText(in.f));
+    appendLine(text, "L", integerText(in.L));
+    appendLine(text, "h", decimalText(in.h10, 1));
+    appendLine(text, "construction", QString::fromLatin1(constructionWords.at(in.shell ? 1U : 0U)));
+    appendLine(text, "Pz", integerText(in.Pz));
+    appendLine(text, "cos", decimalText(std::abs(in.Cos100), 2));
+    appendLine(text, "load", QString::fromLatin1(loadWords.at(in.Cos100 < 0 ? 1U : 0U)));
+    appendLine(text, "Pk", integerText(in.Pk));
+    appendLine(text, "Uk", decimalText(in.Uk10, 1));
+    appendSheet(text, in.sheet);
+    return text;
+}
+
+QString writeDesignFile(const QString& path, const DesignInputs& inputs) {
+    QSaveFile file(path);
+    const QByteArray text = designFileText(inputs);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) {
+        return {};
+    }
+    return QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nepodarilo uložiť: %2.")
+        .arg(QFileInfo(path).fileName(), file.errorString());
+}
+
+DesignFileResult readDesignFile(const QString& path) {
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (info.isDir()) {
+        return {std::nullopt, QCoreApplication::translate(
+                                  "DesignFile", "Súbor „%1“ nie je návrh: je to priečinok.")
+                                  .arg(name)};
+    }
+    if (info.size() > designFileMaximumBytes) {
+        return {std::nullopt, tooLarge(name, info.size())};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {std::nullopt,
+                QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nedá čítať: %2.")
+                    .arg(name, file.errorString())};
+    }
+    // One byte past the limit is enough to know a file that grew since is too large.
+    return parseDesignFile(file.read(designFileMaximumBytes + 1), name);
+}
+
+DesignFileResult parseDesignFile(const QByteArray& text, const QString& name) {
+    if (QString error = contentError(text, name); !error.isEmpty()) {
+        return {std::nullopt, error};
+    }
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(text) != text.size() || !copy.flush()) {
+        return {std::nullopt,
+                QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nedá čítať: %2.")
+                    .arg(name, copy.errorString())};
+    }
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        return {std::nullopt, QCoreApplication::translate(
+                                  "DesignFile", "Súbor „%1“ nie je návrh: nie je to text INI.")
+                                  .arg(name)};
+    }
+    return Reader(settings, name).read();
+}

@@ -1,0 +1,52 @@
+#include "calc/load_calc.hpp"
+#include "ui_mavek.h"
+#include "window/design_file.hpp"
+#include "window/mavek.hpp"
+
+DesignInputs TForm1::designInputs() const {
+    DesignInputs in;
+    in.U1 = ui.ScrollBar1->value();
+    in.U2 = ui.ScrollBar2->value();
+    in.Sn = ui.ScrollBar3->value();
+    in.B100 = ui.ScrollBar4->value();
+    in.H = ui.ScrollBar5->value();
+    in.f = ui.ScrollBar6->value();
+    in.L = ui.ScrollBar7->value();
+    in.h10 = ui.ScrollBar8->value();
+    in.shell = ui.RadioButton1->isChecked();
+    in.Pz = ui.ScrollBar9->value();
+    in.Cos100 = ui.ScrollBar10->value();
+    in.Pk = ui.ScrollBar11->value();
+    in.Uk10 = ui.ScrollBar12->value();
+    in.sheet = sheetChoices_;
+    return in;
+}
+
+// The order matters as it does for a user: the nominal sliders first (the rated-power handler
+// takes Uk and Pk from their sliders), then Uk, whose handler bounds Pk by PkLimit of the new
+// rated power, then Pk within that bound; the refresh then puts the record in step.
+void TForm1::applyDesignInputs(const DesignInputs& in) {
+    const std::array<std::pair<QScrollBar*, int>, 8> nominal{{
+        {ui.ScrollBar1, in.U1},
+        {ui.ScrollBar2, in.U2},
+        {ui.ScrollBar3, in.Sn},
+        {ui.ScrollBar4, in.B100},
+        {ui.ScrollBar5, in.H},
+        {ui.ScrollBar6, in.f},
+        {ui.ScrollBar7, in.L},
+        {ui.ScrollBar8, in.h10},
+    }};
+    for (const auto& [slider, value] : nominal) {
+        slider->setValue(value);
+    }
+    (in.shell ? ui.RadioButton1 : ui.RadioButton2)->setChecked(true);
+    ui.ScrollBar12->setValue(in.Uk10);
+    // A Pk above the old bound needs the bound of the new design first.
+    setPkMaximum(calc::PkLimit(state_));
+    ui.ScrollBar11->setValue(in.Pk);
+    ui.ScrollBar9->setValue(in.Pz);
+    ui.ScrollBar10->setValue(in.Cos100);
+    setBuildSheetChoices(in.sheet);
+    settled_.reset();
+    Timer1Timer();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class TChart;
+
+// The A4 design sheet a student hands in: program and version, date, file, every readout as
+// a table, the load characteristic drawn as vectors, and the build sheet.
+struct DesignSheetPage {
+    QString program;        // name and version
+    QString date;           // ISO 8601
+    QString fileName;       // empty for a design never saved
+    QStringList readouts;   // as copied: every readout, then the construction type
+    QStringList buildSheet; // its title, then its lines and warnings
+};
+
+// Paints the page on a device of 96 dots per inch (a QPdfWriter or a QPrinter set so), so
+// the chart's texts keep their screen sizes; everything stays text and vectors.
+void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page, const TChart& chart);
+
+// Writes the page as a PDF, atomically. Returns an error message naming the file, or empty.
+QString writeDesignSheetPdf(const QString& path, const DesignSheetPage& page, const TChart& chart);

@@ -1,0 +1,277 @@
+#include "window/main_window.hpp"
+
+#include "chart/tchart.hpp"
+#include "window/build_sheet_window.hpp"
+#include "window/design_report.hpp"
+#include "window/design_sheet_pdf.hpp"
+#include "window/mavek.hpp"
+#include "window/window_placement.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr int recentFilesKept = 8;
+const QLatin1String recentFilesKey("recentFiles");
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+QString designFilter() {
+    return tr("Návrhy MAVEK (*.mavek)");
+}
+
+QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& keys = {}) {
+    QAction* action = menu->addAction(text);
+    action->setShortcut(keys);
+    return action;
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent) : QMainWindow(parent) {
+    form_ = new TForm1(std::move(decimalSeparator), this);
+    // The form keeps its fixed layout; the window is the form plus the menu bar.
+    form_->setFixedSize(form_->size());
+    setCentralWidget(form_);
+    askOpenPath = [this] {
+        return QFileDialog::getOpenFileName(this, tr("Otvoriť návrh"), QString(), designFilter());
+    };
+    askSavePath = [this] {
+        return QFileDialog::getSaveFileName(this, tr("Uložiť návrh"), file_, designFilter());
+    };
+    askPdfPath = [this] {
+        const QString suggested =
+            file_.isEmpty() ? QString()
+                            : QFileInfo(file_).completeBaseName() + QStringLiteral(".pdf");
+        return QFileDialog::getSaveFileName(this, tr("Exportovať do PDF"), suggested,
+                                            tr("PDF (*.pdf)"));
+    };
+    askToSave = [this] {
+        return QMessageBox::question(
+            this, windowTitle(),
+            tr("Návrh „%1“ sa zmenil. Uložiť zmeny?").arg(QFileInfo(file_).fileName()),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    };
+    report = [this](const QString& message) { QMessageBox::warning(this, tr("MAVEK"), message); };
+    buildMenus();
+    // The modified mark follows every refresh, which every change of an input leads to.
+    connect(&form_->timer1(), &QTimer::timeout, this, &MainWindow::updateTitle);
+    updateTitle();
+    resize(sizeHint());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus() {
+    buildFileMenu();
+    QMenu* edit = menuBar()->addMenu(tr("Úp&ravy"));
+    edit->addAction(form_->copyDesignAction());
+    edit->addAction(form_->copyChartAction());
+    QMenu* view = menuBar()->addMenu(tr("&Zobraziť"));
+    view->addAction(form_->buildSheetAction());
+    QMenu* help = menuBar()->addMenu(tr("&Pomocník"));
+    connect(addCommand(help, tr("&Návod na použitie"), QKeySequence::HelpContents),
+            &QAction::triggered, this, &MainWindow::showGuide);
+    connect(addCommand(help, tr("&O programe MAVEK")), &QAction::triggered, this,
+            &MainWindow::showAbout);
+}
+
+void MainWindow::buildFileMenu() {
+    QMenu* file = menuBar()->addMenu(tr("&Súbor"));
+    connect(addCommand(file, tr("&Otvoriť…"), QKeySequence::Open), &QAction::triggered, this,
+            &MainWindow::openFromDialog);
+    recentMenu_ = file->addMenu(tr("&Naposledy otvorené"));
+    updateRecentMenu();
+    connect(addCommand(file, tr("&Uložiť"), QKeySequence::Save), &QAction::triggered, this,
+            [this] { saveDesign(); });
+    connect(addCommand(file, tr("Uložiť &ako…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &MainWindow::saveFromDialog);
+    file->addSeparator();
+    connect(addCommand(file, tr("&Exportovať do PDF…")), &QAction::triggered, this,
+            &MainWindow::exportPdfFromDialog);
+    connect(addCommand(file, tr("&Tlačiť…"), QKeySequence::Print), &QAction::triggered, this,
+            &MainWindow::print);
+    file->addSeparator();
+    connect(addCommand(file, tr("&Koniec"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, form_, &TForm1::KoniecClick);
+}
+
+void MainWindow::updateRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = QSettings().value(recentFilesKey).toStringList();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        QAction* action = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        connect(action, &QAction::triggered, this, [this, path] { openDesign(path); });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::remember(const QString& path) {
+    QSettings settings;
+    QStringList files = settings.value(recentFilesKey).toStringList();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    settings.setValue(recentFilesKey, files.mid(0, recentFilesKept));
+    updateRecentMenu();
+}
+
+bool MainWindow::isDesignModified() const {
+    return saved_.has_value() && form_->designInputs() != *saved_;
+}
+
+void MainWindow::updateTitle() {
+    QString title = form_->windowTitle();
+    if (!file_.isEmpty()) {
+        title += QStringLiteral(" – ") + QFileInfo(file_).fileName() + QStringLiteral("[*]");
+    }
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+    }
+    setWindowModified(isDesignModified());
+}
+
+bool MainWindow::openDesign(const QString& path) {
+    const DesignFileResult result = readDesignFile(path);
+    if (!result.inputs) {
+        report(result.error);
+        return false;
+    }
+    form_->applyDesignInputs(*result.inputs);
+    file_ = QFileInfo(path).absoluteFilePath();
+    saved_ = form_->designInputs();
+    remember(file_);
+    updateTitle();
+    return true;
+}
+
+bool MainWindow::saveDesign() {
+    if (file_.isEmpty()) {
+        const QString path = askSavePath();
+        return !path.isEmpty() && saveDesignAs(path);
+    }
+    return saveDesignAs(file_);
+}
+
+bool MainWindow::saveDesignAs(const QString& path) {
+    const DesignInputs inputs = form_->designInputs();
+    if (const QString error = writeDesignFile(path, inputs); !error.isEmpty()) {
+        report(error);
+        return false;
+    }
+    file_ = QFileInfo(path).absoluteFilePath();
+    saved_ = inputs;
+    remember(file_);
+    updateTitle();
+    return true;
+}
+
+void MainWindow::openFromDialog() {
+    if (const QString path = askOpenPath(); !path.isEmpty()) {
+        openDesign(path);
+    }
+}
+
+void MainWindow::saveFromDialog() {
+    if (const QString path = askSavePath(); !path.isEmpty()) {
+        saveDesignAs(path);
+    }
+}
+
+DesignSheetPage MainWindow::designSheetPage() const {
+    const DesignReport shown = designReport(*form_, form_->buildSheetReport());
+    return {shown.title, QDate::currentDate().toString(Qt::ISODate),
+            file_.isEmpty() ? QString() : QFileInfo(file_).fileName(), shown.readouts,
+            shown.appendix};
+}
+
+QString MainWindow::exportPdf(const QString& path) const {
+    return writeDesignSheetPdf(path, designSheetPage(), *form_->findChild<TChart*>());
+}
+
+void MainWindow::exportPdfFromDialog() {
+    if (const QString path = askPdfPath(); !path.isEmpty()) {
+        if (const QString error = exportPdf(path); !error.isEmpty()) {
+            report(error);
+        }
+    }
+}
+
+void MainWindow::print() {
+    // At the screen's 96 dpi the page is painted as for the PDF; the printer still gets
+    // vectors and text at its own resolution.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        paintDesignSheet(printer, designSheetPage(), *form_->findChild<TChart*>());
+    }
+}
+
+// The guide in the user's language: beside the program on Windows, in the installed
+// documentation elsewhere.
+void MainWindow::showGuide() {
+    const QString language =
+        QLocale().language() == QLocale::Slovak || QLocale().language() == QLocale::Czech
+            ? QStringLiteral("sk")
+            : QStringLiteral("en");
+    const QDir program(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_WIN
+    const QString guide = program.filePath(QStringLiteral("doc/guide.%1.html").arg(language));
+#else
+    const QString guide =
+        program.filePath(QStringLiteral("../share/doc/mavek/guide.%1.md").arg(language));
+#endif
+    if (!QFileInfo::exists(guide) || !QDesktopServices::openUrl(QUrl::fromLocalFile(guide))) {
+        report(tr("Návod sa nenašiel: %1").arg(QDir::toNativeSeparators(QDir::cleanPath(guide))));
+    }
+}
+
+void MainWindow::showAbout() {
+    QMessageBox::about(
+        this, tr("O programe MAVEK"),
+        tr("<p><b>MAVEK %1</b><br>Návrh malého jednofázového sieťového transformátora.</p>"
+           "<p>Licencia MIT. Copyright prispievatelia MAVEK.</p>"
+           "<p>Používa Qt %2 (LGPL 3) a štandardnú knižnicu C++ kompilátora GCC "
+           "(GPL 3 s výnimkou pre knižnicu).</p>")
+            .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion())));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (isDesignModified()) {
+        const QMessageBox::StandardButton answer = askToSave();
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !saveDesign())) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void MainWindow::setVisible(bool visible) {
+    if (visible && !centred_ && screen() != nullptr) {
+        centred_ = true;
+        move(placedOnScreen(screen()->availableGeometry(), frameGeometry().size()));
+    }
+    QMainWindow::setVisible(visible);
+}

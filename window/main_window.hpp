@@ -1,0 +1,72 @@
+#pragma once
+
+#include "window/design_file.hpp"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QMenu;
+class TForm1;
+struct DesignSheetPage;
+
+// The program's window: the form with its fixed layout below a menu bar, and what a desktop
+// tool keeps around a design: design files, recent files, the modified mark and the question
+// before quitting with unsaved changes, PDF and print, the guide and About.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(std::string decimalSeparator, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    TForm1& form() const { return *form_; }
+
+    // Opens a design; on a bad file reports it and leaves the design on screen as it was.
+    bool openDesign(const QString& path);
+    bool saveDesign();                      // to the current file, else as a new one
+    bool saveDesignAs(const QString& path); // and make it the current file
+    QString currentFile() const { return file_; }
+    bool isDesignModified() const;
+
+    // The page of the PDF and the print, from the design as shown now.
+    DesignSheetPage designSheetPage() const;
+    QString exportPdf(const QString& path) const; // an error message, or empty
+
+    // Dialogs replaced by tests: where to open or save, the question before quitting, and
+    // where messages go.
+    std::function<QString()> askOpenPath;
+    std::function<QString()> askSavePath;
+    std::function<QString()> askPdfPath;
+    std::function<QMessageBox::StandardButton()> askToSave;
+    std::function<void(const QString&)> report;
+
+    // The title with the file's name and the modified mark as the design stands now; every
+    // refresh tick brings it up to date.
+    void updateTitle();
+
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildFileMenu();
+    void updateRecentMenu();
+    void remember(const QString& path);
+    void openFromDialog();
+    void saveFromDialog();
+    void exportPdfFromDialog();
+    void print();
+    void showGuide();
+    void showAbout();
+
+    TForm1* form_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QString file_;                      // the current design file, if any
+    std::optional<DesignInputs> saved_; // what that file holds
+    bool centred_ = false;
+};
