@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "display_probe.hpp"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "display_probe.hpp"
 
 // A Windows program always runs on a desktop: there is no display to miss.

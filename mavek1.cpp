@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
+
 #include "display_probe.hpp"
+#include "release_info.hpp"
 #include "window/design_report.hpp"
 #include "window/form_accessible.hpp"
 #include "window/main_window.hpp"
@@ -192,6 +195,10 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(help)) {
         parser.showHelp(0);
+    }
+    // Only process() prints the help with Qt's own options, and exits.
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        parser.process(QApplication::arguments());
     }
     if (parser.isSet(version)) {
         parser.showVersion();

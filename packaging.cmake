@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installation layout and the Debian package (cpack -G DEB). Only the program and the files
 # a desktop and a distribution expect with it are installed; tests and benchmarks stay in the
 # build tree. Windows builds install and pack a folder of their own.
@@ -8,11 +9,12 @@ endif()
 include(GNUInstallDirs)
 
 set(MAVEK_PACKAGE_MAINTAINER "MAVEK developers <mavek@example.org>"
-    CACHE STRING "Maintainer field of the Debian package")
+    CACHE STRING "Maintainer field of the Debian package and its changelog's trailer")
 
 # The packaged changelog and the metainfo name the release the project builds.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_top LIMIT_COUNT 1)
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/${MAVEK_APP_ID}.metainfo.xml metainfo_release REGEX "<release ")
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog.in changelog_top LIMIT_COUNT 1)
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/${MAVEK_APP_ID}.metainfo.xml.in metainfo_release
+     REGEX "<release ")
 foreach(release IN ITEMS "${changelog_top}" "${metainfo_release}")
   if(NOT release MATCHES "[( \"]${PROJECT_VERSION}[)\"]")
     message(FATAL_ERROR "version ${PROJECT_VERSION} missing from the latest release: ${release}")
@@ -21,9 +23,24 @@ endforeach()
 
 # Debian wants its changelog and manual pages compressed, without a timestamp.
 find_program(GZIP gzip REQUIRED)
+# Where users report problems, in the words of each place that says it. Without an address
+# they are sent to whoever gave them the program: a made-up address would reach nobody.
+if(MAVEK_BUG_ADDRESS)
+  set(MAVEK_BUGS_EN "Report bugs to ${MAVEK_BUG_ADDRESS}.")
+  set(MAVEK_BUGS_SK "Chyby hláste na adresu ${MAVEK_BUG_ADDRESS}.")
+else()
+  set(MAVEK_BUGS_EN "Report bugs to whoever distributed this copy of MAVEK to you.")
+  set(MAVEK_BUGS_SK "Chyby hláste tomu, od koho ste túto kópiu programu MAVEK dostali.")
+endif()
+# AppStream takes a web address only, as its bug tracker; any address is in the description.
+set(MAVEK_METAINFO_BUG_URL "")
+if(MAVEK_BUG_ADDRESS MATCHES "^https?://")
+  set(MAVEK_METAINFO_BUG_URL "<url type=\"bugtracker\">${MAVEK_BUG_ADDRESS}</url>")
+endif()
 configure_file(packaging/mavek.1.in man/man1/mavek.1 @ONLY)
 configure_file(packaging/mavek.sk.1.in man/sk/man1/mavek.1 @ONLY)
-configure_file(packaging/changelog doc/changelog COPYONLY)
+configure_file(packaging/changelog.in doc/changelog @ONLY)
+configure_file(packaging/${MAVEK_APP_ID}.metainfo.xml.in ${MAVEK_APP_ID}.metainfo.xml @ONLY)
 set(compressed_docs)
 foreach(doc IN ITEMS man/man1/mavek.1 man/sk/man1/mavek.1 doc/changelog)
   add_custom_command(OUTPUT ${doc}.gz
@@ -46,7 +63,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz packaging/copyright
 install(FILES docs/guide.en.md docs/guide.sk.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/img/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/img FILES_MATCHING PATTERN "*.png")
 install(FILES packaging/${MAVEK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${MAVEK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${MAVEK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The design files' type. shared-mime-info and desktop-file-utils refresh their caches from
 # dpkg file triggers on these folders, so the package needs no maintainer scripts for it.
 install(FILES packaging/${MAVEK_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
@@ -76,7 +93,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "frequency, magnetic path length and current density set on sliders it shows,\n"
     "live, the core cross-section, turns per volt, turns, magnetising current,\n"
     "winding currents and wire sizes, and the secondary voltage under load as a\n"
-    "number and as a load-characteristic chart. The interface is in Slovak.")
+    "number and as a load-characteristic chart. The interface is in Slovak.\n"
+    "${MAVEK_BUGS_EN}")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT "${MAVEK_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -111,6 +129,5 @@ if(BUILD_TESTING)
            COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                    -DBUILD_DIR=${CMAKE_BINARY_DIR}/packaging-lintian
                    -P ${PROJECT_SOURCE_DIR}/packaging/check_lintian.cmake)
-  set_tests_properties(packaging_lintian PROPERTIES
-                       TIMEOUT 600 SKIP_REGULAR_EXPRESSION "lintian not found")
+  set_tests_properties(packaging_lintian PROPERTIES TIMEOUT 600)
 endif()

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
 #include "tests/fixtures/starting_design.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "calc/characteristic.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/design_state.hpp"

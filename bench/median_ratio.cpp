@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "bench/median_ratio.hpp"
 
 void MedianRecorder::ReportRuns(const std::vector<Run>& reports) {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "calc/characteristic.hpp"
 #include "tests/fixtures/starting_design.hpp"
 #include "window/load_chart.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "buildsheet/build_sheet.hpp"
 
 #include "buildsheet/laminations.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "buildsheet/laminations.hpp"
 
 #include "buildsheet/rounding.hpp"

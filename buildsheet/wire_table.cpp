@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "buildsheet/wire_table.hpp"
 
 #include "buildsheet/rounding.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "calc/load_calc.hpp"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/auto_scale.hpp"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/axis_ticker.hpp"
 
 #include "chart/axis_ticks.hpp"

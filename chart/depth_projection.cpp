@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/depth_projection.hpp"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/draw_state.hpp"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/fast_line_series.hpp"
 
 #include "chart/tchart.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/legible_colours.hpp"
 
 #include "chart/contrast.hpp"

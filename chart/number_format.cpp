@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/number_format.hpp"
 
 #include <QLocale>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/scale_map.hpp"
 
 #include <algorithm>

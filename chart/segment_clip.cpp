@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/segment_clip.hpp"
 
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/tchart.hpp"
 
 #include "chart/auto_scale.hpp"

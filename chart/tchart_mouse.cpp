@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/range_zoom.hpp"
 #include "chart/tchart.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/chart_layout.hpp"
 #include "chart/legible_colours.hpp"
 #include "chart/segment_clip.hpp"

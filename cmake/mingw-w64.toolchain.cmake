@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 64-bit Windows with Debian's MinGW-w64 GCC, posix thread model (std::thread, and the
 # x87 80-bit long double the calculation relies on). Qt's own qt.toolchain.cmake loads
 # this one after it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Windows installation: one folder with mavek.exe, the Qt and MinGW-w64 runtime DLLs beside
 # it and the plugins Qt looks for in the program's folder; packed as an NSIS installer with a
 # Start-menu shortcut (cpack -G NSIS) and as a portable zip of the same folder (cpack -G ZIP).
@@ -128,8 +129,8 @@ set(CPACK_PACKAGE_EXECUTABLES mavek "MAVEK")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # The guides beside it in the Start menu, Slovak first as the program's own language.
 set(CPACK_NSIS_MENU_LINKS
-    "doc/guide.sk.html" "MAVEK - návod na použitie"
-    "doc/guide.en.html" "MAVEK - user's guide (English)")
+    "doc/guide.sk.html" "MAVEK – návod na použitie"
+    "doc/guide.en.html" "MAVEK – user's guide (English)")
 set(CPACK_NSIS_PACKAGE_NAME "MAVEK")
 set(CPACK_NSIS_DISPLAY_NAME "MAVEK ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and fails unless exactly the program and its
 # desktop files land there, and the validators accept them. Run by ctest with BUILD_DIR,
 # STAGE_DIR, SOURCE_DIR, APP_ID and ICON_SIZES set.
@@ -33,12 +34,12 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "bin/mavek is not executable")
 endif()
 
-# A validator must pass the file with output matching `clean`; a missing one is reported.
+# A validator must pass the file with output matching `clean`; a missing one fails the check,
+# since scripts/setup installs it and a skipped check would pass unseen.
 function(validate tool clean)
   find_program(tool_path ${tool} NO_CACHE)
   if(NOT tool_path)
-    message(WARNING "${tool} not found: not checked")
-    return()
+    message(FATAL_ERROR "${tool} not found: run scripts/setup")
   endif()
   execute_process(COMMAND "${tool_path}" ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -55,7 +56,7 @@ validate(appstreamcli "Validation was successful" validate --no-net --strict
 # path, gio then must tell a design by its name and by its first line, with or without BOM.
 find_program(UPDATE_MIME_DATABASE update-mime-database NO_CACHE)
 if(NOT UPDATE_MIME_DATABASE)
-  message(WARNING "update-mime-database not found: the MIME type is not checked")
+  message(FATAL_ERROR "update-mime-database not found: run scripts/setup")
 else()
   set(mime_root "${STAGE_DIR}/mime-check")
   file(COPY "${STAGE_DIR}/share/mime/packages/${APP_ID}.xml"
@@ -68,7 +69,7 @@ else()
   endif()
   find_program(GIO gio NO_CACHE)
   if(NOT GIO)
-    message(WARNING "gio not found: the design files' recognition is not checked")
+    message(FATAL_ERROR "gio not found: run scripts/setup")
   else()
     string(ASCII 239 187 191 bom)
     file(WRITE "${mime_root}/by-name.mavek" "[design]\nU1=230\n")

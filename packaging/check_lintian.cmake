@@ -1,10 +1,10 @@
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as the README does (the `package` preset) into BUILD_DIR and
 # fails on any lintian error or warning and on any hardening tag, of whatever severity.
 # Run by ctest with SOURCE_DIR and BUILD_DIR set.
 find_program(LINTIAN lintian)
 if(NOT LINTIAN)
-  message("lintian not found: skipped")
-  return()
+  message(FATAL_ERROR "lintian not found: run scripts/setup")
 endif()
 
 function(run)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Installs the Windows build into a scratch folder and fails unless exactly the program, its
 # DLLs and its plugins land there, every non-Windows DLL any of them imports is among them,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # install_exactly(<file>...): installs BUILD_DIR into a fresh STAGE_DIR and fails unless
 # exactly the given files, relative to it, land there.
 function(install_exactly)

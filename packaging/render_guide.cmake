@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # Turns one user's guide from Markdown into a standalone HTML page, for systems where a
 # browser, not a terminal, opens documentation. Links to the other guide follow it to HTML;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Renders packaging/mavek.svg to mavek-<size>.png in OUT_DIR for every size in SIZES.
 # With COMPARE_DIR set, fails unless the PNGs there show the same pixels, so the committed
 # icons cannot fall behind the SVG.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "readouts/build_sheet_texts.hpp"
 
 #include "readouts/number_format.hpp"

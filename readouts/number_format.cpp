@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "readouts/number_format.hpp"
 
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "readouts/readout_texts.hpp"
 
 #include "calc/core_calc.hpp"

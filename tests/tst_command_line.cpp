@@ -1,3 +1,7 @@
+// SPDX-License-Identifier: MIT
+
+#include "release_info.hpp"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +76,11 @@ void TestCommandLine::helpAndVersion() {
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains(u8("--report")));
     QVERIFY(help.out.contains(u8("--pdf")));
+    // --help-all adds Qt's own options, and must exit like --help rather than open the window.
+    const Run helpAll = run({u8("--help-all")});
+    QCOMPARE(helpAll.exitCode, 0);
+    QVERIFY(helpAll.out.contains(u8("--report")));
+    QVERIFY(helpAll.out.contains(u8("-platform")));
     const Run version = run({u8("--version")});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out.trimmed(), u8("mavek " MAVEK_VERSION));

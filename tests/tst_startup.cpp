@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include <QtTest>
 #include <cerrno>
 #include <csignal>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/build_sheet_window.hpp"
 
 #include "buildsheet/laminations.hpp"

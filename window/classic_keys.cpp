@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/classic_keys.hpp"
 
 #include <QKeyEvent>

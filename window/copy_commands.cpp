@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/copy_commands.hpp"
 
 #include "chart/tchart.hpp"

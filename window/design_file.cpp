@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/design_file.hpp"
 
 #include "buildsheet/laminations.hpp"
@@ -5,10 +7,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -189,20 +190,6 @@ QString shownValue(const QString& value) {
                                            : value;
 }
 
-// A value as QSettings hands it back: commas split it into a list, @-forms into other types.
-QString valueText(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return value.toString();
-    case QMetaType::QStringList:
-        return value.toStringList().join(u',');
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(value.toByteArray());
-    default:
-        return QStringLiteral("@") + QString::fromLatin1(value.typeName());
-    }
-}
-
 bool validUtf8(const QByteArray& text) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString decoded = decoder(text);
@@ -231,10 +218,47 @@ QString contentError(const QByteArray& text, const QString& name) {
     return {};
 }
 
+// "group/key" → value of INI text: [group] lines, key = value lines, ; and # comments, blank
+// lines; keys and values trimmed, a value in double quotes taken without them, the last of a
+// repeated key kept. Keys are case-sensitive, as H and h must be: QSettings folds the case of
+// INI keys on Windows. Empty when a group's bracket is not closed.
+std::optional<QHash<QString, QString>> iniEntries(const QByteArray& text) {
+    QString decoded = QString::fromUtf8(text);
+    if (decoded.startsWith(QChar(0xFEFF))) {
+        decoded.remove(0, 1);
+    }
+    QHash<QString, QString> entries;
+    QString group;
+    for (QStringView line : QStringView(decoded).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) {
+            continue;
+        }
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']')) {
+                return std::nullopt;
+            }
+            group = line.sliced(1, line.size() - 2).trimmed().toString();
+            continue;
+        }
+        // As QSettings reads it, a line without "=" is a key without a value.
+        const qsizetype equals = line.indexOf(u'=');
+        QStringView value = equals < 0 ? QStringView() : line.sliced(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) {
+            value = value.sliced(1, value.size() - 2);
+        }
+        entries.insert(group + u'/' +
+                           line.first(equals < 0 ? line.size() : equals).trimmed().toString(),
+                       value.toString());
+    }
+    return entries;
+}
+
 // The checks of one file's keys; the first fault found is the message.
 class Reader {
 public:
-    Reader(const QSettings& settings, const QString& name) : settings_(settings), name_(name) {}
+    Reader(const QHash<QString, QString>& entries, const QString& name)
+        : entries_(entries), name_(name) {}
 
     DesignFileResult read() {
         DesignInputs inputs;
@@ -251,12 +275,12 @@ private:
     }
 
     std::optional<QString> text(const char* group, const char* key) const {
-        const QVariant value =
-            settings_.value(QString::fromLatin1(group) + u'/' + QString::fromLatin1(key));
-        if (!value.isValid()) {
+        const auto found =
+            entries_.constFind(QString::fromLatin1(group) + u'/' + QString::fromLatin1(key));
+        if (found == entries_.cend()) {
             return std::nullopt;
         }
-        return valueText(value);
+        return *found;
     }
 
     bool format() {
@@ -434,7 +458,7 @@ private:
         return true;
     }
 
-    const QSettings& settings_;
+    const QHash<QString, QString>& entries_;
     const QString& name_;
     QString error_;
 };
@@ -521,17 +545,11 @@ DesignFileResult parseDesignFile(const QByteArray& text, const QString& name) {
     if (QString error = contentError(text, name); !error.isEmpty()) {
         return {std::nullopt, error};
     }
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(text) != text.size() || !copy.flush()) {
-        return {std::nullopt,
-                QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nedá čítať: %2.")
-                    .arg(name, copy.errorString())};
-    }
-    const QSettings settings(copy.fileName(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
+    const std::optional<QHash<QString, QString>> entries = iniEntries(text);
+    if (!entries) {
         return {std::nullopt, QCoreApplication::translate(
                                   "DesignFile", "Súbor „%1“ nie je návrh: nie je to text INI.")
                                   .arg(name)};
     }
-    return Reader(settings, name).read();
+    return Reader(*entries, name).read();
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "calc/load_calc.hpp"
 #include "ui_mavek.h"
 #include "window/design_file.hpp"

@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/design_report.hpp"
+
+#include "release_info.hpp"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/design_sheet_pdf.hpp"
 
 #include "chart/tchart.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/focus_mark.hpp"
 
 #include <QEvent>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/form_accessible.hpp"
 
 #include <QAccessibleWidget>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Lets screen readers see the main window as a frame: a plain top-level QWidget reads as a

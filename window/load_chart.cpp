@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/load_chart.hpp"
 
 #include "chart/tchart.hpp"

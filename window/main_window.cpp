@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/main_window.hpp"
 
 #include "chart/tchart.hpp"
+#include "release_info.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/design_report.hpp"
 #include "window/design_sheet_pdf.hpp"
@@ -120,7 +123,11 @@ void MainWindow::updateRecentMenu() {
         const QString& path = files[i];
         QAction* action = recentMenu_->addAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
-        connect(action, &QAction::triggered, this, [this, path] { openDesign(path); });
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (mayReplaceDesign()) {
+                openDesign(path);
+            }
+        });
     }
     recentMenu_->setEnabled(!files.isEmpty());
 }
@@ -147,7 +154,11 @@ void MainWindow::updateTitle() {
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
-    setWindowModified(isDesignModified());
+    // Qt resends the title to the window system on every call, changed or not.
+    const bool modified = isDesignModified();
+    if (isWindowModified() != modified) {
+        setWindowModified(modified);
+    }
 }
 
 bool MainWindow::openDesign(const QString& path) {
@@ -186,9 +197,20 @@ bool MainWindow::saveDesignAs(const QString& path) {
 }
 
 void MainWindow::openFromDialog() {
+    if (!mayReplaceDesign()) {
+        return;
+    }
     if (const QString path = askOpenPath(); !path.isEmpty()) {
         openDesign(path);
     }
+}
+
+bool MainWindow::mayReplaceDesign() {
+    if (!isDesignModified()) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer = askToSave();
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && saveDesign());
 }
 
 void MainWindow::saveFromDialog() {
@@ -248,22 +270,25 @@ void MainWindow::showGuide() {
 }
 
 void MainWindow::showAbout() {
+    const QString bugAddress = QStringLiteral(MAVEK_BUG_ADDRESS).toHtmlEscaped();
+    const QString bugs =
+        bugAddress.isEmpty()
+            ? tr("Chyby hláste tomu, od koho ste túto kópiu programu MAVEK dostali.")
+            : tr("Chyby hláste na adresu %1.").arg(bugAddress);
     QMessageBox::about(
         this, tr("O programe MAVEK"),
         tr("<p><b>MAVEK %1</b><br>Návrh malého jednofázového sieťového transformátora.</p>"
            "<p>Licencia MIT. Copyright prispievatelia MAVEK.</p>"
            "<p>Používa Qt %2 (LGPL 3) a štandardnú knižnicu C++ kompilátora GCC "
            "(GPL 3 s výnimkou pre knižnicu).</p>")
-            .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion())));
+                .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion())) +
+            QStringLiteral("<p>") + bugs + QStringLiteral("</p>"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (isDesignModified()) {
-        const QMessageBox::StandardButton answer = askToSave();
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !saveDesign())) {
-            event->ignore();
-            return;
-        }
+    if (!mayReplaceDesign()) {
+        event->ignore();
+        return;
     }
     event->accept();
 }

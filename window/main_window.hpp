@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "window/design_file.hpp"
@@ -58,6 +60,9 @@ private:
     void updateRecentMenu();
     void remember(const QString& path);
     void openFromDialog();
+    // Unsaved changes are saved, dropped or kept on screen, as the user answers; true when the
+    // design may go.
+    bool mayReplaceDesign();
     void saveFromDialog();
     void exportPdfFromDialog();
     void print();

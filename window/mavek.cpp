@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/mavek.hpp"
 
 #include "calc/characteristic.hpp"
@@ -11,6 +13,7 @@
 #include "window/copy_commands.hpp"
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
+#include "window/readout_clip.hpp"
 #include "window/window_placement.hpp"
 
 #include <QAction>
@@ -42,6 +45,10 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
                 ui.ScrollBar5, ui.ScrollBar6,  ui.ScrollBar7,  ui.ScrollBar8,
                 ui.ScrollBar9, ui.ScrollBar10, ui.ScrollBar11, ui.ScrollBar12};
     readouts_ = bindReadoutLabels(ui);
+    clip_ = new ReadoutClip(*this);
+    for (const ReadoutLabel& readout : readouts_) {
+        clip_->watch(readout.label);
+    }
 
     const LoadChartSeries series = dressLoadChart(*ui.Chart1);
     Series1 = series.reference;
@@ -167,8 +174,10 @@ void TForm1::rebuild(QLabel* label) {
         return; // an unchanged text must not relayout or repaint
     }
     label->setText(text);
-    // Labels grow with their text so no digit is ever clipped.
+    // Labels grow with their text up to their column, where a longer one is cut (with its
+    // whole text in the tooltip) rather than drawn over its neighbour.
     label->resize(label->sizeHint().width(), labelHeightPx);
+    clip_->fit(*label);
 }
 
 void TForm1::rebuild(std::initializer_list<QLabel*> labels) {
@@ -256,6 +265,7 @@ void TForm1::useLOfCore(int centimetres) {
 }
 
 void TForm1::FormCreate() {
+    created_ = true;
     calc::applyDefaults(state_);
     ui.Chart1->SetView3D(true);
     ui.CheckBox3->setChecked(true);
@@ -371,6 +381,9 @@ TForm1::RefreshInputs TForm1::refreshInputs() const {
 // the Pk bound, then the load state. The slider handlers that putting in step sets off see the
 // record as far as the run has got, so the order is part of the behaviour.
 void TForm1::Timer1Timer() {
+    if (!created_) {
+        return; // the record holds no design yet: its readouts would be NaN
+    }
     // A run is determined by these inputs; from a state the last run left as it found it,
     // another would change nothing, so an idle window skips it and stays cheap.
     const RefreshInputs before = refreshInputs();
@@ -455,6 +468,9 @@ void TForm1::limitPkSlider() {
 }
 
 void TForm1::Timer2Timer() {
+    if (!created_) {
+        return; // nothing to draw before FormCreate
+    }
     TChart* chart = ui.Chart1;
     const double pages = static_cast<double>(ui.ScrollBar9->maximum()) / 10.0;
     chart->SetMaxPointsPerPage(static_cast<int>(std::nearbyint(pages)));

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The main window. It owns the single DesignState; every handler reads and writes it directly.
@@ -41,6 +43,7 @@ class BuildSheetWindow;
 class CopyCommands;
 struct DesignInputs;
 class QAction;
+class ReadoutClip;
 class QLabel;
 class QScrollBar;
 class TFastLineSeries;
@@ -75,6 +78,8 @@ public:
     // label that shows no readout.
     std::string readoutText(const QLabel& label) const;
 
+    // Applies the default design and the chart's 3D view. The timers run from construction, as
+    // the window's do, but their ticks do nothing until FormCreate has made the record valid.
     void FormCreate();
     void Timer1Timer();
     void Timer2Timer();
@@ -172,10 +177,12 @@ private:
     std::array<QScrollBar*, 12> sliders_{}; // ScrollBar1 .. ScrollBar12
     std::array<ReadoutLabel, 25> readouts_{};
     CopyCommands* copy_ = nullptr;
+    ReadoutClip* clip_ = nullptr;
     QAction* sheetAction_ = nullptr;
     BuildSheetWindow* sheet_ = nullptr; // owned by the window as its child
     buildsheet::SheetChoices sheetChoices_;
     bool centred_ = false;
+    bool created_ = false;                 // FormCreate has run
     std::optional<RefreshInputs> settled_; // a state the last refresh left unchanged
     std::optional<ChartInputs> charted_;   // what the series were last filled from
 };

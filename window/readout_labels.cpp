@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/readout_labels.hpp"
 
 #include "readouts/readout_texts.hpp"

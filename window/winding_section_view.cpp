@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/winding_section_view.hpp"
 
 #include <QCoreApplication>

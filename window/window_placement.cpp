@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/window_placement.hpp"
 
 #include <algorithm>

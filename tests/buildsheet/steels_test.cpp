@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "buildsheet/steels.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "calc/core_calc.hpp"
 #include "tests/fixtures/starting_design.hpp"
 

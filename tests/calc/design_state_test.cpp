@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "calc/design_state.hpp"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "calc/characteristic.hpp"
 #include "calc/load_calc.hpp"
 #include "tests/fixtures/starting_design.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/contrast.hpp"
 #include "chart/tchart.hpp"
 

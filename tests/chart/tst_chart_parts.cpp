@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/axis_ticks.hpp"
 #include "chart/chart_layout.hpp"
 #include "chart/chart_mapping.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "buildsheet/build_sheet.hpp"
 #include "readouts/build_sheet_texts.hpp"
 #include "tests/fixtures/starting_design.hpp"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "readouts/number_format.hpp"
 
 #include <gtest/gtest.h>
@@ -86,12 +88,17 @@ TEST(IntegerFormat, DigitsAndSign) {
     EXPECT_EQ(formatInteger(-100), "-100");
 }
 
+// The fault hunt and the window tests find bad values by searching readouts for "nan" and
+// "inf", case-insensitive: these exact texts keep them seeing.
 TEST(NumberFormat, NonFiniteNeverCrashes) {
     constexpr auto nan = std::numeric_limits<long double>::quiet_NaN();
     constexpr auto inf = std::numeric_limits<long double>::infinity();
-    EXPECT_FALSE(formatFixed(nan, 2, ",").empty());
-    EXPECT_FALSE(formatFixed(-inf, 2, ",").empty());
-    EXPECT_FALSE(formatGeneral(inf, ",").empty());
+    EXPECT_EQ(formatFixed(nan, 2, ","), "NaN");
+    EXPECT_EQ(formatFixed(-nan, 0, ","), "NaN");
+    EXPECT_EQ(formatFixed(inf, 3, ","), "INF");
+    EXPECT_EQ(formatFixed(-inf, 2, ","), "-INF");
+    EXPECT_EQ(formatGeneral(inf, ","), "INF");
+    EXPECT_EQ(formatGeneral(nan, ","), "NaN");
     EXPECT_FALSE(formatFixed(std::numeric_limits<long double>::max(), 3, ",").empty());
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "readouts/readout_texts.hpp"
 #include "tests/fixtures/default_readouts.hpp"
 #include "tests/fixtures/starting_design.hpp"

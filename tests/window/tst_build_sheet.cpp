@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "buildsheet/build_sheet.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/mavek.hpp"

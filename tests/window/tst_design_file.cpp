@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "calc/load_calc.hpp"
 #include "window/design_file.hpp"
 
@@ -8,7 +10,6 @@
 #include <QtTest>
 #include <clocale>
 #include <string>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(DesignInputs)
 
@@ -116,6 +117,21 @@ struct LocaleGuard {
     }
 };
 
+// Whether a file without permissions is really closed to this process: not for root, and not
+// on Windows, where Qt can only set the read-only attribute.
+bool permissionsStopUs() {
+    QTemporaryDir dir;
+    QFile probe(dir.filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    probe.close();
+    QFile::setPermissions(probe.fileName(), QFileDevice::Permissions{});
+    const bool stopped = !probe.open(QIODevice::ReadOnly);
+    QFile::setPermissions(probe.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+    return stopped;
+}
+
 } // namespace
 
 class DesignFileTest : public QObject {
@@ -209,6 +225,10 @@ void DesignFileTest::badFiles_data() {
     row("format 2", defaultWith("format", "2"), {"novšou verziou", "formát 2", "formát 1"});
     row("truncated", defaultText.left(defaultText.indexOf("Uk=")), {"chýba kľúč Uk", "[design]"});
     row("B missing", defaultWith("B", nullptr), {"chýba kľúč B"});
+    // Keys differ by case alone: h must not stand in for H.
+    row("H missing, h there", defaultWith("H", nullptr), {"chýba kľúč H"});
+    row("U1 without =", QByteArray(defaultText).replace("U1=230\n", "U1\n"),
+        {"U1 = „“", "nie je číslo"});
     row("U1 70000", defaultWith("U1", "70000"), {"U1", "„70000“", "mimo rozsahu", "65000 V"});
     row("U1 0", defaultWith("U1", "0"), {"U1", "„0“", "mimo rozsahu", "od 1 do"});
     row("U1 huge", defaultWith("U1", "99999999999999999999999"),
@@ -344,7 +364,7 @@ void DesignFileTest::badFilesOnDisk() {
     QVERIFY2(absent.error.startsWith(QStringLiteral("Súbor „iný.mavek“ sa nedá čítať: ")),
              qPrintable(absent.error));
 
-    if (geteuid() != 0) {
+    if (permissionsStopUs()) {
         const QString locked = dir.filePath(QStringLiteral("zamknutý.mavek"));
         QCOMPARE(writeDesignFile(locked, DesignInputs{}), QString());
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions{}));
@@ -376,8 +396,8 @@ void DesignFileTest::localeIndependence() {
 }
 
 void DesignFileTest::saveFailureKeepsReadOnlyFile() {
-    if (geteuid() == 0) {
-        QSKIP("permissions do not stop root");
+    if (!permissionsStopUs()) {
+        QSKIP("permissions do not stop this user (root, or Windows's read-only attribute)");
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/fast_line_series.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/design_file.hpp"
@@ -14,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -137,6 +140,8 @@ private slots:
     void quitAsksOnlyWithUnsavedChanges_data();
     void quitAsksOnlyWithUnsavedChanges();
     void recentFilesOpen();
+    void openingAnotherAsksAboutUnsavedChanges_data();
+    void openingAnotherAsksAboutUnsavedChanges();
 };
 
 void TestMainWindow::initTestCase() {
@@ -318,6 +323,47 @@ void TestMainWindow::recentFilesOpen() {
     recent->actions().first()->trigger();
     QCOMPARE(w.slider(2)->value(), 24);
     QCOMPARE(w.main->currentFile(), QFileInfo(path).absoluteFilePath());
+}
+
+void TestMainWindow::openingAnotherAsksAboutUnsavedChanges_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("shownB"); // slider 4 after the open, 1/100 T
+    QTest::addColumn<int>("savedB"); // in the first file afterwards
+    QTest::newRow("cancel keeps the changes") << int(QMessageBox::Cancel) << 133 << 100;
+    QTest::newRow("discard opens the other") << int(QMessageBox::Discard) << 120 << 100;
+    QTest::newRow("save, then open") << int(QMessageBox::Save) << 120 << 133;
+}
+
+void TestMainWindow::openingAnotherAsksAboutUnsavedChanges() {
+    QFETCH(int, answer);
+    QFETCH(int, shownB);
+    QFETCH(int, savedB);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(u8("prvý.mavek"));
+    const QString other = dir.filePath(u8("druhý.mavek"));
+    {
+        Window w;
+        w.slider(4)->setValue(120);
+        w.refresh();
+        QVERIFY(w.main->saveDesignAs(other));
+    }
+    Window w;
+    w.answer = static_cast<QMessageBox::StandardButton>(answer);
+    QVERIFY(w.main->saveDesignAs(first));
+    w.slider(4)->setValue(133);
+    w.refresh();
+    w.main->askOpenPath = [&other] { return QString(other); };
+    const QList<QAction*> actions = w.main->findChildren<QAction*>();
+    const auto open = std::find_if(actions.cbegin(), actions.cend(), [](const QAction* action) {
+        return action->text() == u8("&Otvoriť…");
+    });
+    QVERIFY(open != actions.cend());
+    (*open)->trigger();
+    QCOMPARE(w.questions, 1);
+    QCOMPARE(w.slider(4)->value(), shownB);
+    Window check;
+    QVERIFY(check.main->openDesign(first));
+    QCOMPARE(check.slider(4)->value(), savedB);
 }
 
 QTEST_MAIN(TestMainWindow)

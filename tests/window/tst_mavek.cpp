@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "calc/load_calc.hpp"
 #include "chart/tchart.hpp"
 #include "tests/fixtures/default_readouts.hpp"
@@ -91,6 +93,8 @@ private slots:
     void powerFactorReadouts();
     void pointLocale();
     void labelsGrowWithTheirText();
+    void readoutTooWideIsCutAtItsColumn();
+    void ticksBeforeFormCreateDoNothing();
     void radioTabStops();
     void koniecBeepsOnceAndCloses();
     void frameCloseDoesNotBeep();
@@ -222,7 +226,11 @@ void TestMavek::labelPositions() {
     auto* label = w.get<QLabel>(QTest::currentDataTag());
     QCOMPARE(label->pos(), topLeft);
     QCOMPARE(label->height(), 16);
-    QVERIFY(label->width() >= label->sizeHint().width());
+    QVERIFY2(label->width() >= label->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 px for a text of %2 px: %3 (font %4)")
+                            .arg(label->width())
+                            .arg(label->sizeHint().width())
+                            .arg(label->text(), label->font().family())));
 }
 
 void TestMavek::windowAndTabOrder() {
@@ -510,6 +518,41 @@ void TestMavek::labelsGrowWithTheirText() {
     w.bar(1)->setValue(65000);
     QVERIFY(label->width() > before);
     QCOMPARE(label->width(), label->sizeHint().width());
+}
+
+// Im at U1 1 V with f, B, Sn, H and L at their ends is far wider than its column: the label
+// ends before its neighbour, keeps the whole text (for copying) and shows it as a tooltip.
+void TestMavek::readoutTooWideIsCutAtItsColumn() {
+    Window w;
+    w.started();
+    auto* im = w.get<QLabel>("Label15");
+    auto* neighbour = w.get<QLabel>("Label16");
+    QVERIFY(im->toolTip().isEmpty());
+    for (const auto& [bar, value] :
+         {std::pair{6, 400}, {4, 400}, {3, 65000}, {5, 1000}, {7, 200}}) {
+        w.bar(bar)->setValue(value);
+    }
+    w.form->Timer1Timer();
+    w.bar(1)->setValue(1);
+    w.form->Timer1Timer();
+    QCOMPARE(im->text(), QString::fromStdString(w.form->readoutText(*im)));
+    QVERIFY(im->sizeHint().width() > neighbour->x() - im->x());
+    QVERIFY(im->geometry().right() < neighbour->x());
+    QCOMPARE(im->toolTip(), im->text());
+    QVERIFY(neighbour->toolTip().isEmpty()); // a text that fits is left as it was
+    QCOMPARE(neighbour->width(), neighbour->sizeHint().width());
+}
+
+// A library user who constructs the form and lets a tick run before FormCreate gets no
+// readouts of a record that holds no design yet.
+void TestMavek::ticksBeforeFormCreateDoNothing() {
+    Window w;
+    const QString before = w.label(15);
+    w.form->Timer1Timer();
+    w.form->Timer2Timer();
+    QCOMPARE(w.label(15), before);
+    QVERIFY(finiteText(w.label(15)));
+    QCOMPARE(w.form->series1()->Count(), 0);
 }
 
 void TestMavek::radioTabStops() {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "chart/tchart.hpp"
 #include "readouts/readout_texts.hpp"
 #include "window/mavek.hpp"

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
+
 // Mouse events go through the window, as the platform delivers them, so a right press also
 // brings the platform's context menu event.
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "chart/tchart.hpp"
+#include "release_info.hpp"
 #include "tests/fixtures/default_readouts.hpp"
 #include "window/mavek.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
 #include "window/design_file.hpp"
