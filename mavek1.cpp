@@ -6,9 +6,11 @@
 #include "window/form_accessible.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
+#include "window/ui_language.hpp"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QIcon>
 #include <QLocale>
@@ -25,9 +27,10 @@ namespace {
 
 constexpr int exitBadInput = 2; // a bad design file or option; 1 is a missing display
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
+// The context of the command line's texts in the translations.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // Qt's own options, which QApplication takes out of the arguments (with one or two dashes):
 // those followed by a value, and the flags.
@@ -47,7 +50,8 @@ bool listed(std::string_view name, std::span<const std::string_view> names) {
 }
 
 // Options that do their work without a window, and so without a display: all of ours but
-// opening a file, and any that is not Qt's (the parser then answers with the usage).
+// opening a file and --language, and any that is not Qt's (the parser then answers with the
+// usage).
 bool runsWithoutWindow(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg(argv[i]);
@@ -57,7 +61,7 @@ bool runsWithoutWindow(int argc, char* argv[]) {
         arg.remove_prefix(arg[1] == '-' ? 2 : 1);
         const bool hasValue = arg.find('=') != std::string_view::npos;
         arg = arg.substr(0, arg.find('='));
-        if (listed(arg, qtOptionsWithValue)) {
+        if (listed(arg, qtOptionsWithValue) || arg == "language") {
             i += hasValue ? 0 : 1;
         } else if (!listed(arg, qtFlags)) {
             return true;
@@ -135,8 +139,8 @@ int runCommand(const QCommandLineParser& parser, const QCommandLineOption& repor
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (parser.positionalArguments().size() != 1) {
-        printError(
-            tr("--pdf potrebuje výstupný súbor a súbor s návrhom: mavek --pdf VÝSTUP SÚBOR"));
+        printError(CommandLine::tr(
+            "--pdf potrebuje výstupný súbor a súbor s návrhom: mavek --pdf VÝSTUP SÚBOR"));
         return exitBadInput;
     }
     if (!loadHeadless(window, parser.positionalArguments().first())) {
@@ -147,6 +151,53 @@ int runCommand(const QCommandLineParser& parser, const QCommandLineOption& repor
         return 1;
     }
     return 0;
+}
+
+// The value of --language, looked for before the parser exists: its own texts are in that
+// language. Empty when not given.
+QString languageArgument(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QLatin1String("--language") && i + 1 < arguments.size()) {
+            return arguments[i + 1];
+        }
+        if (arg.startsWith(QLatin1String("--language="))) {
+            return arg.mid(11);
+        }
+    }
+    return {};
+}
+
+struct OwnOptions {
+    QCommandLineOption report;
+    QCommandLineOption pdf;
+    QCommandLineOption language;
+};
+
+// Our options and the design file, in the language just installed.
+OwnOptions addOwnOptions(QCommandLineParser& parser) {
+    OwnOptions own{
+        QCommandLineOption(
+            QStringLiteral("report"),
+            CommandLine::tr(
+                "Vypíše správu o návrhu v SÚBORE (text, ktorý kopíruje Ctrl+C) bez okna."),
+            CommandLine::tr("SÚBOR")),
+        QCommandLineOption(
+            QStringLiteral("pdf"),
+            CommandLine::tr("Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna."),
+            CommandLine::tr("VÝSTUP")),
+        QCommandLineOption(
+            QStringLiteral("language"),
+            CommandLine::tr("Jazyk okna a textov: %1 (inak podľa voľby v menu a systému).")
+                .arg(uiLanguage::available().join(QStringLiteral(", "))),
+            CommandLine::tr("JAZYK"))};
+    parser.addOption(own.report);
+    parser.addOption(own.pdf);
+    parser.addOption(own.language);
+    parser.addPositionalArgument(CommandLine::tr("súbor"),
+                                 CommandLine::tr("Návrh, ktorý sa otvorí (.mavek)."),
+                                 CommandLine::tr("[SÚBOR]"));
+    return own;
 }
 
 } // namespace
@@ -174,20 +225,21 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("mavek"));
     QApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));
 
+    // The language chosen on the command line, else in the menu, else the locale's.
+    const QString languageGiven = languageArgument(QApplication::arguments());
+    UiTranslation translation;
+    translation.install(
+        uiLanguage::resolve(languageGiven.isEmpty() ? uiLanguage::remembered() : languageGiven));
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Návrh malého jednofázového sieťového transformátora."));
+    parser.setApplicationDescription(
+        CommandLine::tr("Návrh malého jednofázového sieťového transformátora."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption reportOption(
-        QStringLiteral("report"),
-        tr("Vypíše správu o návrhu v SÚBORE (text, ktorý kopíruje Ctrl+C) bez okna."), tr("SÚBOR"));
-    const QCommandLineOption pdfOption(
-        QStringLiteral("pdf"), tr("Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna."),
-        tr("VÝSTUP"));
-    parser.addOption(reportOption);
-    parser.addOption(pdfOption);
-    parser.addPositionalArgument(tr("súbor"), tr("Návrh, ktorý sa otvorí (.mavek)."),
-                                 tr("[SÚBOR]"));
+    const OwnOptions own = addOwnOptions(parser);
+    const QCommandLineOption& reportOption = own.report;
+    const QCommandLineOption& pdfOption = own.pdf;
+    const QCommandLineOption& languageOption = own.language;
     if (!parser.parse(QApplication::arguments())) {
         printError(parser.errorText());
         std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);
@@ -203,18 +255,25 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(version)) {
         parser.showVersion();
     }
+    if (parser.isSet(languageOption) &&
+        !uiLanguage::available().contains(parser.value(languageOption))) {
+        printError(CommandLine::tr("Jazyk „%1“ program nepozná; pozná %2.")
+                       .arg(parser.value(languageOption),
+                            uiLanguage::available().join(QStringLiteral(", "))));
+        return exitBadInput;
+    }
     if (parser.isSet(reportOption) || parser.isSet(pdfOption)) {
         return runCommand(parser, reportOption, pdfOption);
     }
     if (parser.positionalArguments().size() > 1) {
-        printError(tr("Otvoriť sa dá jeden návrh naraz."));
+        printError(CommandLine::tr("Otvoriť sa dá jeden návrh naraz."));
         std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);
         return exitBadInput;
     }
 
     setWindowIcon();
     installFormAccessible();
-    MainWindow window(QLocale::system().decimalPoint().toStdString());
+    MainWindow window(QLocale::system().decimalPoint().toStdString(), &translation);
     window.form().FormCreate();
     window.show();
     if (!parser.positionalArguments().isEmpty()) {

@@ -15,36 +15,47 @@ namespace {
 // Every readout text and both radio captions, as a refresh would rebuild them.
 void BM_AllReadouts(benchmark::State& state) {
     using namespace readouts;
-    using FromRecord = std::string (*)(const calc::DesignState&);
-    using FromRecordAndSeparator = std::string (*)(const calc::DesignState&, std::string_view);
-    constexpr std::array<FromRecord, 7> fromRecord{
-        primaryVoltageText, secondaryVoltageText,   ratedPowerText, fieldStrengthText,
-        frequencyText,      magneticPathLengthText, loadPowerText};
-    constexpr std::array<FromRecordAndSeparator, 16> fromRecordAndSeparator{
-        fluxDensityText,         currentDensityText,
-        voltageRatioText,        coreSectionText,
-        turnsPerVoltText,        primaryTurnsText,
-        secondaryTurnsText,      magnetisingCurrentText,
-        primaryCurrentText,      secondaryCurrentText,
-        primaryWireSectionText,  secondaryWireSectionText,
-        primaryWireDiameterText, secondaryWireDiameterText,
-        powerFactorText,         secondaryVoltageUnderLoadText};
+    using Words = ReadoutWords;
+    using Produce = std::string (*)(const calc::DesignState&, std::string_view, const Words&);
+    // Each as the window calls it, with the words wherever the text has any.
+    constexpr std::array<Produce, 23> producers{
+        [](auto& s, auto, auto& w) { return primaryVoltageText(s, w); },
+        [](auto& s, auto, auto& w) { return secondaryVoltageText(s, w); },
+        [](auto& s, auto, auto& w) { return ratedPowerText(s, w); },
+        [](auto& s, auto, auto& w) { return fieldStrengthText(s, w); },
+        [](auto& s, auto, auto& w) { return frequencyText(s, w); },
+        [](auto& s, auto, auto& w) { return magneticPathLengthText(s, w); },
+        [](auto& s, auto, auto& w) { return loadPowerText(s, w); },
+        [](auto& s, auto sep, auto& w) { return fluxDensityText(s, sep, w); },
+        [](auto& s, auto sep, auto& w) { return currentDensityText(s, sep, w); },
+        [](auto& s, auto sep, auto&) { return voltageRatioText(s, sep); },
+        [](auto& s, auto sep, auto&) { return coreSectionText(s, sep); },
+        [](auto& s, auto sep, auto& w) { return turnsPerVoltText(s, sep, w); },
+        [](auto& s, auto sep, auto& w) { return primaryTurnsText(s, sep, w); },
+        [](auto& s, auto sep, auto& w) { return secondaryTurnsText(s, sep, w); },
+        [](auto& s, auto sep, auto&) { return magnetisingCurrentText(s, sep); },
+        [](auto& s, auto sep, auto&) { return primaryCurrentText(s, sep); },
+        [](auto& s, auto sep, auto&) { return secondaryCurrentText(s, sep); },
+        [](auto& s, auto sep, auto&) { return primaryWireSectionText(s, sep); },
+        [](auto& s, auto sep, auto&) { return secondaryWireSectionText(s, sep); },
+        [](auto& s, auto sep, auto&) { return primaryWireDiameterText(s, sep); },
+        [](auto& s, auto sep, auto&) { return secondaryWireDiameterText(s, sep); },
+        [](auto& s, auto sep, auto& w) { return powerFactorText(s, sep, w); },
+        [](auto& s, auto sep, auto&) { return secondaryVoltageUnderLoadText(s, sep); }};
+    const Words& words = slovakReadoutWords();
     const calc::DesignState s = fixtures::computedDesign();
     const std::string sep = ",";
     std::array<std::string, 27> texts;
     for (auto _ : state) {
         benchmark::DoNotOptimize(&s);
         std::size_t i = 0;
-        for (const FromRecord produce : fromRecord) {
-            texts[i++] = produce(s);
+        for (const Produce produce : producers) {
+            texts[i++] = produce(s, sep, words);
         }
-        for (const FromRecordAndSeparator produce : fromRecordAndSeparator) {
-            texts[i++] = produce(s, sep);
-        }
-        texts[i++] = shortCircuitVoltageText(fixtures::startingUkPosition, sep);
-        texts[i++] = shortCircuitLossesText(fixtures::startingPkPosition);
-        texts[i++] = shellTypeCaption();
-        texts[i] = coreTypeCaption();
+        texts[i++] = shortCircuitVoltageText(fixtures::startingUkPosition, sep, words);
+        texts[i++] = shortCircuitLossesText(fixtures::startingPkPosition, words);
+        texts[i++] = shellTypeCaption(words);
+        texts[i] = coreTypeCaption(words);
         benchmark::DoNotOptimize(texts.data());
         benchmark::ClobberMemory();
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buildsheet/build_sheet.hpp"
+#include "readouts/translation_mark.hpp"
 
 #include <array>
 #include <string>
@@ -17,27 +18,42 @@ namespace readouts {
 enum class SheetGroup { wire, core, winding, losses };
 inline constexpr std::size_t sheetGroupCount = 4;
 
-// Every word the sheet's lines and warnings are made of besides symbols, numbers and SI units.
+// Every word the sheet's lines and warnings are made of besides symbols, numbers and SI units,
+// in the program's own language; the window hands in a translated copy.
 struct SheetWords {
-    std::string title = "Podklady na navinutie";
+    std::string title = QT_TRANSLATE_NOOP("SheetWords", "Podklady na navinutie");
     std::array<std::string, sheetGroupCount> groups{
-        "Vodiče: lakovaný medený drôt",
-        "Jadro: plechy a zväzok",
-        "Vinutie na kostre cievky",
-        "Odpory, straty a oteplenie",
+        QT_TRANSLATE_NOOP("SheetWords", "Vodiče: lakovaný medený drôt"),
+        QT_TRANSLATE_NOOP("SheetWords", "Jadro: plechy a zväzok"),
+        QT_TRANSLATE_NOOP("SheetWords", "Vinutie na kostre cievky"),
+        QT_TRANSLATE_NOOP("SheetWords", "Odpory, straty a oteplenie"),
     };
-    std::string turnsUnit = "z";        // turns
-    std::string coreSymbol = "jadro";   // the lamination's name
-    std::string fillSymbol = "plnenie"; // share of the window the coil takes
-    std::string customCore = "vlastné"; // a core of the user's own dimensions
-    std::string notWound = "–";         // a value that needs a coil which cannot be wound
-    std::string doesNotFit = "Vinutie sa do okna nezmestí (viac ako 90 % šírky okna).";
-    std::string wireTooWide = "Závit je širší ako výška okna: vinutie sa nedá navinúť.";
-    std::string saturates = "Bfe je nad 1,6 T: plech sa presycuje.";
-    std::string currentDensity = "Prúdová hustota je nad 4,5 A/mm2: vinutie sa prehrieva.";
-    std::string hot = "Oteplenie je nad 60 K (izolácia triedy A, 105 °C).";
-    std::string frequency = "Frekvencia je nad 60 Hz: straty v železe sú len odhad.";
-    std::string strands = "Drôt nad 5 mm: vinie sa viac paralelných vodičov.";
+    std::string turnsUnit = QT_TRANSLATE_NOOP("SheetWords", "z");        // turns
+    std::string coreSymbol = QT_TRANSLATE_NOOP("SheetWords", "jadro");   // the lamination's name
+    std::string fillSymbol = QT_TRANSLATE_NOOP("SheetWords", "plnenie"); // share of the window
+    std::string customCore = QT_TRANSLATE_NOOP("SheetWords", "vlastné"); // the user's own core
+    std::string notWound = "–"; // a value that needs a coil which cannot be wound
+    std::string doesNotFit =
+        QT_TRANSLATE_NOOP("SheetWords", "Vinutie sa do okna nezmestí (viac ako 90 % šírky okna).");
+    std::string wireTooWide =
+        QT_TRANSLATE_NOOP("SheetWords", "Závit je širší ako výška okna: vinutie sa nedá navinúť.");
+    std::string saturates =
+        QT_TRANSLATE_NOOP("SheetWords", "Bfe je nad 1,6 T: plech sa presycuje.");
+    std::string currentDensity =
+        QT_TRANSLATE_NOOP("SheetWords", "Prúdová hustota je nad 4,5 A/mm2: vinutie sa prehrieva.");
+    std::string hot =
+        QT_TRANSLATE_NOOP("SheetWords", "Oteplenie je nad 60 K (izolácia triedy A, 105 °C).");
+    std::string frequency =
+        QT_TRANSLATE_NOOP("SheetWords", "Frekvencia je nad 60 Hz: straty v železe sú len odhad.");
+    std::string strands =
+        QT_TRANSLATE_NOOP("SheetWords", "Drôt nad 5 mm: vinie sa viac paralelných vodičov.");
+
+    // Every translatable word above, for translating them all in one pass.
+    std::array<std::string*, 16> texts() {
+        return {&title,          &groups[0],  &groups[1],  &groups[2],  &groups[3],   &turnsUnit,
+                &coreSymbol,     &fillSymbol, &customCore, &doesNotFit, &wireTooWide, &saturates,
+                &currentDensity, &hot,        &frequency,  &strands};
+    }
 };
 
 struct SheetLine {

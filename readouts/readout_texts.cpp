@@ -25,40 +25,45 @@ std::string join(std::string_view head, const std::string& number, std::string_v
 
 } // namespace
 
-std::string primaryVoltageText(const DesignState& s) {
-    return join("Napätie prim. vinutia U = ", formatInteger(s.U1), " V");
+const ReadoutWords& slovakReadoutWords() {
+    static const ReadoutWords words;
+    return words;
 }
 
-std::string secondaryVoltageText(const DesignState& s) {
-    return join("Napätie sek.  vinutia U = ", formatInteger(s.U2), " V");
+std::string primaryVoltageText(const DesignState& s, const ReadoutWords& w) {
+    return join(w.primaryVoltage, formatInteger(s.U1), " V");
 }
 
-std::string ratedPowerText(const DesignState& s) {
-    return join("Výkon transformátora Sn = ", formatInteger(s.Sn), " VA");
+std::string secondaryVoltageText(const DesignState& s, const ReadoutWords& w) {
+    return join(w.secondaryVoltage, formatInteger(s.U2), " V");
 }
 
-std::string fluxDensityText(const DesignState& s, std::string_view sep) {
-    return join("Indukcia magnet. poľa B = ", formatGeneral(ext(s.B100) / 100.0L, sep), " T");
+std::string ratedPowerText(const DesignState& s, const ReadoutWords& w) {
+    return join(w.ratedPower, formatInteger(s.Sn), " VA");
 }
 
-std::string fieldStrengthText(const DesignState& s) {
-    return join("Intenzita mag. poľa   H = ", formatInteger(s.H), " A/m");
+std::string fluxDensityText(const DesignState& s, std::string_view sep, const ReadoutWords& w) {
+    return join(w.fluxDensity, formatGeneral(ext(s.B100) / 100.0L, sep), " T");
 }
 
-std::string frequencyText(const DesignState& s) {
-    return join("Pracovná frekvencia   f = ", formatInteger(s.f), " Hz");
+std::string fieldStrengthText(const DesignState& s, const ReadoutWords& w) {
+    return join(w.fieldStrength, formatInteger(s.H), " A/m");
 }
 
-std::string magneticPathLengthText(const DesignState& s) {
-    return join("Stredná dĺžka mag. obvodu L = ", formatInteger(s.L), " cm");
+std::string frequencyText(const DesignState& s, const ReadoutWords& w) {
+    return join(w.frequency, formatInteger(s.f), " Hz");
 }
 
-std::string currentDensityText(const DesignState& s, std::string_view sep) {
-    return join("Prúdová hustota h = ", formatFixed(ext(s.h10) / 10.0L, 1, sep), " A/mm2");
+std::string magneticPathLengthText(const DesignState& s, const ReadoutWords& w) {
+    return join(w.magneticPathLength, formatInteger(s.L), " cm");
 }
 
-std::string loadPowerText(const DesignState& s) {
-    return join("Zaťažovací výkon Pz = ", formatInteger(s.Pz), "% Sn");
+std::string currentDensityText(const DesignState& s, std::string_view sep, const ReadoutWords& w) {
+    return join(w.currentDensity, formatFixed(ext(s.h10) / 10.0L, 1, sep), " A/mm2");
+}
+
+std::string loadPowerText(const DesignState& s, const ReadoutWords& w) {
+    return join(w.loadPower, formatInteger(s.Pz), "% Sn");
 }
 
 std::string voltageRatioText(const DesignState& s, std::string_view sep) {
@@ -69,16 +74,16 @@ std::string coreSectionText(const DesignState& s, std::string_view sep) {
     return join("Sfe = ", formatFixed(s.Sfe, 2, sep), " cm2");
 }
 
-std::string turnsPerVoltText(const DesignState& s, std::string_view sep) {
-    return join("Uiz = ", formatFixed(s.Uiz, 2, sep), " z/V");
+std::string turnsPerVoltText(const DesignState& s, std::string_view sep, const ReadoutWords& w) {
+    return join("Uiz = ", formatFixed(s.Uiz, 2, sep), w.turnsPerVolt);
 }
 
-std::string primaryTurnsText(const DesignState& s, std::string_view sep) {
-    return join("N1 = ", formatFixed(s.N1, 0, sep), " z");
+std::string primaryTurnsText(const DesignState& s, std::string_view sep, const ReadoutWords& w) {
+    return join("N1 = ", formatFixed(s.N1, 0, sep), w.turns);
 }
 
-std::string secondaryTurnsText(const DesignState& s, std::string_view sep) {
-    return join("N2 = ", formatFixed(s.N2, 0, sep), " z");
+std::string secondaryTurnsText(const DesignState& s, std::string_view sep, const ReadoutWords& w) {
+    return join("N2 = ", formatFixed(s.N2, 0, sep), w.turns);
 }
 
 std::string magnetisingCurrentText(const DesignState& s, std::string_view sep) {
@@ -109,30 +114,29 @@ std::string secondaryWireDiameterText(const DesignState& s, std::string_view sep
     return join("D2 = ", formatFixed(s.D2, 2, sep), " mm");
 }
 
-std::string powerFactorText(const DesignState& s, std::string_view sep) {
+std::string powerFactorText(const DesignState& s, std::string_view sep, const ReadoutWords& w) {
     const long double c = std::fabs(ext(s.Cos100) / 100.0L);
-    return join("Účinník záťaže cos(fi) = ", formatFixed(c, 2, sep),
-                s.Cos100 < 0 ? " kap." : " ind.");
+    return join(w.powerFactor, formatFixed(c, 2, sep), s.Cos100 < 0 ? w.capacitive : w.inductive);
 }
 
-std::string shortCircuitVoltageText(int ukPosition, std::string_view sep) {
-    return join("Nap. nakrátko Uk = ", formatFixed(ext(ukPosition) / 10.0L, 1, sep), " %");
+std::string shortCircuitVoltageText(int ukPosition, std::string_view sep, const ReadoutWords& w) {
+    return join(w.shortCircuitVoltage, formatFixed(ext(ukPosition) / 10.0L, 1, sep), " %");
 }
 
-std::string shortCircuitLossesText(int pkPosition) {
-    return join("Straty nakrátko Pk = ", formatInteger(pkPosition), " W");
+std::string shortCircuitLossesText(int pkPosition, const ReadoutWords& w) {
+    return join(w.shortCircuitLosses, formatInteger(pkPosition), " W");
 }
 
 std::string secondaryVoltageUnderLoadText(const DesignState& s, std::string_view sep) {
     return join("Usek = ", formatFixed(s.Usek, 2, sep), " V");
 }
 
-std::string shellTypeCaption() {
-    return "Transformátor plášťový";
+std::string shellTypeCaption(const ReadoutWords& w) {
+    return w.shellType;
 }
 
-std::string coreTypeCaption() {
-    return "Transformátor jadrový";
+std::string coreTypeCaption(const ReadoutWords& w) {
+    return w.coreType;
 }
 
 std::string chartPointLabel(int step, std::string_view sep) {

@@ -96,6 +96,15 @@ void TestCommandLine::reportPrintsTheCopiedText() {
     QVERIFY(lines.contains(u8("Napätie sek.  vinutia U = 10 V")));
     QVERIFY(lines.contains(u8("Transformátor jadrový")));
     QVERIFY(lines.contains(u8("Podklady na navinutie")));
+    // --language overrides the locale (Slovak here), and an unknown one is refused.
+    const Run english = run({u8("--language"), u8("en"), u8("--report"), path});
+    QCOMPARE(english.exitCode, 0);
+    QVERIFY(english.out.contains(u8("Secondary voltage U = 10 V")));
+    QVERIFY(english.out.contains(u8("Core-type transformer")));
+    QVERIFY(english.out.contains(u8("Build sheet")));
+    const Run unknown = run({u8("--language=xx"), u8("--report"), path});
+    QCOMPARE(unknown.exitCode, 2);
+    QVERIFY(unknown.err.contains(u8("„xx“")));
     // Qt's own options still work beside ours.
     const Run platform = run({u8("--platform"), u8("offscreen"), u8("--report"), path});
     QCOMPARE(platform.exitCode, 0);

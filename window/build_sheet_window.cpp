@@ -4,6 +4,7 @@
 
 #include "buildsheet/laminations.hpp"
 #include "ui_build_sheet.h"
+#include "window/translated_words.hpp"
 
 #include <QAction>
 #include <QGroupBox>
@@ -55,6 +56,7 @@ BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent
     ui.setupUi(this);
     // A window of its own still takes the main window's font and palette.
     setAttribute(Qt::WA_WindowPropagation);
+    words_ = translatedSheetWords();
     const std::array groups{ui.wireGroup, ui.coreGroup, ui.windingGroup, ui.lossesGroup};
     for (std::size_t g = 0; g < groups.size(); ++g) {
         groups[g]->setTitle(fromUtf8(words_.groups[g]));
@@ -79,6 +81,25 @@ BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent
 }
 
 BuildSheetWindow::~BuildSheetWindow() = default;
+
+void BuildSheetWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void BuildSheetWindow::retranslate() {
+    ui.retranslateUi(this);
+    words_ = translatedSheetWords();
+    const std::array groups{ui.wireGroup, ui.coreGroup, ui.windingGroup, ui.lossesGroup};
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        groups[g]->setTitle(fromUtf8(words_.groups[g]));
+    }
+    listed_.reset(); // the core box's first and last items are words
+    showChoices();
+    showSheet();
+}
 
 void BuildSheetWindow::connectChoices() {
     // currentIndexChanged and valueChanged also fire for changes made by showChoices(), which
@@ -109,11 +130,11 @@ void BuildSheetWindow::fillCoreChoices() {
     listed_ = construction;
     const char* kind = construction == buildsheet::Construction::shell ? "EI %1" : "UI %1";
     ui.coreBox->clear();
-    ui.coreBox->addItem(QStringLiteral("automaticky"), automaticCore);
+    ui.coreBox->addItem(tr("automaticky"), automaticCore);
     for (const int a : buildsheet::laminationWidths(construction)) {
         ui.coreBox->addItem(QString::fromLatin1(kind).arg(3 * a), a);
     }
-    ui.coreBox->addItem(QStringLiteral("vlastné rozmery"), customCore);
+    ui.coreBox->addItem(tr("vlastné rozmery"), customCore);
 }
 
 void BuildSheetWindow::showChoices() {
@@ -245,7 +266,7 @@ QStringList BuildSheetWindow::shownLines() const {
 
 QStringList buildSheetReport(const calc::DesignState& state,
                              const buildsheet::SheetChoices& choices, std::string_view sep) {
-    const readouts::SheetWords words;
+    const readouts::SheetWords words = translatedSheetWords();
     const buildsheet::BuildSheet sheet = buildsheet::computeBuildSheet(state, choices);
     QStringList lines{fromUtf8(words.title)};
     for (const readouts::SheetLine& line : readouts::buildSheetLines(sheet, words, sep)) {

@@ -31,10 +31,9 @@ QAction* windowAction(QWidget& form, const QString& text, const QList<QKeySequen
 
 CopyCommands::CopyCommands(QWidget& form, TChart& chart, std::function<QStringList()> appendix)
     : QObject(&form), form_(form), chart_(chart), appendix_(std::move(appendix)) {
-    copyDesign_ = windowAction(form, QStringLiteral("Kopírovať výsledky"),
-                               QKeySequence::keyBindings(QKeySequence::Copy));
-    copyChart_ = windowAction(form, QStringLiteral("Kopírovať graf"),
-                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+    copyDesign_ = windowAction(form, QString(), QKeySequence::keyBindings(QKeySequence::Copy));
+    copyChart_ = windowAction(form, QString(), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+    retranslate();
     connect(copyDesign_, &QAction::triggered, this, &CopyCommands::copyDesign);
     connect(copyChart_, &QAction::triggered, this, &CopyCommands::copyChart);
 
@@ -54,6 +53,11 @@ CopyCommands::CopyCommands(QWidget& form, TChart& chart, std::function<QStringLi
     chart.installEventFilter(this);
     connect(&chart, &TChart::menuRequested, this,
             [this](QPoint at) { menu_->popup(chart_.mapToGlobal(at)); });
+}
+
+void CopyCommands::retranslate() {
+    copyDesign_->setText(tr("Kopírovať výsledky"));
+    copyChart_->setText(tr("Kopírovať graf"));
 }
 
 void CopyCommands::copyDesign() const {

@@ -27,6 +27,8 @@ public:
 
     void copyDesign() const;
     void copyChart() const;
+    // The actions' texts in the installed language.
+    void retranslate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,27 +4,33 @@
 
 #include "chart/tchart.hpp"
 
-const LoadChartLook& loadChartLook() {
+#include <QCoreApplication>
+
+LoadChartLook loadChartLook() {
     // Flat caps keep the dots dots; square ones would stretch them into dashes.
-    static const LoadChartLook look{QStringLiteral("Usek=f(Pz,cos(fi))"),
-                                    QColor(Qt::blue),
-                                    QStringLiteral("Pz [W]"),
-                                    QStringLiteral("Usek [V]"),
-                                    QPen(QColor(0, 255, 0), 2, Qt::DotLine, Qt::FlatCap),
-                                    QPen(QColor(255, 0, 0), 2, Qt::SolidLine)};
-    return look;
+    return {QCoreApplication::translate("LoadChart", "Usek=f(Pz,cos(fi))"),
+            QColor(Qt::blue),
+            QCoreApplication::translate("LoadChart", "Pz [W]"),
+            QCoreApplication::translate("LoadChart", "Usek [V]"),
+            QPen(QColor(0, 255, 0), 2, Qt::DotLine, Qt::FlatCap),
+            QPen(QColor(255, 0, 0), 2, Qt::SolidLine)};
 }
 
 LoadChartSeries dressLoadChart(TChart& chart) {
-    const LoadChartLook& look = loadChartLook();
+    const LoadChartLook look = loadChartLook();
     const LoadChartSeries series{chart.AddSeries(), chart.AddSeries()};
-    chart.SetTitle(look.title);
     chart.SetTitleColor(look.titleColour);
-    chart.SetBottomAxisTitle(look.bottomTitle);
-    chart.SetLeftAxisTitle(look.leftTitle);
+    retitleLoadChart(chart);
     series.reference->SetPen(look.referencePen);
     series.loaded->SetPen(look.loadedPen);
     return series;
+}
+
+void retitleLoadChart(TChart& chart) {
+    const LoadChartLook look = loadChartLook();
+    chart.SetTitle(look.title);
+    chart.SetBottomAxisTitle(look.bottomTitle);
+    chart.SetLeftAxisTitle(look.leftTitle);
 }
 
 void addCharacteristic(const LoadChartSeries& series,

@@ -24,7 +24,8 @@ struct LoadChartLook {
     QPen referencePen; // Series1, the no-load voltage U2
     QPen loadedPen;    // Series2, the voltage under load
 };
-const LoadChartLook& loadChartLook();
+// In the installed language.
+LoadChartLook loadChartLook();
 
 // The two series the window draws, the reference line behind the loaded one.
 struct LoadChartSeries {
@@ -34,6 +35,8 @@ struct LoadChartSeries {
 
 // Adds both series to chart and gives it the look above.
 LoadChartSeries dressLoadChart(TChart& chart);
+// The titles again, after the language changed.
+void retitleLoadChart(TChart& chart);
 
 // Adds every point to both series, the loaded one first at each step; clearing them is the
 // caller's, as is the order of that against its timer.

@@ -8,9 +8,11 @@
 #include "window/design_report.hpp"
 #include "window/design_sheet_pdf.hpp"
 #include "window/mavek.hpp"
+#include "window/ui_language.hpp"
 #include "window/window_placement.hpp"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -32,12 +34,8 @@ namespace {
 constexpr int recentFilesKept = 8;
 const QLatin1String recentFilesKey("recentFiles");
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString designFilter() {
-    return tr("Návrhy MAVEK (*.mavek)");
+    return QCoreApplication::translate("MainWindow", "Návrhy MAVEK (*.mavek)");
 }
 
 QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& keys = {}) {
@@ -48,7 +46,8 @@ QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& keys =
 
 } // namespace
 
-MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(std::string decimalSeparator, UiTranslation* translation, QWidget* parent)
+    : QMainWindow(parent), translation_(translation) {
     form_ = new TForm1(std::move(decimalSeparator), this);
     // The form keeps its fixed layout; the window is the form plus the menu bar.
     form_->setFixedSize(form_->size());
@@ -82,6 +81,19 @@ MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent) : QMainWin
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && !menuBar()->actions().isEmpty()) {
+        // Later, not now: the language may be changing from inside one of these menus.
+        for (QMenu* menu : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            menu->deleteLater();
+        }
+        menuBar()->clear();
+        buildMenus();
+        updateTitle();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::buildMenus() {
     buildFileMenu();
     QMenu* edit = menuBar()->addMenu(tr("Úp&ravy"));
@@ -89,6 +101,7 @@ void MainWindow::buildMenus() {
     edit->addAction(form_->copyChartAction());
     QMenu* view = menuBar()->addMenu(tr("&Zobraziť"));
     view->addAction(form_->buildSheetAction());
+    buildLanguageMenu(view);
     QMenu* help = menuBar()->addMenu(tr("&Pomocník"));
     connect(addCommand(help, tr("&Návod na použitie"), QKeySequence::HelpContents),
             &QAction::triggered, this, &MainWindow::showGuide);
@@ -114,6 +127,37 @@ void MainWindow::buildFileMenu() {
     file->addSeparator();
     connect(addCommand(file, tr("&Koniec"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, form_, &TForm1::KoniecClick);
+}
+
+void MainWindow::buildLanguageMenu(QMenu* view) {
+    QMenu* languages = view->addMenu(tr("&Jazyk"));
+    auto* group = new QActionGroup(languages);
+    const QString current = uiLanguage::remembered();
+    const auto add = [&](const QString& text, const QString& code) {
+        QAction* action = languages->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(code == current);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+    };
+    add(tr("&Automaticky (podľa systému)"), QString());
+    for (const QString& code : uiLanguage::available()) {
+        // Each language by its own name, so that a user who cannot read the current one
+        // still finds theirs.
+        const QLocale locale(code);
+        QString name = locale.nativeLanguageName();
+        if (code == QLatin1String(uiLanguage::english)) {
+            name = QStringLiteral("English");
+        }
+        add(name, code);
+    }
+}
+
+void MainWindow::chooseLanguage(const QString& chosen) {
+    uiLanguage::remember(chosen);
+    if (translation_ != nullptr) {
+        translation_->install(uiLanguage::resolve(chosen));
+    }
 }
 
 void MainWindow::updateRecentMenu() {
@@ -253,10 +297,11 @@ void MainWindow::print() {
 // The guide in the user's language: beside the program on Windows, in the installed
 // documentation elsewhere.
 void MainWindow::showGuide() {
+    // The guide exists in Slovak and English.
     const QString language =
-        QLocale().language() == QLocale::Slovak || QLocale().language() == QLocale::Czech
-            ? QStringLiteral("sk")
-            : QStringLiteral("en");
+        translation_ != nullptr && translation_->language() != QLatin1String(uiLanguage::slovak)
+            ? QStringLiteral("en")
+            : QStringLiteral("sk");
     const QDir program(QCoreApplication::applicationDirPath());
 #ifdef Q_OS_WIN
     const QString guide = program.filePath(QStringLiteral("doc/guide.%1.html").arg(language));

@@ -12,6 +12,7 @@
 
 class QMenu;
 class TForm1;
+class UiTranslation;
 struct DesignSheetPage;
 
 // The program's window: the form with its fixed layout below a menu bar, and what a desktop
@@ -21,7 +22,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(std::string decimalSeparator, QWidget* parent = nullptr);
+    // `translation` is what the language menu switches; without one the menu only remembers.
+    explicit MainWindow(std::string decimalSeparator, UiTranslation* translation = nullptr,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     TForm1& form() const { return *form_; }
@@ -53,10 +56,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
     void buildFileMenu();
+    void buildLanguageMenu(QMenu* view);
+    void chooseLanguage(const QString& chosen); // "" for the system's
     void updateRecentMenu();
     void remember(const QString& path);
     void openFromDialog();
@@ -70,6 +76,7 @@ private:
     void showAbout();
 
     TForm1* form_ = nullptr;
+    UiTranslation* translation_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QString file_;                      // the current design file, if any
     std::optional<DesignInputs> saved_; // what that file holds

@@ -14,6 +14,7 @@
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
 #include "window/readout_clip.hpp"
+#include "window/translated_words.hpp"
 #include "window/window_placement.hpp"
 
 #include <QAction>
@@ -56,7 +57,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
 
     connectHandlers();
     copy_ = new CopyCommands(*this, *ui.Chart1, [this] { return buildSheetReport(); });
-    auto* sheetAction = new QAction(QString::fromUtf8("Podklady na navinutie"), this);
+    auto* sheetAction = new QAction(this);
     sheetAction_ = sheetAction;
     sheetAction->setShortcut(QKeySequence(Qt::Key_F2));
     sheetAction->setShortcutContext(Qt::WindowShortcut);
@@ -67,6 +68,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     copy_->menu()->addAction(sheetAction);
     watchKeyboard();
     ui.ScrollBar1->setFocus();
+    retranslate();
 
     // Precise, so each chart rebuild comes a full interval after the last one ended rather
     // than up to 5 % early or late.
@@ -79,6 +81,29 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui.retranslateUi(this);
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::retranslate() {
+    words_ = translatedReadoutWords();
+    sheetAction_->setText(tr("Podklady na navinutie"));
+    copy_->retranslate();
+    retitleLoadChart(*ui.Chart1);
+    // Before FormCreate the record holds no design to show.
+    if (created_) {
+        for (const ReadoutLabel& readout : readouts_) {
+            rebuild(readout.label);
+        }
+        ui.RadioButton1->setText(QString::fromStdString(readouts::shellTypeCaption(words_)));
+        ui.RadioButton2->setText(QString::fromStdString(readouts::coreTypeCaption(words_)));
+    }
+}
 
 void TForm1::applyFonts() {
     // The nearest sans-serif to the classic dialog font at a 13 px character height.
@@ -165,7 +190,7 @@ std::string TForm1::readoutText(const QLabel& label) const {
     if (bound == readouts_.end()) {
         return {};
     }
-    return bound->produce({state_, ui.ScrollBar12->value(), ui.ScrollBar11->value(), sep_});
+    return bound->produce({state_, ui.ScrollBar12->value(), ui.ScrollBar11->value(), sep_, words_});
 }
 
 void TForm1::rebuild(QLabel* label) {
@@ -396,8 +421,8 @@ void TForm1::Timer1Timer() {
     rebuild({ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label9});
     rebuild(ui.Label10);
     // setText ignores an unchanged caption.
-    ui.RadioButton1->setText(QString::fromStdString(readouts::shellTypeCaption()));
-    ui.RadioButton2->setText(QString::fromStdString(readouts::coreTypeCaption()));
+    ui.RadioButton1->setText(QString::fromStdString(readouts::shellTypeCaption(words_)));
+    ui.RadioButton2->setText(QString::fromStdString(readouts::coreTypeCaption(words_)));
     RadioButton1Click(); // each sets k only when its own button is checked
     RadioButton2Click();
 

@@ -27,6 +27,7 @@
 
 #include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
+#include "readouts/readout_words.hpp"
 #include "window/readout_labels.hpp"
 
 #include <QStringList>
@@ -129,7 +130,12 @@ public:
     // Shown the first time: centred on its screen, the frame's top-left kept on it.
     void setVisible(bool visible) override;
 
+protected:
+    // A new language: every text of the form, its readouts and menus in it.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void connectHandlers();
     void watchKeyboard();
     void applyFonts();
@@ -169,6 +175,7 @@ private:
     Ui::TForm1& ui;
     calc::DesignState state_;
     std::string sep_;
+    readouts::ReadoutWords words_; // the readouts' words in the installed language
     std::function<void()> beep_;
     QTimer Timer1;
     QTimer Timer2;

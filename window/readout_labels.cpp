@@ -9,21 +9,28 @@
 
 namespace {
 
-// Adapts a producer of the record alone, or of the record and the separator.
+// Adapts a producer of the record with, as it needs them, the separator and the words.
 template <auto Produce> std::string fromRecord(const ReadoutSources& in) {
-    if constexpr (std::is_invocable_v<decltype(Produce), const calc::DesignState&>) {
+    using F = decltype(Produce);
+    using calc::DesignState;
+    using readouts::ReadoutWords;
+    if constexpr (std::is_invocable_v<F, const DesignState&>) {
         return Produce(in.state);
-    } else {
+    } else if constexpr (std::is_invocable_v<F, const DesignState&, std::string_view>) {
         return Produce(in.state, in.separator);
+    } else if constexpr (std::is_invocable_v<F, const DesignState&, const ReadoutWords&>) {
+        return Produce(in.state, in.words);
+    } else {
+        return Produce(in.state, in.separator, in.words);
     }
 }
 
 std::string fromUkSlider(const ReadoutSources& in) {
-    return readouts::shortCircuitVoltageText(in.ukPosition, in.separator);
+    return readouts::shortCircuitVoltageText(in.ukPosition, in.separator, in.words);
 }
 
 std::string fromPkSlider(const ReadoutSources& in) {
-    return readouts::shortCircuitLossesText(in.pkPosition);
+    return readouts::shortCircuitLossesText(in.pkPosition, in.words);
 }
 
 } // namespace

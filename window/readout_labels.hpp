@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/design_state.hpp"
+#include "readouts/readout_words.hpp"
 
 #include <array>
 #include <string>
@@ -15,12 +16,14 @@ class TForm1;
 }
 
 // What a readout is made from: the record, the positions of the two short-circuit sliders
-// (whose readouts show the slider, not the record) and the user's decimal separator.
+// (whose readouts show the slider, not the record), the user's decimal separator and the words
+// of the window's language.
 struct ReadoutSources {
     const calc::DesignState& state;
     int ukPosition;
     int pkPosition;
     std::string_view separator;
+    const readouts::ReadoutWords& words;
 };
 
 // A design-time label and the producer of the text it shows.

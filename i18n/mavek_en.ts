@@ -1,0 +1,649 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="sk_SK">
+<context>
+    <name>BuildSheetWindow</name>
+    <message>
+        <source>Podklady na navinutie</source>
+        <translation>Build sheet</translation>
+    </message>
+    <message>
+        <source>Voľby</source>
+        <translation>Choices</translation>
+    </message>
+    <message>
+        <source>Izolácia &amp;drôtu:</source>
+        <translation>Wire &amp;insulation:</translation>
+    </message>
+    <message>
+        <source>Izolácia drôtu</source>
+        <translation>Wire insulation</translation>
+    </message>
+    <message>
+        <source>stupeň 1 (tenšia)</source>
+        <translation>grade 1 (thinner)</translation>
+    </message>
+    <message>
+        <source>stupeň 2 (hrubšia)</source>
+        <translation>grade 2 (thicker)</translation>
+    </message>
+    <message>
+        <source>&amp;Jadro:</source>
+        <translation>&amp;Core:</translation>
+    </message>
+    <message>
+        <source>Jadro</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>Šírka stĺpika &amp;a:</source>
+        <translation>Tongue width &amp;a:</translation>
+    </message>
+    <message>
+        <source>Šírka stĺpika a</source>
+        <translation>Tongue width a</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Výška &amp;zväzku b:</source>
+        <translation>&amp;Stack height b:</translation>
+    </message>
+    <message>
+        <source>Výška zväzku b</source>
+        <translation>Stack height b</translation>
+    </message>
+    <message>
+        <source>Šírka &amp;okna c:</source>
+        <translation>&amp;Window width c:</translation>
+    </message>
+    <message>
+        <source>Šírka okna c</source>
+        <translation>Window width c</translation>
+    </message>
+    <message>
+        <source>&amp;Výška okna hw:</source>
+        <translation>Window &amp;height hw:</translation>
+    </message>
+    <message>
+        <source>Výška okna hw</source>
+        <translation>Window height hw</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ech:</source>
+        <translation>S&amp;teel:</translation>
+    </message>
+    <message>
+        <source>Plech</source>
+        <translation>Steel</translation>
+    </message>
+    <message>
+        <source>M400-50A</source>
+        <translation>M400-50A</translation>
+    </message>
+    <message>
+        <source>M530-50A</source>
+        <translation>M530-50A</translation>
+    </message>
+    <message>
+        <source>M800-50A</source>
+        <translation>M800-50A</translation>
+    </message>
+    <message>
+        <source>Rez oknom jadra</source>
+        <translation>Section through the core window</translation>
+    </message>
+    <message>
+        <source>Použiť &amp;Pk z vinutia</source>
+        <translation>Use &amp;Pk of the winding</translation>
+    </message>
+    <message>
+        <source>Použiť &amp;L jadra</source>
+        <translation>Use &amp;L of the core</translation>
+    </message>
+    <message>
+        <source>automaticky</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>vlastné rozmery</source>
+        <translation>own dimensions</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--pdf potrebuje výstupný súbor a súbor s návrhom: mavek --pdf VÝSTUP SÚBOR</source>
+        <translation>--pdf needs an output file and a design file: mavek --pdf OUTPUT FILE</translation>
+    </message>
+    <message>
+        <source>Návrh malého jednofázového sieťového transformátora.</source>
+        <translation>Design of a small single-phase mains transformer.</translation>
+    </message>
+    <message>
+        <source>Vypíše správu o návrhu v SÚBORE (text, ktorý kopíruje Ctrl+C) bez okna.</source>
+        <translation>Prints the report of the design in FILE (the text Ctrl+C copies) without a window.</translation>
+    </message>
+    <message>
+        <source>SÚBOR</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna.</source>
+        <translation>Writes the design sheet of FILE as PDF to OUTPUT without a window.</translation>
+    </message>
+    <message>
+        <source>VÝSTUP</source>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <source>Jazyk okna a textov: %1 (inak podľa voľby v menu a systému).</source>
+        <translation>Language of the window and texts: %1 (otherwise as chosen in the menu, or the system&apos;s).</translation>
+    </message>
+    <message>
+        <source>JAZYK</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>súbor</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Návrh, ktorý sa otvorí (.mavek).</source>
+        <translation>The design to open (.mavek).</translation>
+    </message>
+    <message>
+        <source>[SÚBOR]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>Jazyk „%1“ program nepozná; pozná %2.</source>
+        <translation>The program does not know the language &quot;%1&quot;; it knows %2.</translation>
+    </message>
+    <message>
+        <source>Otvoriť sa dá jeden návrh naraz.</source>
+        <translation>Only one design can be opened at a time.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyCommands</name>
+    <message>
+        <source>Kopírovať výsledky</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Kopírovať graf</source>
+        <translation>Copy chart</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>celé číslo od %1 do %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 až %2 v krokoch po %3</source>
+        <translation>%1 to %2 in steps of %3</translation>
+    </message>
+    <message>
+        <source> alebo </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>číslo lamely série (3a): %1</source>
+        <translation>a lamination number of the series (3a): %1</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ nie je návrh: má %2 bajtov, návrh má najviac %3 bajtov.</source>
+        <translation>The file &quot;%1&quot; is not a design: it has %2 bytes, a design has at most %3 bytes.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ je prázdny.</source>
+        <translation>The file &quot;%1&quot; is empty.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ nie je návrh: nie je to text v UTF-8.</source>
+        <translation>The file &quot;%1&quot; is not a design: it is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ nie je návrh MAVEK: chýba skupina [MAVEK] s kľúčom format.</source>
+        <translation>The file &quot;%1&quot; is not a MAVEK design: the group [MAVEK] with the key format is missing.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ nie je návrh MAVEK: format = „%2“; povolené je celé číslo od 1.</source>
+        <translation>The file &quot;%1&quot; is not a MAVEK design: format = &quot;%2&quot;; allowed is a whole number from 1.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ bol uložený novšou verziou programu (formát %2); tento program číta formát %3.</source>
+        <translation>The file &quot;%1&quot; was saved by a newer version of the program (format %2); this program reads format %3.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: chýba kľúč %2 v skupine [design].</source>
+        <translation>The file &quot;%1&quot;: the key %2 is missing from the group [design].</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: %2 = „%3“ nie je celé číslo; povolené je %4.</source>
+        <translation>The file &quot;%1&quot;: %2 = &quot;%3&quot; is not a whole number; allowed is %4.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: %2 = „%3“ nie je násobok %4; povolené je %5.</source>
+        <translation>The file &quot;%1&quot;: %2 = &quot;%3&quot; is not a multiple of %4; allowed is %5.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: %2 = „%3“ nie je povolená hodnota; povolené je %4.</source>
+        <translation>The file &quot;%1&quot;: %2 = &quot;%3&quot; is not an allowed value; allowed is %4.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: %2 = „%3“ nie je číslo; povolené je %4.</source>
+        <translation>The file &quot;%1&quot;: %2 = &quot;%3&quot; is not a number; allowed is %4.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: %2 = „%3“ je mimo rozsahu; povolené je %4.</source>
+        <translation>The file &quot;%1&quot;: %2 = &quot;%3&quot; is out of range; allowed is %4.</translation>
+    </message>
+    <message>
+        <source>celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 %)</source>
+        <translation>a whole number from 1 to %1 W (the bound for Sn = %2 VA and Uk = %3 %)</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť: %2.</source>
+        <translation>The file &quot;%1&quot; could not be saved: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ nie je návrh: je to priečinok.</source>
+        <translation>The file &quot;%1&quot; is not a design: it is a folder.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá čítať: %2.</source>
+        <translation>The file &quot;%1&quot; cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ nie je návrh: nie je to text INI.</source>
+        <translation>The file &quot;%1&quot; is not a design: it is not INI text.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignSheet</name>
+    <message>
+        <source>PDF „%1“ sa nedá zapísať: %2</source>
+        <translation>The PDF &quot;%1&quot; cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LoadChart</name>
+    <message>
+        <source>Usek=f(Pz,cos(fi))</source>
+        <translation>Usek=f(Pz,cos(fi))</translation>
+    </message>
+    <message>
+        <source>Pz [W]</source>
+        <translation>Pz [W]</translation>
+    </message>
+    <message>
+        <source>Usek [V]</source>
+        <translation>Usek [V]</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Otvoriť návrh</source>
+        <translation>Open design</translation>
+    </message>
+    <message>
+        <source>Uložiť návrh</source>
+        <translation>Save design</translation>
+    </message>
+    <message>
+        <source>Exportovať do PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Návrh „%1“ sa zmenil. Uložiť zmeny?</source>
+        <translation>The design &quot;%1&quot; has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>MAVEK</source>
+        <translation>MAVEK</translation>
+    </message>
+    <message>
+        <source>Úp&amp;ravy</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Zobraziť</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Pomocník</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Návod na použitie</source>
+        <translation>User&apos;s &amp;guide</translation>
+    </message>
+    <message>
+        <source>&amp;O programe MAVEK</source>
+        <translation>&amp;About MAVEK</translation>
+    </message>
+    <message>
+        <source>&amp;Súbor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Otvoriť…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Naposledy otvorené</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Uložiť</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Uložiť &amp;ako…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>&amp;Exportovať do PDF…</source>
+        <translation>&amp;Export to PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Tlačiť…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Koniec</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Jazyk</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Automaticky (podľa systému)</source>
+        <translation>&amp;Automatic (as the system)</translation>
+    </message>
+    <message>
+        <source>Návod sa nenašiel: %1</source>
+        <translation>The guide was not found: %1</translation>
+    </message>
+    <message>
+        <source>Chyby hláste tomu, od koho ste túto kópiu programu MAVEK dostali.</source>
+        <translation>Report problems to whoever gave you this copy of MAVEK.</translation>
+    </message>
+    <message>
+        <source>Chyby hláste na adresu %1.</source>
+        <translation>Report problems to %1.</translation>
+    </message>
+    <message>
+        <source>O programe MAVEK</source>
+        <translation>About MAVEK</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;MAVEK %1&lt;/b&gt;&lt;br&gt;Návrh malého jednofázového sieťového transformátora.&lt;/p&gt;&lt;p&gt;Licencia MIT. Copyright prispievatelia MAVEK.&lt;/p&gt;&lt;p&gt;Používa Qt %2 (LGPL 3) a štandardnú knižnicu C++ kompilátora GCC (GPL 3 s výnimkou pre knižnicu).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;MAVEK %1&lt;/b&gt;&lt;br&gt;Design of a small single-phase mains transformer.&lt;/p&gt;&lt;p&gt;MIT licence. Copyright the MAVEK contributors.&lt;/p&gt;&lt;p&gt;Uses Qt %2 (LGPL 3) and the C++ standard library of the GCC compiler (GPL 3 with the runtime library exception).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Návrhy MAVEK (*.mavek)</source>
+        <translation>MAVEK designs (*.mavek)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadoutWords</name>
+    <message>
+        <source>Napätie prim. vinutia U = </source>
+        <translation>Primary voltage U = </translation>
+    </message>
+    <message>
+        <source>Napätie sek.  vinutia U = </source>
+        <translation>Secondary voltage U = </translation>
+    </message>
+    <message>
+        <source>Výkon transformátora Sn = </source>
+        <translation>Rated power Sn = </translation>
+    </message>
+    <message>
+        <source>Indukcia magnet. poľa B = </source>
+        <translation>Flux density B = </translation>
+    </message>
+    <message>
+        <source>Intenzita mag. poľa   H = </source>
+        <translation>Field strength H = </translation>
+    </message>
+    <message>
+        <source>Pracovná frekvencia   f = </source>
+        <translation>Frequency f = </translation>
+    </message>
+    <message>
+        <source>Stredná dĺžka mag. obvodu L = </source>
+        <translation>Mean magnetic path L = </translation>
+    </message>
+    <message>
+        <source>Prúdová hustota h = </source>
+        <translation>Current density h = </translation>
+    </message>
+    <message>
+        <source>Zaťažovací výkon Pz = </source>
+        <translation>Load Pz = </translation>
+    </message>
+    <message>
+        <source>Účinník záťaže cos(fi) = </source>
+        <translation>Load power factor cos(fi) = </translation>
+    </message>
+    <message>
+        <source>Nap. nakrátko Uk = </source>
+        <translation>SC voltage Uk = </translation>
+    </message>
+    <message>
+        <source>Straty nakrátko Pk = </source>
+        <translation>SC losses Pk = </translation>
+    </message>
+    <message>
+        <source> z</source>
+        <translation> t</translation>
+    </message>
+    <message>
+        <source> z/V</source>
+        <translation> t/V</translation>
+    </message>
+    <message>
+        <source> ind.</source>
+        <translation> ind.</translation>
+    </message>
+    <message>
+        <source> kap.</source>
+        <translation> cap.</translation>
+    </message>
+    <message>
+        <source>Transformátor plášťový</source>
+        <translation>Shell-type transformer</translation>
+    </message>
+    <message>
+        <source>Transformátor jadrový</source>
+        <translation>Core-type transformer</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWords</name>
+    <message>
+        <source>Podklady na navinutie</source>
+        <translation>Build sheet</translation>
+    </message>
+    <message>
+        <source>Vodiče: lakovaný medený drôt</source>
+        <translation>Wire: enamelled copper</translation>
+    </message>
+    <message>
+        <source>Jadro: plechy a zväzok</source>
+        <translation>Core: laminations and stack</translation>
+    </message>
+    <message>
+        <source>Vinutie na kostre cievky</source>
+        <translation>Winding on the bobbin</translation>
+    </message>
+    <message>
+        <source>Odpory, straty a oteplenie</source>
+        <translation>Resistances, losses and heating</translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>jadro</source>
+        <translation>core</translation>
+    </message>
+    <message>
+        <source>plnenie</source>
+        <translation>fill</translation>
+    </message>
+    <message>
+        <source>vlastné</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>Vinutie sa do okna nezmestí (viac ako 90 % šírky okna).</source>
+        <translation>The winding does not fit the window (more than 90 % of its width).</translation>
+    </message>
+    <message>
+        <source>Závit je širší ako výška okna: vinutie sa nedá navinúť.</source>
+        <translation>A turn is wider than the window is high: the winding cannot be wound.</translation>
+    </message>
+    <message>
+        <source>Bfe je nad 1,6 T: plech sa presycuje.</source>
+        <translation>Bfe is above 1,6 T: the steel saturates.</translation>
+    </message>
+    <message>
+        <source>Prúdová hustota je nad 4,5 A/mm2: vinutie sa prehrieva.</source>
+        <translation>The current density is above 4,5 A/mm2: the winding overheats.</translation>
+    </message>
+    <message>
+        <source>Oteplenie je nad 60 K (izolácia triedy A, 105 °C).</source>
+        <translation>The temperature rise is above 60 K (class A insulation, 105 °C).</translation>
+    </message>
+    <message>
+        <source>Frekvencia je nad 60 Hz: straty v železe sú len odhad.</source>
+        <translation>The frequency is above 60 Hz: the iron losses are only an estimate.</translation>
+    </message>
+    <message>
+        <source>Drôt nad 5 mm: vinie sa viac paralelných vodičov.</source>
+        <translation>Wire above 5 mm: several strands are wound in parallel.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Program MAVEK napísal: tím vývojárov MAVEK</source>
+        <translation>MAVEK, written by the MAVEK developers</translation>
+    </message>
+    <message>
+        <source>Napätie prim. vinutia</source>
+        <translation>Primary voltage</translation>
+    </message>
+    <message>
+        <source>Napätie sek. vinutia</source>
+        <translation>Secondary voltage</translation>
+    </message>
+    <message>
+        <source>Výkon transformátora</source>
+        <translation>Rated power</translation>
+    </message>
+    <message>
+        <source>Indukcia magnet. poľa</source>
+        <translation>Flux density</translation>
+    </message>
+    <message>
+        <source>Intenzita mag. poľa</source>
+        <translation>Field strength</translation>
+    </message>
+    <message>
+        <source>Pracovná frekvencia</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Stredná dĺžka mag. obvodu</source>
+        <translation>Mean magnetic path length</translation>
+    </message>
+    <message>
+        <source>Prúdová hustota</source>
+        <translation>Current density</translation>
+    </message>
+    <message>
+        <source>Zaťažovací výkon</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Účinník záťaže</source>
+        <translation>Load power factor</translation>
+    </message>
+    <message>
+        <source>Straty nakrátko</source>
+        <translation>Short-circuit losses</translation>
+    </message>
+    <message>
+        <source>Nap. nakrátko</source>
+        <translation>Short-circuit voltage</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Undo Zoom</source>
+        <translation>Undo Zoom</translation>
+    </message>
+    <message>
+        <source>2D Graph</source>
+        <translation>2D Graph</translation>
+    </message>
+    <message>
+        <source>3D Graph</source>
+        <translation>3D Graph</translation>
+    </message>
+    <message>
+        <source>Visible Graph</source>
+        <translation>Visible Graph</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Podklady na navinutie</source>
+        <translation>Build sheet</translation>
+    </message>
+</context>
+<context>
+    <name>WindingSectionView</name>
+    <message>
+        <source>primár</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>sekundár</source>
+        <translation>secondary</translation>
+    </message>
+    <message>
+        <source>90 % okna</source>
+        <translation>90 % of the window</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+
+#include "window/build_sheet_window.hpp"
+#include "window/main_window.hpp"
+#include "window/mavek.hpp"
+#include "window/ui_language.hpp"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QtTest>
+#include <map>
+
+// The interface in English and in Slovak: which language a locale gets, and every visible text
+// of the windows and menus switched at run time, Slovak texts left exactly as they are.
+
+namespace {
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// Texts that are the same in both languages: the program's name, the English buttons it had
+// all along, steel grades, units and the readouts made of symbols and numbers only.
+bool sameInBoth(const QString& text) {
+    static const QStringList same{u8("Reset"),         u8("Zoom In"),    u8("Zoom Out"),
+                                  u8("Undo Zoom"),     u8("2D Graph"),   u8("3D Graph"),
+                                  u8("Visible Graph"), u8("MAVEK"),      u8("M400-50A"),
+                                  u8("M530-50A"),      u8("M800-50A"),   u8(" mm"),
+                                  u8("English"),       u8("slovenčina"), u8("Usek=f(Pz,cos(fi))")};
+    static const QRegularExpression symbolsAndNumbers(
+        u8("^(\\S+ = [-0-9,. INFa–]*( \\S+)?|[0-9,]+ Sn|\\S+ \\[\\S+\\]|[EU]I \\d+|)$"));
+    return same.contains(text) || symbolsAndNumbers.match(text).hasMatch();
+}
+
+// Every text a user sees, keyed by where it is shown.
+std::map<QString, QString> visibleTexts(MainWindow& main) {
+    std::map<QString, QString> texts;
+    QList<QWidget*> widgets = main.findChildren<QWidget*>();
+    widgets << &main;
+    for (QWidget* w : widgets) {
+        const QString where = QString::number(reinterpret_cast<quintptr>(w), 16) + u8("/") +
+                              w->objectName() + u8(":");
+        if (w->isWindow()) {
+            texts[where + u8("title")] = w->windowTitle();
+        }
+        if (const auto* label = qobject_cast<QLabel*>(w)) {
+            texts[where + u8("label")] = label->text();
+        } else if (const auto* button = qobject_cast<QAbstractButton*>(w)) {
+            texts[where + u8("button")] = button->text();
+        } else if (const auto* group = qobject_cast<QGroupBox*>(w)) {
+            texts[where + u8("group")] = group->title();
+        } else if (const auto* box = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < box->count(); ++i) {
+                texts[where + QString::number(i)] = box->itemText(i);
+            }
+        } else if (const auto* menu = qobject_cast<QMenu*>(w)) {
+            texts[where + u8("menu")] = menu->title();
+        }
+        if (!w->accessibleName().isEmpty()) {
+            texts[where + u8("accessible")] = w->accessibleName();
+        }
+        for (const QAction* action : w->actions()) {
+            if (!action->text().isEmpty()) {
+                texts[where + u8("action ") + action->shortcut().toString()] = action->text();
+            }
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void languageOfLocale_data();
+    void languageOfLocale();
+    void everyTextSwitchesAtRunTime();
+};
+
+void TestLanguage::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(u8("MAVEK-test"));
+}
+
+void TestLanguage::languageOfLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Slovak") << u8("sk_SK") << u8("sk");
+    QTest::newRow("Czech") << u8("cs_CZ") << u8("sk");
+    QTest::newRow("C") << u8("C") << u8("sk");
+    QTest::newRow("US English") << u8("en_US") << u8("en");
+    QTest::newRow("German") << u8("de_DE") << u8("en");
+    QTest::newRow("Hungarian") << u8("hu_HU") << u8("en");
+}
+
+void TestLanguage::languageOfLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QCOMPARE(uiLanguage::forLocale(QLocale(locale)), language);
+    QVERIFY(uiLanguage::available().contains(u8("en")));
+    QCOMPARE(uiLanguage::resolve(u8("en")), u8("en"));
+    QCOMPARE(uiLanguage::resolve(u8("sk")), u8("sk"));
+}
+
+void TestLanguage::everyTextSwitchesAtRunTime() {
+    UiTranslation translation;
+    translation.install(u8("sk"));
+    MainWindow main(",", &translation);
+    TForm1& form = main.form();
+    form.timer1().stop();
+    form.timer2().stop();
+    form.FormCreate();
+    form.Timer1Timer();
+    form.Timer2Timer();
+    form.showBuildSheet();
+    main.updateTitle();
+    const std::map<QString, QString> slovak = visibleTexts(main);
+    QCOMPARE(form.findChild<QLabel*>(u8("Label1"))->text(), u8("Napätie prim. vinutia U = 230 V"));
+    QCOMPARE(form.findChild<QAbstractButton*>(u8("Koniec"))->text(), u8("Koniec"));
+
+    translation.install(u8("en"));
+    // Qt posts the change to every widget, and the old menus go after it.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main.updateTitle();
+    const std::map<QString, QString> english = visibleTexts(main);
+    static const QRegularExpression slovakLetters(u8("[áäčďéíĺľňóôŕšťúýžÁČĎÉÍĽŇÓŠŤÚÝŽ]"));
+    for (const auto& [where, text] : english) {
+        QVERIFY2(!slovakLetters.match(text).hasMatch() || text == u8("slovenčina"),
+                 qPrintable(where + u8(": ") + text));
+        const auto before = slovak.find(where);
+        if (before != slovak.end() && !sameInBoth(before->second)) {
+            QVERIFY2(text != before->second, qPrintable(where + u8(": ") + text));
+        }
+    }
+    QCOMPARE(form.findChild<QLabel*>(u8("Label1"))->text(), u8("Primary voltage U = 230 V"));
+    QCOMPARE(form.findChild<QAbstractButton*>(u8("Koniec"))->text(), u8("Quit"));
+    QCOMPARE(main.menuBar()->actions().first()->text(), u8("&File"));
+
+    translation.install(u8("sk"));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main.updateTitle();
+    const std::map<QString, QString> again = visibleTexts(main);
+    for (const auto& [where, text] : slovak) {
+        // The menus were made anew, maybe where old widgets were; every named widget shows
+        // exactly its Slovak text again.
+        static const QRegularExpression named(u8("^[0-9a-f]+/[^:]"));
+        const auto now = again.find(where);
+        if (now != again.end() && named.match(where).hasMatch()) {
+            QCOMPARE(now->second, text);
+        }
+    }
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
