@@ -90,10 +90,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION
     "MAVEK designs small single-phase mains transformers for students, teachers and\n"
     "hobbyists. From the voltages, rated power, flux density, field strength,\n"
-    "frequency, magnetic path length and current density set on sliders it shows,\n"
-    "live, the core cross-section, turns per volt, turns, magnetising current,\n"
-    "winding currents and wire sizes, and the secondary voltage under load as a\n"
-    "number and as a load-characteristic chart. The interface is in Slovak.\n"
+    "frequency, magnetic path length and current density set on sliders, and the\n"
+    "shell or core construction chosen with two radio buttons, it shows, live, the\n"
+    "core cross-section, turns per volt, turns, winding currents and wire sizes,\n"
+    "and the secondary voltage under load as a number and as a load-characteristic\n"
+    "chart. The interface is in Slovak, except for seven English button and check\n"
+    "box captions.\n"
     "${MAVEK_BUGS_EN}")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT "${MAVEK_PACKAGE_MAINTAINER}")
@@ -130,4 +132,9 @@ if(BUILD_TESTING)
                    -DBUILD_DIR=${CMAKE_BINARY_DIR}/packaging-lintian
                    -P ${PROJECT_SOURCE_DIR}/packaging/check_lintian.cmake)
   set_tests_properties(packaging_lintian PROPERTIES TIMEOUT 600)
+  # The guides' links to their sections lead somewhere in the HTML pages of the Windows build.
+  add_test(NAME packaging_guide_links
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+                   -DOUT_DIR=${CMAKE_BINARY_DIR}/packaging-guides
+                   -P ${PROJECT_SOURCE_DIR}/packaging/check_guide_links.cmake)
 endif()
