@@ -129,6 +129,7 @@ bool loadHeadless(MainWindow& window, const QString& path) {
 int runCommand(const QCommandLineParser& parser, const QCommandLineOption& reportOption,
                const QCommandLineOption& pdfOption) {
     MainWindow window(QLocale::system().decimalPoint().toStdString());
+    window.keepsRecentFiles = false;
     if (parser.isSet(reportOption)) {
         if (!loadHeadless(window, parser.value(reportOption))) {
             return exitBadInput;

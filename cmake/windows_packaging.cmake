@@ -113,6 +113,11 @@ install(FILES ${runtime_copies} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+# Qt's own dialogs in Slovak, from the host's qt6-translations-l10n of the same Qt release (the
+# cross-built Qt has no translations); the program looks for them in its folder's translations.
+find_file(MAVEK_QTBASE_SK qtbase_sk.qm PATHS /usr/share/qt6/translations
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+install(FILES ${MAVEK_QTBASE_SK} DESTINATION translations)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME mavek)

@@ -264,6 +264,10 @@
         <source>Súbor „%1“ nie je návrh: nie je to text INI.</source>
         <translation>The file &quot;%1&quot; is not a design: it is not INI text.</translation>
     </message>
+    <message>
+        <source>„%1“</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DesignSheet</name>
@@ -643,7 +647,7 @@
     </message>
     <message>
         <source>90 % okna</source>
-        <translation>90 % of the window</translation>
+        <translation>90 % limit</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,8 @@ set(expected
     licenses/qt6-base.txt
     mavek.exe
     platforms/qwindows.dll
-    styles/qwindowsvistastyle.dll)
+    styles/qwindowsvistastyle.dll
+    translations/qtbase_sk.qm)
 file(GLOB pictures RELATIVE "${SOURCE_DIR}/docs" "${SOURCE_DIR}/docs/img/*.png")
 list(TRANSFORM pictures PREPEND doc/)
 list(APPEND expected ${pictures})

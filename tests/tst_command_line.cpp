@@ -2,7 +2,9 @@
 
 #include "release_info.hpp"
 
+#include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,13 +24,21 @@ struct Run {
     QString err;
 };
 
+// A home of the tests' own: the program's settings (recent files, language) stay out of the
+// user's, and the user's cannot change what the tests see.
+QString testHome() {
+    static const QTemporaryDir home;
+    return home.path();
+}
+
 // Without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: nothing here may need a display.
 Run run(const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment environment;
-    for (const char* keep : {"PATH", "HOME", "LANG"}) {
+    for (const char* keep : {"PATH", "LANG"}) {
         environment.insert(QString::fromLatin1(keep), qEnvironmentVariable(keep));
     }
+    environment.insert(QStringLiteral("HOME"), testHome());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(MAVEK_BINARY), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
@@ -96,6 +106,10 @@ void TestCommandLine::reportPrintsTheCopiedText() {
     QVERIFY(lines.contains(u8("Napätie sek.  vinutia U = 10 V")));
     QVERIFY(lines.contains(u8("Transformátor jadrový")));
     QVERIFY(lines.contains(u8("Podklady na navinutie")));
+    // A command's file is not one the user opened.
+    QVERIFY(!QFile::exists(testHome() + u8("/.config/MAVEK/mavek.conf")) ||
+            !QSettings(testHome() + u8("/.config/MAVEK/mavek.conf"), QSettings::IniFormat)
+                 .contains(u8("recentFiles")));
     // --language overrides the locale (Slovak here), and an unknown one is refused.
     const Run english = run({u8("--language"), u8("en"), u8("--report"), path});
     QCOMPARE(english.exitCode, 0);

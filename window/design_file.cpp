@@ -106,7 +106,7 @@ QString quotedList(std::span<const QString> words) {
             list += i + 1 == words.size() ? QCoreApplication::translate("DesignFile", " alebo ")
                                           : QStringLiteral(", ");
         }
-        list += QStringLiteral("„%1“").arg(words[i]);
+        list += QCoreApplication::translate("DesignFile", "„%1“").arg(words[i]);
     }
     return list;
 }

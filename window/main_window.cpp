@@ -144,9 +144,10 @@ void MainWindow::buildLanguageMenu(QMenu* view) {
     for (const QString& code : uiLanguage::available()) {
         // Each language by its own name, so that a user who cannot read the current one
         // still finds theirs.
-        const QLocale locale(code);
-        QString name = locale.nativeLanguageName();
-        if (code == QLatin1String(uiLanguage::english)) {
+        QString name = QLocale(code).nativeLanguageName();
+        if (code == QLatin1String(uiLanguage::slovak)) {
+            name = QStringLiteral("slovensky");
+        } else if (code == QLatin1String(uiLanguage::english)) {
             name = QStringLiteral("English");
         }
         add(name, code);
@@ -214,7 +215,9 @@ bool MainWindow::openDesign(const QString& path) {
     form_->applyDesignInputs(*result.inputs);
     file_ = QFileInfo(path).absoluteFilePath();
     saved_ = form_->designInputs();
-    remember(file_);
+    if (keepsRecentFiles) {
+        remember(file_);
+    }
     updateTitle();
     return true;
 }
@@ -235,7 +238,9 @@ bool MainWindow::saveDesignAs(const QString& path) {
     }
     file_ = QFileInfo(path).absoluteFilePath();
     saved_ = inputs;
-    remember(file_);
+    if (keepsRecentFiles) {
+        remember(file_);
+    }
     updateTitle();
     return true;
 }

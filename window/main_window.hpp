@@ -47,6 +47,9 @@ public:
     std::function<QString()> askPdfPath;
     std::function<QMessageBox::StandardButton()> askToSave;
     std::function<void(const QString&)> report;
+    // Off for a window that only serves a command (--report, --pdf): a script's files are not
+    // the user's recently opened ones.
+    bool keepsRecentFiles = true;
 
     // The title with the file's name and the modified mark as the design stands now; every
     // refresh tick brings it up to date.

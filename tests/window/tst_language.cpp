@@ -83,6 +83,7 @@ private slots:
     void languageOfLocale_data();
     void languageOfLocale();
     void everyTextSwitchesAtRunTime();
+    void systemLocaleChoosesTheLanguage();
 };
 
 void TestLanguage::initTestCase() {
@@ -134,8 +135,7 @@ void TestLanguage::everyTextSwitchesAtRunTime() {
     const std::map<QString, QString> english = visibleTexts(main);
     static const QRegularExpression slovakLetters(u8("[áäčďéíĺľňóôŕšťúýžÁČĎÉÍĽŇÓŠŤÚÝŽ]"));
     for (const auto& [where, text] : english) {
-        QVERIFY2(!slovakLetters.match(text).hasMatch() || text == u8("slovenčina"),
-                 qPrintable(where + u8(": ") + text));
+        QVERIFY2(!slovakLetters.match(text).hasMatch(), qPrintable(where + u8(": ") + text));
         const auto before = slovak.find(where);
         if (before != slovak.end() && !sameInBoth(before->second)) {
             QVERIFY2(text != before->second, qPrintable(where + u8(": ") + text));
@@ -159,6 +159,25 @@ void TestLanguage::everyTextSwitchesAtRunTime() {
             QCOMPARE(now->second, text);
         }
     }
+}
+
+// Run by ctest under several LANG values, each with the language it must give.
+void TestLanguage::systemLocaleChoosesTheLanguage() {
+    const QString expected = qEnvironmentVariable("MAVEK_EXPECT_LANGUAGE");
+    if (expected.isEmpty()) {
+        QSKIP("run by ctest with LANG and MAVEK_EXPECT_LANGUAGE set");
+    }
+    QCOMPARE(uiLanguage::resolve(QString()), expected);
+    UiTranslation translation;
+    translation.install(uiLanguage::resolve(QString()));
+    MainWindow main(",", &translation);
+    main.form().timer1().stop();
+    main.form().timer2().stop();
+    main.form().FormCreate();
+    main.form().Timer1Timer();
+    const QString label1 = main.form().findChild<QLabel*>(u8("Label1"))->text();
+    QCOMPARE(label1, expected == u8("sk") ? u8("Napätie prim. vinutia U = 230 V")
+                                          : u8("Primary voltage U = 230 V"));
 }
 
 QTEST_MAIN(TestLanguage)
