@@ -162,22 +162,42 @@ void TestLanguage::everyTextSwitchesAtRunTime() {
 }
 
 // Run by ctest under several LANG values, each with the language it must give.
+// The texts of a window made now, in the order its widgets were made.
+QStringList windowTexts(UiTranslation* translation) {
+    MainWindow main(",", translation);
+    main.form().timer1().stop();
+    main.form().timer2().stop();
+    main.form().FormCreate();
+    main.form().Timer1Timer();
+    main.form().showBuildSheet();
+    main.updateTitle();
+    QStringList texts;
+    for (const auto& [where, text] : visibleTexts(main)) {
+        texts << where.section(u'/', 1) + u8(" ") + text; // the address differs between windows
+    }
+    texts.sort();
+    return texts;
+}
+
+// Run by ctest under several LANG values, each with the language it must give; in Slovak every
+// text is the program's own, exactly as without any translation installed.
 void TestLanguage::systemLocaleChoosesTheLanguage() {
     const QString expected = qEnvironmentVariable("MAVEK_EXPECT_LANGUAGE");
     if (expected.isEmpty()) {
         QSKIP("run by ctest with LANG and MAVEK_EXPECT_LANGUAGE set");
     }
     QCOMPARE(uiLanguage::resolve(QString()), expected);
+    const QStringList untranslated = windowTexts(nullptr);
     UiTranslation translation;
     translation.install(uiLanguage::resolve(QString()));
-    MainWindow main(",", &translation);
-    main.form().timer1().stop();
-    main.form().timer2().stop();
-    main.form().FormCreate();
-    main.form().Timer1Timer();
-    const QString label1 = main.form().findChild<QLabel*>(u8("Label1"))->text();
-    QCOMPARE(label1, expected == u8("sk") ? u8("Napätie prim. vinutia U = 230 V")
-                                          : u8("Primary voltage U = 230 V"));
+    const QStringList shown = windowTexts(&translation);
+    QVERIFY(shown.contains(expected == u8("sk") ? u8("Label1:label Napätie prim. vinutia U = 230 V")
+                                                : u8("Label1:label Primary voltage U = 230 V")));
+    if (expected == u8("sk")) {
+        QCOMPARE(shown, untranslated);
+    } else {
+        QVERIFY(shown != untranslated);
+    }
 }
 
 QTEST_MAIN(TestLanguage)
