@@ -14,7 +14,8 @@ namespace readouts {
 namespace {
 
 constexpr std::size_t fieldWidth = 3;
-constexpr int maxFixedDecimals = 3; // "%3.0f" to "%3.3f"
+// "%3.0f" to "%3.3f" for the readouts; the build sheet shows resistances to 4 decimals.
+constexpr int maxFixedDecimals = 4;
 constexpr int generalDecimals = 14; // 15 significant digits as d.dddddddddddddde±x
 
 // Each buffer fits the longest text its conversion can write, so to_chars always succeeds and

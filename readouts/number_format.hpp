@@ -17,8 +17,8 @@ std::string formatInteger(std::int64_t value);
 // (1.00 → "1", 0.85 → "0,85"). Exponent form only outside 1e-5 ≤ |v| < 1e15.
 std::string formatGeneral(long double value, std::string_view decimalSeparator);
 
-// "%3.<decimals>f": rounded to `decimals` places, left-padded with spaces to 3 characters,
-// minus sign when negative.
+// "%3.<decimals>f": rounded to `decimals` (0 to 4) places, left-padded with spaces to 3
+// characters, minus sign when negative.
 std::string formatFixed(long double value, int decimals, std::string_view decimalSeparator);
 
 } // namespace readouts

@@ -108,6 +108,8 @@ TEST(NumberFormat, WidestValuesFit) {
     const std::string fixed = formatFixed(lowest, 3, ",");
     EXPECT_EQ(fixed.size(), 1 + 4933 + 1 + 3u);
     EXPECT_EQ(fixed.substr(0, 6), "-11897");
+    // The build sheet's resistances take the most decimals.
+    EXPECT_EQ(formatFixed(lowest, 4, ",").size(), 1 + 4933 + 1 + 4u);
     EXPECT_EQ(formatGeneral(lowest, ","), "-1,18973149535723E4932");
     EXPECT_EQ(formatGeneral(std::numeric_limits<long double>::denorm_min(), ","),
               "3,64519953188247E-4951");
