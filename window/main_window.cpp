@@ -74,7 +74,7 @@ MainWindow::MainWindow(std::string decimalSeparator, UiTranslation* translation,
     report = [this](const QString& message) { QMessageBox::warning(this, tr("MAVEK"), message); };
     buildMenus();
     // The modified mark follows every refresh, which every change of an input leads to.
-    connect(&form_->timer1(), &QTimer::timeout, this, &MainWindow::updateTitle);
+    connect(&form_->timer1(), &QTimer::timeout, this, &MainWindow::updateModifiedMark);
     updateTitle();
     resize(sizeHint());
 }
@@ -199,6 +199,10 @@ void MainWindow::updateTitle() {
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
+    updateModifiedMark();
+}
+
+void MainWindow::updateModifiedMark() {
     // Qt resends the title to the window system on every call, changed or not.
     const bool modified = isDesignModified();
     if (isWindowModified() != modified) {

@@ -51,9 +51,10 @@ public:
     // the user's recently opened ones.
     bool keepsRecentFiles = true;
 
-    // The title with the file's name and the modified mark as the design stands now; every
-    // refresh tick brings it up to date.
+    // The title with the file's name and the modified mark as the design stands now. The name
+    // changes with the file and the language only; every refresh tick brings the mark up to date.
     void updateTitle();
+    void updateModifiedMark();
 
     void setVisible(bool visible) override;
 

@@ -252,10 +252,10 @@ void TestMainWindow::titleShowsFileAndModifiedMark() {
     QVERIFY(!w.main->isWindowModified());
     w.slider(2)->setValue(12);
     w.refresh();
-    w.main->updateTitle(); // as the refresh tick does
+    w.main->updateModifiedMark(); // as the refresh tick does
     QVERIFY(w.main->isWindowModified());
     w.slider(2)->setValue(10); // back to what the file holds
-    w.main->updateTitle();
+    w.main->updateModifiedMark();
     QVERIFY(!w.main->isWindowModified());
 }
 

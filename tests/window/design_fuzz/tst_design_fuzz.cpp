@@ -2,6 +2,7 @@
 
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
+#include "tests/window/seeded_run.hpp"
 #include "window/design_file.hpp"
 
 #include <QDir>
@@ -22,18 +23,6 @@
 // MAVEK_FUZZ_SECONDS (default 20) bound the run; iteration i uses seed SEED + i.
 
 namespace {
-
-std::uint32_t envOr(const char* name, std::uint32_t fallback) {
-    bool ok = false;
-    const uint value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : fallback;
-}
-
-template <class T> QString str(T value) {
-    std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return ec == std::errc{} ? QString::fromLatin1(buf.data(), end - buf.data()) : QString();
-}
 
 struct Seed {
     QString name;

@@ -3,6 +3,7 @@
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
 #include "chart/tchart.hpp"
+#include "tests/window/seeded_run.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/mavek.hpp"
 
@@ -41,19 +42,6 @@ constexpr int chartPoints = 21;         // load factor 0 … 2 in tenths
 constexpr std::uint32_t shownEvery = 8; // one walk in this many runs with the window shown
 constexpr int paintedEvery = 6;         // the chart is also painted off screen after 1 step in 6
 constexpr int longestLeftLabel = 20;    // characters; a million times 65000 V needs 14
-
-std::uint32_t envOr(const char* name, std::uint32_t fallback) {
-    bool ok = false;
-    const uint value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : fallback;
-}
-
-// Numbers in messages, locale-free.
-template <class T> QString str(T value) {
-    std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return ec == std::errc{} ? QString::fromLatin1(buf.data(), end - buf.data()) : QString();
-}
 
 QString onOff(bool on) {
     return on ? QStringLiteral("on") : QStringLiteral("off");
