@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <span>
@@ -109,7 +110,7 @@ void setWindowIcon() {
 }
 
 // The design in `path` computed as the window would show it, without showing the window.
-bool loadHeadless(MainWindow& window, const QString& path) {
+bool loadHeadless(MainWindow& window, const NativePath& path) {
     TForm1& form = window.form();
     form.timer1().stop();
     form.timer2().stop();
@@ -126,28 +127,74 @@ bool loadHeadless(MainWindow& window, const QString& path) {
     return ok;
 }
 
+// The report on standard output, every byte of it or a message: a full disk or a reader
+// that has gone is a failure, not a report.
+int printReport(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
+            static_cast<std::size_t>(bytes.size()) ||
+        std::fflush(stdout) != 0) {
+        printError(CommandLine::tr("Správu sa nepodarilo zapísať na štandardný výstup: %1.")
+                       .arg(qt_error_string(errno)));
+        return 1;
+    }
+    return 0;
+}
+
+// A name from the command line by the bytes main() received: on POSIX systems a name need
+// not be UTF-8, and QCoreApplication::arguments() has lost what was not.
+NativePath argumentPath(const QString& value, int argc, char* argv[]) {
+#ifndef Q_OS_WIN
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (QString::fromLocal8Bit(argv[i]) == value) {
+            return NativePath::fromArgument(argv[i]);
+        }
+        if (const std::size_t equals = arg.find('=');
+            arg.starts_with("--") && equals != std::string_view::npos &&
+            QString::fromLocal8Bit(argv[i] + equals + 1) == value) {
+            return NativePath::fromArgument(argv[i] + equals + 1);
+        }
+    }
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
+    return NativePath(value);
+}
+
 int runCommand(const QCommandLineParser& parser, const QCommandLineOption& reportOption,
-               const QCommandLineOption& pdfOption) {
+               const QCommandLineOption& pdfOption, int argc, char* argv[]) {
+    if (parser.isSet(reportOption) && parser.isSet(pdfOption)) {
+        printError(CommandLine::tr("--report a --pdf sa nedajú použiť naraz."));
+        return exitBadInput;
+    }
     MainWindow window(QLocale::system().decimalPoint().toStdString());
     window.keepsRecentFiles = false;
     if (parser.isSet(reportOption)) {
-        if (!loadHeadless(window, parser.value(reportOption))) {
+        if (!parser.positionalArguments().isEmpty()) {
+            printError(CommandLine::tr("--report potrebuje jeden súbor s návrhom: mavek "
+                                       "--report SÚBOR"));
+            return exitBadInput;
+        }
+        if (!loadHeadless(window, argumentPath(parser.value(reportOption), argc, argv))) {
             return exitBadInput;
         }
         const TForm1& form = window.form();
-        const QString text = reportPlainText(designReport(form, form.buildSheetReport()));
-        std::fputs(text.toUtf8().constData(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        return printReport(reportPlainText(designReport(form, form.buildSheetReport())));
     }
     if (parser.positionalArguments().size() != 1) {
         printError(CommandLine::tr(
             "--pdf potrebuje výstupný súbor a súbor s návrhom: mavek --pdf VÝSTUP SÚBOR"));
         return exitBadInput;
     }
-    if (!loadHeadless(window, parser.positionalArguments().first())) {
+    if (!loadHeadless(window, argumentPath(parser.positionalArguments().first(), argc, argv))) {
         return exitBadInput;
     }
-    if (const QString error = window.exportPdf(parser.value(pdfOption)); !error.isEmpty()) {
+    if (const QString error =
+            window.exportPdf(argumentPath(parser.value(pdfOption), argc, argv));
+        !error.isEmpty()) {
         printError(error);
         return 1;
     }
@@ -256,6 +303,13 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(version)) {
         parser.showVersion();
     }
+    for (const QCommandLineOption* option : {&reportOption, &pdfOption, &languageOption}) {
+        if (parser.values(*option).size() > 1) {
+            printError(CommandLine::tr("Voľba --%1 je zadaná viac ako raz.")
+                           .arg(option->names().first()));
+            return exitBadInput;
+        }
+    }
     if (parser.isSet(languageOption) &&
         !uiLanguage::available().contains(parser.value(languageOption))) {
         printError(CommandLine::tr("Jazyk „%1“ program nepozná; pozná %2.")
@@ -264,7 +318,7 @@ int main(int argc, char* argv[]) {
         return exitBadInput;
     }
     if (parser.isSet(reportOption) || parser.isSet(pdfOption)) {
-        return runCommand(parser, reportOption, pdfOption);
+        return runCommand(parser, reportOption, pdfOption, argc, argv);
     }
     if (parser.positionalArguments().size() > 1) {
         printError(CommandLine::tr("Otvoriť sa dá jeden návrh naraz."));
@@ -280,7 +334,7 @@ int main(int argc, char* argv[]) {
     if (!parser.positionalArguments().isEmpty()) {
         // After the first refresh, which puts the sliders at the default design.
         window.form().Timer1Timer();
-        window.openDesign(parser.positionalArguments().first());
+        window.openDesign(argumentPath(parser.positionalArguments().first(), argc, argv));
     }
     return QApplication::exec();
 }

@@ -3,10 +3,20 @@
 #include "release_info.hpp"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#ifdef Q_OS_UNIX
+#include <array>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // The program's command line as a script or a teacher uses it: a report or a PDF of a design
 // file without a window and without a display, --help and --version, and the exit codes.
@@ -32,8 +42,11 @@ QString testHome() {
 }
 
 // Without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: nothing here may need a display.
-Run run(const QStringList& arguments) {
+Run run(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {}) {
     QProcess process;
+    if (prepare) {
+        prepare(process);
+    }
     QProcessEnvironment environment;
     for (const char* keep : {"PATH", "LANG"}) {
         environment.insert(QString::fromLatin1(keep), qEnvironmentVariable(keep));
@@ -79,6 +92,9 @@ private slots:
     void pdfIsTextAndVectors();
     void badInputExitsTwo_data();
     void badInputExitsTwo();
+    void specialFilesAreRefusedAtOnce();
+    void failedWritesFail();
+    void namesThatAreNotUtf8();
 };
 
 void TestCommandLine::helpAndVersion() {
@@ -156,6 +172,20 @@ void TestCommandLine::badInputExitsTwo_data() {
         << QStringList{u8("--pdf"), u8("@dir/x.pdf")} << u8("--pdf");
     QTest::newRow("pdf of a bad file")
         << QStringList{u8("--pdf"), u8("@dir/x.pdf"), u8("@dir/zlý.mavek")} << u8("zlý.mavek");
+    QTest::newRow("report of two files")
+        << QStringList{u8("--report"), u8("@dir/dobrý.mavek"), u8("@dir/dobrý.mavek")}
+        << u8("mavek --report SÚBOR");
+    QTest::newRow("report and pdf")
+        << QStringList{u8("--report"), u8("@dir/dobrý.mavek"), u8("--pdf"), u8("@dir/x.pdf"),
+                       u8("@dir/dobrý.mavek")}
+        << u8("--report a --pdf");
+    QTest::newRow("pdf twice") << QStringList{u8("--pdf"), u8("@dir/x.pdf"), u8("--pdf=@dir/x.pdf"),
+                                              u8("@dir/dobrý.mavek")}
+                               << u8("--pdf je zadaná viac ako raz");
+    QTest::newRow("language twice")
+        << QStringList{u8("--language"), u8("sk"), u8("--language=en"), u8("--report"),
+                       u8("@dir/dobrý.mavek")}
+        << u8("--language je zadaná viac ako raz");
 }
 
 void TestCommandLine::badInputExitsTwo() {
@@ -163,12 +193,119 @@ void TestCommandLine::badInputExitsTwo() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     writeFile(dir, "zlý.mavek", "[MAVEK]\nformat=1\n[design]\nU1=70000\n");
+    writeFile(dir, "dobrý.mavek", defaultDesign);
     arguments.replaceInStrings(u8("@dir"), dir.path());
     const Run bad = run(arguments);
     QCOMPARE(bad.exitCode, 2);
     QVERIFY2(bad.err.contains(message), qPrintable(bad.err));
     QVERIFY(bad.out.isEmpty());
     QVERIFY(!QFileInfo::exists(dir.filePath(u8("x.pdf"))));
+}
+
+// A FIFO would block the open until a writer came; it is refused at once, as the window
+// refuses it (the same reader).
+void TestCommandLine::specialFilesAreRefusedAtOnce() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u8("rúra.mavek"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QStringList& arguments :
+         {QStringList{u8("--report"), fifo}, QStringList{u8("--pdf"), dir.filePath(u8("x.pdf")), fifo},
+          QStringList{u8("--report"), u8("/dev/zero")}}) {
+        const Run refused = run(arguments);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains(u8("nie je to obyčajný súbor")), qPrintable(refused.err));
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath(u8("x.pdf"))));
+#else
+    QSKIP("FIFOs and devices as files are POSIX's");
+#endif
+}
+
+// Standard output onto a full disk or into a pipe nobody reads any more, and a PDF onto a
+// full disk: a message and exit 1, never a silent 0; the PDF's old file stays whole.
+void TestCommandLine::failedWritesFail() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString design = writeFile(dir, "návrh.mavek", defaultDesign);
+    const Run full = run({u8("--report"), design}, [](QProcess& process) {
+        process.setStandardOutputFile(u8("/dev/full"));
+    });
+    QCOMPARE(full.exitCode, 1);
+    QVERIFY2(full.err.contains(u8("Správu sa nepodarilo zapísať na štandardný výstup: ")),
+             qPrintable(full.err));
+    const Run closed = run({u8("--report"), design}, [](QProcess& process) {
+        process.setChildProcessModifier([] {
+            std::array<int, 2> ends{};
+            if (::pipe(ends.data()) == 0) {
+                ::close(ends[0]);
+                ::dup2(ends[1], STDOUT_FILENO);
+                ::close(ends[1]);
+            }
+        });
+    });
+    QCOMPARE(closed.exitCode, 1);
+    QVERIFY2(closed.err.contains(u8("Správu sa nepodarilo zapísať")), qPrintable(closed.err));
+
+    // The kernel's file-size limit fails the PDF's writes as a full disk does (EFBIG).
+    const QString pdf = writeFile(dir, "starý.pdf", "old");
+    const Run limited = run({u8("--pdf"), pdf, design}, [](QProcess& process) {
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{1024, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        });
+    });
+    QCOMPARE(limited.exitCode, 1);
+    QVERIFY2(limited.err.contains(u8("PDF „starý.pdf“ sa nedá zapísať: ")), qPrintable(limited.err));
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+#else
+    QSKIP("/dev/full, pipes closed by the test and file-size limits are POSIX's");
+#endif
+}
+
+// A name as bytes that are not UTF-8 is opened and written by those bytes.
+void TestCommandLine::namesThatAreNotUtf8() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray design = folder + "/n\xff.mavek";
+    const QByteArray pdf = folder + "/o\xfe.pdf";
+    QFile file;
+    {
+        const int descriptor = ::open(design.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(descriptor >= 0);
+        QVERIFY(file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY(file.write(defaultDesign) > 0);
+        file.close();
+    }
+    // QProcess passes arguments as UTF-8; the shell passes them on as bytes.
+    QProcess process;
+    QProcessEnvironment environment;
+    environment.insert(u8("PATH"), qEnvironmentVariable("PATH"));
+    environment.insert(u8("LANG"), qEnvironmentVariable("LANG"));
+    environment.insert(u8("HOME"), testHome());
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(u8("/bin/sh"),
+                  {u8("-c"), u8("\"$0\" --report \"$(printf 'n\\377.mavek')\" && "
+                                "\"$0\" --pdf \"$(printf 'o\\376.pdf')\" \"$(printf 'n\\377.mavek')\""),
+                   QStringLiteral(MAVEK_BINARY)});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
+                .contains(u8("Napätie sek.  vinutia U = 10 V")));
+    struct stat status {};
+    QCOMPARE(::stat(pdf.constData(), &status), 0);
+    QVERIFY(status.st_size > 0);
+    ::unlink(design.constData()); // QTemporaryDir cannot name them
+    ::unlink(pdf.constData());
+#else
+    QSKIP("Windows names are UTF-16, which QString holds whole");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

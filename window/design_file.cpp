@@ -4,11 +4,11 @@
 
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
+#include "window/atomic_file.hpp"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -17,6 +17,12 @@
 #include <cstdlib>
 #include <span>
 #include <vector>
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -510,35 +516,92 @@ QByteArray designFileText(const DesignInputs& in) {
     return text;
 }
 
-QString writeDesignFile(const QString& path, const DesignInputs& inputs) {
-    QSaveFile file(path);
+QString writeDesignFile(const NativePath& path, const DesignInputs& inputs) {
+    AtomicFile file(path);
     const QByteArray text = designFileText(inputs);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) {
+    if (file.open() && file.device().write(text) == text.size() && file.commit()) {
         return {};
     }
     return QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nepodarilo uložiť: %2.")
-        .arg(QFileInfo(path).fileName(), file.errorString());
+        .arg(path.fileName(), file.errorString());
 }
 
-DesignFileResult readDesignFile(const QString& path) {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
+namespace {
+
+QString notRegular(const QString& name) {
+    return QCoreApplication::translate(
+               "DesignFile",
+               "Súbor „%1“ nie je návrh: nie je to obyčajný súbor (ale napríklad rúra alebo "
+               "zariadenie).")
+        .arg(name);
+}
+
+QString directory(const QString& name) {
+    return QCoreApplication::translate("DesignFile", "Súbor „%1“ nie je návrh: je to priečinok.")
+        .arg(name);
+}
+
+QString unreadable(const QString& name, const QString& why) {
+    return QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nedá čítať: %2.")
+        .arg(name, why);
+}
+
+// The file opened for reading if it is a regular one; otherwise why not. A FIFO is opened
+// without waiting for a writer, and then refused.
+QString openRegular(const NativePath& path, QFile& file, qint64& size) {
+    const QString name = path.fileName();
+#ifdef Q_OS_WIN
+    const QFileInfo info(path.native());
     if (info.isDir()) {
-        return {std::nullopt, QCoreApplication::translate(
-                                  "DesignFile", "Súbor „%1“ nie je návrh: je to priečinok.")
-                                  .arg(name)};
+        return directory(name);
     }
-    if (info.size() > designFileMaximumBytes) {
-        return {std::nullopt, tooLarge(name, info.size())};
+    if (info.exists() && !info.isFile()) {
+        return notRegular(name);
     }
-    QFile file(path);
+    file.setFileName(path.native());
     if (!file.open(QIODevice::ReadOnly)) {
-        return {std::nullopt,
-                QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nedá čítať: %2.")
-                    .arg(name, file.errorString())};
+        return unreadable(name, file.errorString());
+    }
+    size = file.size();
+#else
+    const int descriptor =
+        ::open(path.native().constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return unreadable(name, qt_error_string(errno));
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const bool isDirectory = S_ISDIR(status.st_mode);
+        ::close(descriptor);
+        return isDirectory ? directory(name) : notRegular(name);
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return unreadable(name, file.errorString());
+    }
+    size = status.st_size;
+#endif
+    return {};
+}
+
+} // namespace
+
+DesignFileResult readDesignFile(const NativePath& path) {
+    const QString name = path.fileName();
+    QFile file;
+    qint64 size = 0;
+    if (const QString error = openRegular(path, file, size); !error.isEmpty()) {
+        return {std::nullopt, error};
+    }
+    if (size > designFileMaximumBytes) {
+        return {std::nullopt, tooLarge(name, size)};
     }
     // One byte past the limit is enough to know a file that grew since is too large.
-    return parseDesignFile(file.read(designFileMaximumBytes + 1), name);
+    const QByteArray text = file.read(designFileMaximumBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return {std::nullopt, unreadable(name, file.errorString())};
+    }
+    return parseDesignFile(text, name);
 }
 
 DesignFileResult parseDesignFile(const QByteArray& text, const QString& name) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buildsheet/build_sheet.hpp"
+#include "window/native_path.hpp"
 
 #include <QString>
 #include <optional>
@@ -38,9 +39,9 @@ inline constexpr qint64 designFileMaximumBytes = qint64{1024} * 1024;
 // width of 0, as the window starts.
 QByteArray designFileText(const DesignInputs& inputs);
 
-// Writes atomically: on any failure the old file is left whole. Returns an error message
-// (naming the file) or an empty string.
-QString writeDesignFile(const QString& path, const DesignInputs& inputs);
+// Writes atomically: on any failure (a full disk among them) the old file is left whole.
+// Returns an error message (naming the file) or an empty string.
+QString writeDesignFile(const NativePath& path, const DesignInputs& inputs);
 
 struct DesignFileResult {
     std::optional<DesignInputs> inputs; // set when the file is a valid design
@@ -51,7 +52,9 @@ struct DesignFileResult {
 // Reads and checks a design file. Every key of [design] must be present and within its
 // slider's range and step; unknown keys are ignored; [build-sheet] may be missing (its
 // defaults are used) but what it holds is checked.
-DesignFileResult readDesignFile(const QString& path);
+// Only a regular file is read: a FIFO, a device or a directory is refused without waiting
+// for it to open.
+DesignFileResult readDesignFile(const NativePath& path);
 
 // The same checks on text already in memory; `name` is what messages call the file.
 DesignFileResult parseDesignFile(const QByteArray& text, const QString& name);

@@ -3,13 +3,12 @@
 #include "window/design_sheet_pdf.hpp"
 
 #include "chart/tchart.hpp"
+#include "window/atomic_file.hpp"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -111,15 +110,18 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page, co
     }
 }
 
-QString writeDesignSheetPdf(const QString& path, const DesignSheetPage& page, const TChart& chart) {
-    QSaveFile file(path);
-    const QString name = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::WriteOnly)) {
+QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,
+                            const TChart& chart) {
+    AtomicFile file(path);
+    const auto failed = [&] {
         return QCoreApplication::translate("DesignSheet", "PDF „%1“ sa nedá zapísať: %2")
-            .arg(name, file.errorString());
+            .arg(path.fileName(), file.errorString());
+    };
+    if (!file.open()) {
+        return failed();
     }
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setResolution(dotsPerInch);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -127,9 +129,5 @@ QString writeDesignSheetPdf(const QString& path, const DesignSheetPage& page, co
         writer.setCreator(page.program);
         paintDesignSheet(writer, page, chart);
     }
-    if (!file.commit()) {
-        return QCoreApplication::translate("DesignSheet", "PDF „%1“ sa nedá zapísať: %2")
-            .arg(name, file.errorString());
-    }
-    return {};
+    return file.commit() ? QString() : failed();
 }

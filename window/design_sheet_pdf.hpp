@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "window/native_path.hpp"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,4 +25,5 @@ struct DesignSheetPage {
 void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page, const TChart& chart);
 
 // Writes the page as a PDF, atomically. Returns an error message naming the file, or empty.
-QString writeDesignSheetPdf(const QString& path, const DesignSheetPage& page, const TChart& chart);
+QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,
+                            const TChart& chart);

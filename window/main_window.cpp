@@ -44,6 +44,39 @@ QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& keys =
     return action;
 }
 
+// Each path as text where it is text, else as its bytes, which the name needs whole.
+QVariantList recentEntries(const QList<NativePath>& paths) {
+    QVariantList entries;
+    for (const NativePath& path : paths) {
+#ifdef Q_OS_WIN
+        entries.append(path.native());
+#else
+        entries.append(path.isText() ? QVariant(path.text()) : QVariant(path.native()));
+#endif
+    }
+    return entries;
+}
+
+// QSettings gives back a list of one as that one value.
+QList<NativePath> recentPaths(const QVariant& stored) {
+    const int type = stored.typeId();
+    const QVariantList entries =
+        type == QMetaType::QVariantList || type == QMetaType::QStringList ? stored.toList()
+        : stored.isValid()                                                ? QVariantList{stored}
+                                                                          : QVariantList{};
+    QList<NativePath> paths;
+    for (const QVariant& entry : entries) {
+#ifndef Q_OS_WIN
+        if (entry.typeId() == QMetaType::QByteArray) {
+            paths.append(NativePath::fromArgument(entry.toByteArray().constData()));
+            continue;
+        }
+#endif
+        paths.append(NativePath(entry.toString()));
+    }
+    return paths;
+}
+
 } // namespace
 
 MainWindow::MainWindow(std::string decimalSeparator, UiTranslation* translation, QWidget* parent)
@@ -56,25 +89,29 @@ MainWindow::MainWindow(std::string decimalSeparator, UiTranslation* translation,
         return QFileDialog::getOpenFileName(this, tr("Otvoriť návrh"), QString(), designFilter());
     };
     askSavePath = [this] {
-        return QFileDialog::getSaveFileName(this, tr("Uložiť návrh"), file_, designFilter());
+        return QFileDialog::getSaveFileName(this, tr("Uložiť návrh"), file_.text(),
+                                            designFilter());
     };
     askPdfPath = [this] {
         const QString suggested =
             file_.isEmpty() ? QString()
-                            : QFileInfo(file_).completeBaseName() + QStringLiteral(".pdf");
+                            : QFileInfo(file_.fileName()).completeBaseName() +
+                                  QStringLiteral(".pdf");
         return QFileDialog::getSaveFileName(this, tr("Exportovať do PDF"), suggested,
                                             tr("PDF (*.pdf)"));
     };
     askToSave = [this] {
         return QMessageBox::question(
             this, windowTitle(),
-            tr("Návrh „%1“ sa zmenil. Uložiť zmeny?").arg(QFileInfo(file_).fileName()),
+            tr("Návrh „%1“ sa zmenil. Uložiť zmeny?").arg(file_.fileName()),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
     report = [this](const QString& message) { QMessageBox::warning(this, tr("MAVEK"), message); };
     buildMenus();
     // The modified mark follows every refresh, which every change of an input leads to.
     connect(&form_->timer1(), &QTimer::timeout, this, &MainWindow::updateModifiedMark);
+    // The form retranslates its own title, which may come after this window's LanguageChange.
+    connect(form_, &QWidget::windowTitleChanged, this, &MainWindow::updateTitle);
     updateTitle();
     resize(sizeHint());
 }
@@ -163,11 +200,13 @@ void MainWindow::chooseLanguage(const QString& chosen) {
 
 void MainWindow::updateRecentMenu() {
     recentMenu_->clear();
-    const QStringList files = QSettings().value(recentFilesKey).toStringList();
+    const QList<NativePath> files = recentPaths(QSettings().value(recentFilesKey));
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString& path = files[i];
-        QAction* action = recentMenu_->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        const NativePath& path = files[i];
+        // "&&" shows an ampersand of the name instead of making the next letter a mnemonic.
+        QString shown = QDir::toNativeSeparators(path.text());
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
         connect(action, &QAction::triggered, this, [this, path] {
             if (mayReplaceDesign()) {
                 openDesign(path);
@@ -177,13 +216,13 @@ void MainWindow::updateRecentMenu() {
     recentMenu_->setEnabled(!files.isEmpty());
 }
 
-void MainWindow::remember(const QString& path) {
+void MainWindow::remember(const NativePath& path) {
     QSettings settings;
-    QStringList files = settings.value(recentFilesKey).toStringList();
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QList<NativePath> files = recentPaths(settings.value(recentFilesKey));
+    const NativePath absolute = path.absolute();
     files.removeAll(absolute);
     files.prepend(absolute);
-    settings.setValue(recentFilesKey, files.mid(0, recentFilesKept));
+    settings.setValue(recentFilesKey, recentEntries(files.mid(0, recentFilesKept)));
     updateRecentMenu();
 }
 
@@ -194,7 +233,7 @@ bool MainWindow::isDesignModified() const {
 void MainWindow::updateTitle() {
     QString title = form_->windowTitle();
     if (!file_.isEmpty()) {
-        title += QStringLiteral(" – ") + QFileInfo(file_).fileName() + QStringLiteral("[*]");
+        title += QStringLiteral(" – ") + file_.fileName() + QStringLiteral("[*]");
     }
     if (windowTitle() != title) {
         setWindowTitle(title);
@@ -210,14 +249,14 @@ void MainWindow::updateModifiedMark() {
     }
 }
 
-bool MainWindow::openDesign(const QString& path) {
+bool MainWindow::openDesign(const NativePath& path) {
     const DesignFileResult result = readDesignFile(path);
     if (!result.inputs) {
         report(result.error);
         return false;
     }
     form_->applyDesignInputs(*result.inputs);
-    file_ = QFileInfo(path).absoluteFilePath();
+    file_ = path.absolute();
     saved_ = form_->designInputs();
     if (keepsRecentFiles) {
         remember(file_);
@@ -234,13 +273,13 @@ bool MainWindow::saveDesign() {
     return saveDesignAs(file_);
 }
 
-bool MainWindow::saveDesignAs(const QString& path) {
+bool MainWindow::saveDesignAs(const NativePath& path) {
     const DesignInputs inputs = form_->designInputs();
     if (const QString error = writeDesignFile(path, inputs); !error.isEmpty()) {
         report(error);
         return false;
     }
-    file_ = QFileInfo(path).absoluteFilePath();
+    file_ = path.absolute();
     saved_ = inputs;
     if (keepsRecentFiles) {
         remember(file_);
@@ -275,11 +314,11 @@ void MainWindow::saveFromDialog() {
 DesignSheetPage MainWindow::designSheetPage() const {
     const DesignReport shown = designReport(*form_, form_->buildSheetReport());
     return {shown.title, QDate::currentDate().toString(Qt::ISODate),
-            file_.isEmpty() ? QString() : QFileInfo(file_).fileName(), shown.readouts,
+            file_.isEmpty() ? QString() : file_.fileName(), shown.readouts,
             shown.appendix};
 }
 
-QString MainWindow::exportPdf(const QString& path) const {
+QString MainWindow::exportPdf(const NativePath& path) const {
     return writeDesignSheetPdf(path, designSheetPage(), *form_->findChild<TChart*>());
 }
 

@@ -30,15 +30,16 @@ public:
     TForm1& form() const { return *form_; }
 
     // Opens a design; on a bad file reports it and leaves the design on screen as it was.
-    bool openDesign(const QString& path);
-    bool saveDesign();                      // to the current file, else as a new one
-    bool saveDesignAs(const QString& path); // and make it the current file
-    QString currentFile() const { return file_; }
+    bool openDesign(const NativePath& path);
+    bool saveDesign();                          // to the current file, else as a new one
+    bool saveDesignAs(const NativePath& path);  // and make it the current file
+    QString currentFile() const { return file_.text(); }
+    const NativePath& currentPath() const { return file_; }
     bool isDesignModified() const;
 
     // The page of the PDF and the print, from the design as shown now.
     DesignSheetPage designSheetPage() const;
-    QString exportPdf(const QString& path) const; // an error message, or empty
+    QString exportPdf(const NativePath& path) const; // an error message, or empty
 
     // Dialogs replaced by tests: where to open or save, the question before quitting, and
     // where messages go.
@@ -68,7 +69,7 @@ private:
     void buildLanguageMenu(QMenu* view);
     void chooseLanguage(const QString& chosen); // "" for the system's
     void updateRecentMenu();
-    void remember(const QString& path);
+    void remember(const NativePath& path);
     void openFromDialog();
     // Unsaved changes are saved, dropped or kept on screen, as the user answers; true when the
     // design may go.
@@ -82,7 +83,7 @@ private:
     TForm1* form_ = nullptr;
     UiTranslation* translation_ = nullptr;
     QMenu* recentMenu_ = nullptr;
-    QString file_;                      // the current design file, if any
+    NativePath file_;                   // the current design file, if any
     std::optional<DesignInputs> saved_; // what that file holds
     bool centred_ = false;
 };

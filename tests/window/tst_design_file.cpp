@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "calc/load_calc.hpp"
+#include "tests/window/full_disk.hpp"
 #include "window/design_file.hpp"
 
 #include <QDir>
@@ -10,6 +11,9 @@
 #include <QtTest>
 #include <clocale>
 #include <string>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 Q_DECLARE_METATYPE(DesignInputs)
 
@@ -153,6 +157,9 @@ private slots:
     void saveFailureKeepsReadOnlyFile();
     void saveFailureWithoutDirectory();
     void saveOverDirectory();
+    void specialFilesAreRefused();
+    void saveOntoFullDisk();
+    void nameNotUtf8();
 };
 
 void DesignFileTest::roundTrip_data() {
@@ -440,6 +447,79 @@ void DesignFileTest::saveOverDirectory() {
     QCOMPARE(inside.readAll(), QByteArray("old"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{fileName});
+}
+
+// Anything but a regular file is refused at once: a FIFO would block the open (and a pipe
+// such as /dev/stdin from a pipe or process substitution is one), a device never ends.
+void DesignFileTest::specialFilesAreRefused() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(fileName);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    const DesignFileResult pipe = readDesignFile(fifo);
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(!pipe.inputs);
+    QCOMPARE(pipe.error, QStringLiteral("Súbor „návrh.mavek“ nie je návrh: nie je to obyčajný "
+                                        "súbor (ale napríklad rúra alebo zariadenie)."));
+    const DesignFileResult device = readDesignFile(QStringLiteral("/dev/null"));
+    QVERIFY(device.error.startsWith(QStringLiteral("Súbor „null“ nie je návrh: nie je to obyčajný")));
+    // A regular file the kernel refuses to read is unreadable, not empty.
+    if (QFileInfo::exists(QStringLiteral("/proc/self/mem"))) {
+        const DesignFileResult mem = readDesignFile(QStringLiteral("/proc/self/mem"));
+        QVERIFY2(mem.error.startsWith(QStringLiteral("Súbor „mem“ sa nedá čítať: ")),
+                 qPrintable(mem.error));
+    }
+#else
+    QSKIP("FIFOs and devices as files are POSIX's");
+#endif
+}
+
+// A full disk fails the save, names the file and leaves the old one whole, with nothing
+// beside it.
+void DesignFileTest::saveOntoFullDisk() {
+    if (const QString why = FullDisk::unavailable(); !why.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    FullDisk disk;
+    const QString path = disk.filePath(fileName);
+    QCOMPARE(writeDesignFile(path, DesignInputs{}), QString());
+    const QString error = disk.whileFull([&] { return writeDesignFile(path, maximum()); });
+    QVERIFY2(error.startsWith(QStringLiteral("Súbor „návrh.mavek“ sa nepodarilo uložiť: ")),
+             qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), defaultText);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{fileName});
+    if (!disk.isTmpfs()) {
+        qInfo("the full disk was a file-size limit, not a tmpfs (the test does not run as root)");
+    }
+}
+
+// A name that is not UTF-8 is read and written by its bytes.
+void DesignFileTest::nameNotUtf8() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/n\xff\xfe.mavek";
+    const NativePath path = NativePath::fromArgument(name.constData());
+    QVERIFY(!path.isText());
+    QCOMPARE(writeDesignFile(path, maximum()), QString());
+    struct stat status {};
+    QCOMPARE(::stat(name.constData(), &status), 0);
+    const DesignFileResult result = readDesignFile(path);
+    QCOMPARE(result.error, QString());
+    QVERIFY(result.inputs == maximum());
+    QCOMPARE(path.fileName(), QStringLiteral("n\uFFFD\uFFFD.mavek"));
+    // Relative names are made absolute by bytes too.
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QCOMPARE(NativePath::fromArgument("./sub/../n\xff\xfe.mavek").absolute(), path.absolute());
+    QCOMPARE(path.absolute().native(), name);
+    ::unlink(name.constData()); // QTemporaryDir cannot name it
+#else
+    QSKIP("Windows names are UTF-16, which QString holds whole");
+#endif
 }
 
 QTEST_GUILESS_MAIN(DesignFileTest)

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <map>
 
@@ -83,6 +84,7 @@ private slots:
     void languageOfLocale_data();
     void languageOfLocale();
     void everyTextSwitchesAtRunTime();
+    void titleSwitchesWithTheRest();
     void systemLocaleChoosesTheLanguage();
 };
 
@@ -158,6 +160,34 @@ void TestLanguage::everyTextSwitchesAtRunTime() {
         if (now != again.end() && named.match(where).hasMatch()) {
             QCOMPARE(now->second, text);
         }
+    }
+}
+
+// The title is the form's, which the form retranslates itself, and which may come after the
+// main window has heard of the change: with or without a file, it follows at once.
+void TestLanguage::titleSwitchesWithTheRest() {
+    QTemporaryDir dir;
+    for (const bool withFile : {false, true}) {
+        UiTranslation translation;
+        translation.install(u8("sk"));
+        MainWindow main(",", &translation);
+        main.form().timer1().stop();
+        main.form().timer2().stop();
+        main.form().FormCreate();
+        main.form().Timer1Timer();
+        if (withFile) {
+            QVERIFY(main.saveDesignAs(dir.filePath(u8("názov.mavek"))));
+        }
+        const QString slovak = main.windowTitle();
+        translation.install(u8("en"));
+        QCoreApplication::processEvents();
+        const QString english = main.windowTitle();
+        QVERIFY2(english != slovak, qPrintable(english));
+        QVERIFY2(english.startsWith(main.form().windowTitle()), qPrintable(english));
+        QCOMPARE(english.contains(u8("názov.mavek")), withFile);
+        translation.install(u8("sk"));
+        QCoreApplication::processEvents();
+        QCOMPARE(main.windowTitle(), slovak);
     }
 }
 

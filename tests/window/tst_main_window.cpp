@@ -2,6 +2,7 @@
 
 #include "chart/fast_line_series.hpp"
 #include "window/build_sheet_window.hpp"
+#include "tests/window/full_disk.hpp"
 #include "window/design_file.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
@@ -142,6 +143,8 @@ private slots:
     void recentFilesOpen();
     void openingAnotherAsksAboutUnsavedChanges_data();
     void openingAnotherAsksAboutUnsavedChanges();
+    void saveOntoFullDiskKeepsTheChanges();
+    void recentFilesShowNamesAsTheyAre();
 };
 
 void TestMainWindow::initTestCase() {
@@ -364,6 +367,70 @@ void TestMainWindow::openingAnotherAsksAboutUnsavedChanges() {
     Window check;
     QVERIFY(check.main->openDesign(first));
     QCOMPARE(check.slider(4)->value(), savedB);
+}
+
+// The save fails loudly: a message, the modified mark kept, the file on disk as it was.
+void TestMainWindow::saveOntoFullDiskKeepsTheChanges() {
+    if (const QString why = FullDisk::unavailable(); !why.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    FullDisk disk;
+    const QString path = disk.filePath(u8("plný.mavek"));
+    Window w;
+    QVERIFY(w.main->saveDesignAs(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    w.slider(2)->setValue(24);
+    w.refresh();
+    w.main->updateModifiedMark();
+    QVERIFY(!disk.whileFull([&] { return w.main->saveDesign(); }));
+    QCOMPARE(w.messages.size(), 1);
+    QVERIFY2(w.messages.first().startsWith(u8("Súbor „plný.mavek“ sa nepodarilo uložiť: ")),
+             qPrintable(w.messages.first()));
+    QVERIFY(w.main->isDesignModified());
+    QVERIFY(w.main->isWindowModified());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+// An ampersand is part of the name, not a mnemonic; a name that is not UTF-8 is kept by its
+// bytes and opens from the menu.
+void TestMainWindow::recentFilesShowNamesAsTheyAre() {
+    QTemporaryDir dir;
+    QList<NativePath> paths{NativePath(dir.filePath(u8("R&D.mavek")))};
+#ifdef Q_OS_UNIX
+    paths << NativePath::fromArgument((QFile::encodeName(dir.path()) + "/n\xff.mavek").constData());
+#endif
+    for (const NativePath& path : paths) {
+        Window w;
+        w.slider(2)->setValue(24);
+        w.refresh();
+        QVERIFY(w.main->saveDesignAs(path));
+    }
+    Window w;
+    QMenu* recent = nullptr;
+    for (QMenu* menu : w.main->findChildren<QMenu*>()) {
+        if (menu->title() == u8("&Naposledy otvorené")) {
+            recent = menu;
+        }
+    }
+    QVERIFY(recent != nullptr);
+    const QList<QAction*> actions = recent->actions();
+    QVERIFY(actions.size() >= paths.size());
+    const QString ampersand = actions.at(paths.size() - 1)->text();
+    QVERIFY2(ampersand.endsWith(QDir::toNativeSeparators(dir.path()) + QDir::separator() +
+                                u8("R&&D.mavek")),
+             qPrintable(ampersand));
+    actions.first()->trigger();
+    QCOMPARE(w.messages, QStringList{});
+    QCOMPARE(w.slider(2)->value(), 24);
+    QVERIFY(w.main->currentPath() == paths.last().absolute());
+    QVERIFY(w.main->windowTitle().contains(paths.last().fileName()));
+#ifdef Q_OS_UNIX
+    ::unlink(paths.last().native().constData()); // QTemporaryDir cannot name it
+#endif
 }
 
 QTEST_MAIN(TestMainWindow)
