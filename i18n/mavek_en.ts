@@ -166,6 +166,22 @@
         <source>Otvoriť sa dá jeden návrh naraz.</source>
         <translation>Only one design can be opened at a time.</translation>
     </message>
+    <message>
+        <source>Správu sa nepodarilo zapísať na štandardný výstup: %1.</source>
+        <translation>Could not write the report to standard output: %1.</translation>
+    </message>
+    <message>
+        <source>--report a --pdf sa nedajú použiť naraz.</source>
+        <translation>--report and --pdf cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--report potrebuje jeden súbor s návrhom: mavek --report SÚBOR</source>
+        <translation>--report needs one design file: mavek --report FILE</translation>
+    </message>
+    <message>
+        <source>Voľba --%1 je zadaná viac ako raz.</source>
+        <translation>The option --%1 is given more than once.</translation>
+    </message>
 </context>
 <context>
     <name>CopyCommands</name>
@@ -267,6 +283,10 @@
     <message>
         <source>„%1“</source>
         <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ nie je návrh: nie je to obyčajný súbor (ale napríklad rúra alebo zariadenie).</source>
+        <translation>The file &quot;%1&quot; is not a design: it is not a regular file (but a pipe or a device, for example).</translation>
     </message>
 </context>
 <context>
