@@ -182,7 +182,7 @@ int runCommand(const QCommandLineParser& parser, const QCommandLineOption& repor
             return exitBadInput;
         }
         const TForm1& form = window.form();
-        return printReport(reportPlainText(designReport(form, form.buildSheetReport())));
+        return printReport(reportPlainText(form.shownReport()));
     }
     if (parser.positionalArguments().size() != 1) {
         printError(CommandLine::tr(

@@ -171,10 +171,10 @@ std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords
     std::vector<SheetLine> lines;
     lines.reserve(std::size(quantities));
     for (const Quantity& q : quantities) {
-        std::string text(symbolText(q, words));
-        text += " = ";
-        text += valueText(q, sheet, words, sep);
-        lines.push_back({q.group, std::move(text)});
+        std::string symbol(symbolText(q, words));
+        std::string value = valueText(q, sheet, words, sep);
+        std::string text = symbol + " = " + value;
+        lines.push_back({q.group, std::move(text), std::move(symbol), std::move(value)});
     }
     return lines;
 }
@@ -194,6 +194,18 @@ std::vector<std::string> buildSheetWarnings(const BuildSheet& sheet, const Sheet
         }
     }
     return lines;
+}
+
+std::vector<ReadoutRow> buildSheetRows(const BuildSheet& sheet, const SheetWords& words,
+                                       std::string_view sep) {
+    std::vector<ReadoutRow> rows{wordsRow(words.title)};
+    for (SheetLine& line : buildSheetLines(sheet, words, sep)) {
+        rows.push_back({{}, std::move(line.symbol), std::move(line.value), {}});
+    }
+    for (std::string& warning : buildSheetWarnings(sheet, words, sep)) {
+        rows.push_back(wordsRow(std::move(warning)));
+    }
+    return rows;
 }
 
 } // namespace readouts

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buildsheet/build_sheet.hpp"
+#include "readouts/readout_row.hpp"
 #include "readouts/translation_mark.hpp"
 
 #include <array>
@@ -58,7 +59,9 @@ struct SheetWords {
 
 struct SheetLine {
     SheetGroup group;
-    std::string text;
+    std::string text;   // symbol + " = " + value
+    std::string symbol; // "d1", or the words' own ("jadro", "plnenie")
+    std::string value;  // the number (or name, or dash) with its unit
 };
 
 // One line per quantity, in the sheet's order: d1, d2, d1iz, d2iz, J1, J2; jadro, a, b, c, hw,
@@ -71,6 +74,10 @@ std::vector<SheetLine> buildSheetLines(const buildsheet::BuildSheet& sheet, cons
 // numbers become `sep`.
 std::vector<std::string> buildSheetWarnings(const buildsheet::BuildSheet& sheet,
                                             const SheetWords& words, std::string_view sep);
+
+// The sheet as a report's section: its title, a row per line, then a row per warning.
+std::vector<ReadoutRow> buildSheetRows(const buildsheet::BuildSheet& sheet, const SheetWords& words,
+                                       std::string_view sep);
 
 // The lamination's name: "EI 75", "UI 90", or the word for a custom core.
 std::string laminationName(const buildsheet::Core& core, const SheetWords& words);

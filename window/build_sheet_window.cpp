@@ -264,16 +264,9 @@ QStringList BuildSheetWindow::shownLines() const {
     return texts;
 }
 
-QStringList buildSheetReport(const calc::DesignState& state,
-                             const buildsheet::SheetChoices& choices, std::string_view sep) {
-    const readouts::SheetWords words = translatedSheetWords();
-    const buildsheet::BuildSheet sheet = buildsheet::computeBuildSheet(state, choices);
-    QStringList lines{fromUtf8(words.title)};
-    for (const readouts::SheetLine& line : readouts::buildSheetLines(sheet, words, sep)) {
-        lines << fromUtf8(line.text);
-    }
-    for (const std::string& warning : readouts::buildSheetWarnings(sheet, words, sep)) {
-        lines << fromUtf8(warning);
-    }
-    return lines;
+std::vector<readouts::ReadoutRow> buildSheetRows(const calc::DesignState& state,
+                                                 const buildsheet::SheetChoices& choices,
+                                                 std::string_view sep) {
+    return readouts::buildSheetRows(buildsheet::computeBuildSheet(state, choices),
+                                    translatedSheetWords(), sep);
 }

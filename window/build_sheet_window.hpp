@@ -5,6 +5,7 @@
 #include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
 #include "readouts/build_sheet_texts.hpp"
+#include "readouts/readout_row.hpp"
 
 #include <QStringList>
 #include <QWidget>
@@ -71,5 +72,6 @@ private:
 };
 
 // The sheet's lines for a report: the title, the quantities in order, then any warnings.
-QStringList buildSheetReport(const calc::DesignState& state,
-                             const buildsheet::SheetChoices& choices, std::string_view sep);
+std::vector<readouts::ReadoutRow> buildSheetRows(const calc::DesignState& state,
+                                                 const buildsheet::SheetChoices& choices,
+                                                 std::string_view sep);

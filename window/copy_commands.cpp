@@ -29,8 +29,8 @@ QAction* windowAction(QWidget& form, const QString& text, const QList<QKeySequen
 
 } // namespace
 
-CopyCommands::CopyCommands(QWidget& form, TChart& chart, std::function<QStringList()> appendix)
-    : QObject(&form), form_(form), chart_(chart), appendix_(std::move(appendix)) {
+CopyCommands::CopyCommands(QWidget& form, TChart& chart, std::function<DesignReport()> report)
+    : QObject(&form), form_(form), chart_(chart), report_(std::move(report)) {
     copyDesign_ = windowAction(form, QString(), QKeySequence::keyBindings(QKeySequence::Copy));
     copyChart_ = windowAction(form, QString(), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
     retranslate();
@@ -61,7 +61,7 @@ void CopyCommands::retranslate() {
 }
 
 void CopyCommands::copyDesign() const {
-    const DesignReport report = designReport(form_, appendix_ ? appendix_() : QStringList());
+    const DesignReport report = report_();
     auto* data = new QMimeData;
     data->setText(reportPlainText(report));
     data->setHtml(reportHtml(report));

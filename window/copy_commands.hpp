@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "window/design_report.hpp"
+
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -18,8 +20,8 @@ class CopyCommands : public QObject {
     Q_OBJECT
 
 public:
-    // `appendix` gives the lines that follow the readouts in a copied report.
-    CopyCommands(QWidget& form, TChart& chart, std::function<QStringList()> appendix);
+    // `report` gives the design as a copied report shows it.
+    CopyCommands(QWidget& form, TChart& chart, std::function<DesignReport()> report);
 
     QAction* copyDesignAction() const { return copyDesign_; }
     QAction* copyChartAction() const { return copyChart_; }
@@ -38,7 +40,7 @@ private:
 
     QWidget& form_;
     TChart& chart_;
-    std::function<QStringList()> appendix_;
+    std::function<DesignReport()> report_;
     QAction* copyDesign_ = nullptr;
     QAction* copyChart_ = nullptr;
     QMenu* menu_ = nullptr;

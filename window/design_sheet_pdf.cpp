@@ -4,12 +4,14 @@
 
 #include "chart/tchart.hpp"
 #include "window/atomic_file.hpp"
+#include "window/design_report.hpp"
 
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -31,34 +33,35 @@ QFont pageFont(int pixels, bool bold = false) {
     return font;
 }
 
-// Lines as a table in columns, top to bottom then left to right: the quantity before its
-// first " = " in one cell, the value in the next, a hairline under each row. Returns the
-// height used.
-qreal drawColumns(QPainter& painter, const QRectF& area, const QStringList& lines, int columns) {
-    const auto rows = static_cast<int>((lines.size() + columns - 1) / columns);
+// Rows as a table in columns, top to bottom then left to right: the quantity in one cell,
+// the value with its unit in the next, a row of words alone across both; a hairline under
+// each row. Returns the height used.
+qreal drawColumns(QPainter& painter, const QRectF& area,
+                  std::span<const readouts::ReadoutRow> rows, int columns) {
+    const auto count = static_cast<int>(rows.size());
+    const int perColumn = (count + columns - 1) / columns;
     const qreal width = area.width() / columns;
-    const QLatin1String equals(" = ");
     const QPen text = painter.pen();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto column = static_cast<int>(i / rows);
-        const auto row = static_cast<int>(i % rows);
-        const QRectF cell(area.left() + column * width, area.top() + row * rowPx, width - 12,
+    for (int i = 0; i < count; ++i) {
+        const readouts::ReadoutRow& row = rows[static_cast<std::size_t>(i)];
+        const int column = i / perColumn;
+        const int place = i % perColumn;
+        const QRectF cell(area.left() + column * width, area.top() + place * rowPx, width - 12,
                           rowPx);
-        const qsizetype split = lines[i].indexOf(equals);
         const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-        if (split < 0) {
-            painter.drawText(cell, flags | Qt::AlignLeft, lines[i]);
+        if (row.symbol.empty()) {
+            painter.drawText(cell, flags | Qt::AlignLeft, rowText(row));
         } else {
             const QRectF quantity(cell.left(), cell.top(), cell.width() * 0.55, rowPx);
             const QRectF value(quantity.right(), cell.top(), cell.width() * 0.45, rowPx);
-            painter.drawText(quantity, flags | Qt::AlignLeft, lines[i].left(split));
-            painter.drawText(value, flags | Qt::AlignLeft, lines[i].mid(split + equals.size()));
+            painter.drawText(quantity, flags | Qt::AlignLeft, rowQuantity(row));
+            painter.drawText(value, flags | Qt::AlignLeft, rowValue(row));
         }
         painter.setPen(QPen(Qt::lightGray, 0.5));
         painter.drawLine(cell.bottomLeft(), cell.bottomRight());
         painter.setPen(text);
     }
-    return rows * rowPx;
+    return perColumn * rowPx;
 }
 
 qreal drawHeading(QPainter& painter, qreal x, qreal y, qreal width, const QString& text) {
@@ -104,9 +107,10 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page, co
     y += gapPx;
     y += drawChart(painter, QRectF(marginPx, y, width, 0), chart);
     y += gapPx;
-    if (!page.buildSheet.isEmpty()) {
-        y += drawHeading(painter, marginPx, y, width, page.buildSheet.first());
-        drawColumns(painter, QRectF(marginPx, y, width, 0), page.buildSheet.mid(1), sheetColumns);
+    if (!page.buildSheet.empty()) {
+        y += drawHeading(painter, marginPx, y, width, rowText(page.buildSheet.front()));
+        drawColumns(painter, QRectF(marginPx, y, width, 0),
+                    std::span(page.buildSheet).subspan(1), sheetColumns);
     }
 }
 

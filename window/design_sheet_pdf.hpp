@@ -2,10 +2,12 @@
 
 #pragma once
 
+#include "readouts/readout_row.hpp"
 #include "window/native_path.hpp"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QPagedPaintDevice;
 class TChart;
@@ -16,8 +18,8 @@ struct DesignSheetPage {
     QString program;        // name and version
     QString date;           // ISO 8601
     QString fileName;       // empty for a design never saved
-    QStringList readouts;   // as copied: every readout, then the construction type
-    QStringList buildSheet; // its title, then its lines and warnings
+    std::vector<readouts::ReadoutRow> readouts;   // as copied: every readout, then the construction
+    std::vector<readouts::ReadoutRow> buildSheet; // its title, then its lines and warnings
 };
 
 // Paints the page on a device of 96 dots per inch (a QPdfWriter or a QPrinter set so), so

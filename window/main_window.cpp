@@ -312,7 +312,7 @@ void MainWindow::saveFromDialog() {
 }
 
 DesignSheetPage MainWindow::designSheetPage() const {
-    const DesignReport shown = designReport(*form_, form_->buildSheetReport());
+    const DesignReport shown = form_->shownReport();
     return {shown.title, QDate::currentDate().toString(Qt::ISODate),
             file_.isEmpty() ? QString() : file_.fileName(), shown.readouts,
             shown.appendix};

@@ -11,6 +11,7 @@
 #include "window/build_sheet_window.hpp"
 #include "window/classic_keys.hpp"
 #include "window/copy_commands.hpp"
+#include "window/design_report.hpp"
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
 #include "window/readout_clip.hpp"
@@ -45,10 +46,10 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     sliders_ = {ui.ScrollBar1, ui.ScrollBar2,  ui.ScrollBar3,  ui.ScrollBar4,
                 ui.ScrollBar5, ui.ScrollBar6,  ui.ScrollBar7,  ui.ScrollBar8,
                 ui.ScrollBar9, ui.ScrollBar10, ui.ScrollBar11, ui.ScrollBar12};
-    readouts_ = bindReadoutLabels(ui);
+    labels_ = readoutLabels(ui);
     clip_ = new ReadoutClip(*this);
-    for (const ReadoutLabel& readout : readouts_) {
-        clip_->watch(readout.label);
+    for (QLabel* label : labels_) {
+        clip_->watch(label);
     }
 
     const LoadChartSeries series = dressLoadChart(*ui.Chart1);
@@ -56,7 +57,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Series2 = series.loaded;
 
     connectHandlers();
-    copy_ = new CopyCommands(*this, *ui.Chart1, [this] { return buildSheetReport(); });
+    copy_ = new CopyCommands(*this, *ui.Chart1, [this] { return shownReport(); });
     auto* sheetAction = new QAction(this);
     sheetAction_ = sheetAction;
     sheetAction->setShortcut(QKeySequence(Qt::Key_F2));
@@ -97,8 +98,8 @@ void TForm1::retranslate() {
     retitleLoadChart(*ui.Chart1);
     // Before FormCreate the record holds no design to show.
     if (created_) {
-        for (const ReadoutLabel& readout : readouts_) {
-            rebuild(readout.label);
+        for (const readouts::Readout& readout : readouts::readoutTable()) {
+            rebuild(readout);
         }
         ui.RadioButton1->setText(QString::fromStdString(readouts::shellTypeCaption(words_)));
         ui.RadioButton2->setText(QString::fromStdString(readouts::coreTypeCaption(words_)));
@@ -184,17 +185,28 @@ void TForm1::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-std::string TForm1::readoutText(const QLabel& label) const {
-    const auto bound = std::find_if(readouts_.begin(), readouts_.end(),
-                                    [&label](const ReadoutLabel& r) { return r.label == &label; });
-    if (bound == readouts_.end()) {
-        return {};
-    }
-    return bound->produce({state_, ui.ScrollBar12->value(), ui.ScrollBar11->value(), sep_, words_});
+readouts::ReadoutSources TForm1::readoutSources() const {
+    return {state_, ui.ScrollBar12->value(), ui.ScrollBar11->value(), sep_, words_};
 }
 
-void TForm1::rebuild(QLabel* label) {
-    const QString text = QString::fromStdString(readoutText(*label));
+std::string TForm1::readoutText(const QLabel& label) const {
+    const auto bound = std::find(labels_.begin(), labels_.end(), &label);
+    if (bound == labels_.end()) {
+        return {};
+    }
+    const int number = static_cast<int>(bound - labels_.begin()) + 1;
+    return readouts::readoutOfLabel(number)->row(readoutSources()).text();
+}
+
+void TForm1::rebuild(const readouts::Readout& readout) {
+    if (rebuildObserver_) {
+        rebuildObserver_(readout.label);
+    }
+    const auto index = static_cast<std::size_t>(readout.label - 1);
+    readouts::ReadoutRow row = readout.row(readoutSources());
+    QLabel* label = labels_.at(index);
+    const QString text = QString::fromStdString(row.text());
+    shown_.at(index) = std::move(row);
     if (label->text() == text) {
         return; // an unchanged text must not relayout or repaint
     }
@@ -205,10 +217,35 @@ void TForm1::rebuild(QLabel* label) {
     clip_->fit(*label);
 }
 
-void TForm1::rebuild(std::initializer_list<QLabel*> labels) {
-    for (QLabel* label : labels) {
-        rebuild(label);
+void TForm1::rebuildStep(readouts::RefreshStep step) {
+    for (const readouts::Readout& readout : readouts::readoutTable()) {
+        if (readout.step == step) {
+            rebuild(readout);
+        }
     }
+}
+
+void TForm1::rebuildForSlider(int slider) {
+    for (const readouts::Readout& readout : readouts::readoutTable()) {
+        if (readout.rebuiltBySlider(slider)) {
+            rebuild(readout);
+        }
+    }
+}
+
+std::vector<readouts::ReadoutRow> TForm1::shownReportRows() const {
+    std::vector<readouts::ReadoutRow> rows(readouts::readoutCount);
+    for (const readouts::Readout& readout : readouts::readoutTable()) {
+        rows.at(static_cast<std::size_t>(readout.reportPlace)) =
+            shown_.at(static_cast<std::size_t>(readout.label - 1));
+    }
+    const QRadioButton* checked = ui.RadioButton1->isChecked()   ? ui.RadioButton1
+                                  : ui.RadioButton2->isChecked() ? ui.RadioButton2
+                                                                 : nullptr;
+    if (checked != nullptr) {
+        rows.push_back(readouts::wordsRow(checked->text().toStdString()));
+    }
+    return rows;
 }
 
 long double TForm1::ukFromSlider() const {
@@ -275,7 +312,15 @@ void TForm1::setBuildSheetChoices(const buildsheet::SheetChoices& choices) {
 }
 
 QStringList TForm1::buildSheetReport() const {
-    return ::buildSheetReport(state_, sheetChoices_, sep_);
+    QStringList lines;
+    for (const readouts::ReadoutRow& row : ::buildSheetRows(state_, sheetChoices_, sep_)) {
+        lines << QString::fromStdString(row.text());
+    }
+    return lines;
+}
+
+DesignReport TForm1::shownReport() const {
+    return designReport(shownReportRows(), ::buildSheetRows(state_, sheetChoices_, sep_));
 }
 
 // Each moves its slider as the user would, so the slider's handler does the rest.
@@ -299,12 +344,12 @@ void TForm1::FormCreate() {
 
 void TForm1::ScrollBar1Change() {
     state_.U1 = low16(ui.ScrollBar1->value());
-    rebuild(ui.Label1);
+    rebuildForSlider(1);
 }
 
 void TForm1::ScrollBar2Change() {
     state_.U2 = low16(ui.ScrollBar2->value());
-    rebuild(ui.Label2);
+    rebuildForSlider(2);
 }
 
 void TForm1::ScrollBar3Change() {
@@ -312,54 +357,54 @@ void TForm1::ScrollBar3Change() {
     state_.uk = ukFromSlider();
     state_.Pk = static_cast<long double>(ui.ScrollBar11->value());
     state_.beta = calc::loadFactor(state_.Pz);
-    rebuild({ui.Label3, ui.Label23, ui.Label24});
+    rebuildForSlider(3);
 }
 
 void TForm1::ScrollBar4Change() {
     state_.B100 = low16(ui.ScrollBar4->value());
-    rebuild(ui.Label4);
+    rebuildForSlider(4);
 }
 
 void TForm1::ScrollBar5Change() {
     state_.H = low16(ui.ScrollBar5->value());
-    rebuild(ui.Label5);
+    rebuildForSlider(5);
 }
 
 void TForm1::ScrollBar6Change() {
     state_.f = low16(ui.ScrollBar6->value());
-    rebuild(ui.Label6);
+    rebuildForSlider(6);
 }
 
 void TForm1::ScrollBar7Change() {
     state_.L = low16(ui.ScrollBar7->value());
-    rebuild(ui.Label7);
+    rebuildForSlider(7);
 }
 
 void TForm1::ScrollBar8Change() {
     state_.h10 = low16(ui.ScrollBar8->value());
     calc::computeWires(state_);
-    rebuild({ui.Label18, ui.Label19, ui.Label20, ui.Label21});
+    rebuildForSlider(8);
 }
 
 void TForm1::ScrollBar9Change() {
     state_.Pz = ui.ScrollBar9->value();
-    rebuild(ui.Label9);
+    rebuildForSlider(9);
     state_.beta = calc::loadFactor(state_.Pz);
 }
 
 void TForm1::ScrollBar10Change() {
     state_.Cos100 = ui.ScrollBar10->value();
-    rebuild(ui.Label22);
+    rebuildForSlider(10);
 }
 
 void TForm1::ScrollBar11Change() {
-    rebuild(ui.Label24);
+    rebuildForSlider(11);
     setPkMaximum(calc::PkLimit(state_));
     state_.Pk = static_cast<long double>(ui.ScrollBar11->value());
 }
 
 void TForm1::ScrollBar12Change() {
-    rebuild(ui.Label23);
+    rebuildForSlider(12);
     state_.uk = ukFromSlider();
     setPkMaximum(calc::PkLimit(state_));
 }
@@ -417,9 +462,10 @@ void TForm1::Timer1Timer() {
     }
     settled_.reset();
 
+    using enum readouts::RefreshStep;
     state_.Pz = ui.ScrollBar9->value();
-    rebuild({ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label9});
-    rebuild(ui.Label10);
+    rebuildStep(nominal);
+    rebuildStep(voltageRatio);
     // setText ignores an unchanged caption.
     ui.RadioButton1->setText(QString::fromStdString(readouts::shellTypeCaption(words_)));
     ui.RadioButton2->setText(QString::fromStdString(readouts::coreTypeCaption(words_)));
@@ -427,20 +473,20 @@ void TForm1::Timer1Timer() {
     RadioButton2Click();
 
     calc::computeCoreSection(state_);
-    rebuild(ui.Label11);
+    rebuildStep(coreSection);
     calc::computeTurnsPerVolt(state_);
-    rebuild(ui.Label12);
+    rebuildStep(turnsPerVolt);
     calc::computePrimaryTurns(state_);
-    rebuild(ui.Label13);
+    rebuildStep(primaryTurns);
     calc::computeSecondaryTurns(state_);
-    rebuild(ui.Label14);
+    rebuildStep(secondaryTurns);
     calc::computeMagnetisingCurrent(state_);
-    rebuild(ui.Label15);
-    rebuild({ui.Label16, ui.Label17, ui.Label8});
+    rebuildStep(magnetisingCurrent);
+    rebuildStep(currents);
     calc::computeWireSections(state_);
-    rebuild({ui.Label18, ui.Label19});
+    rebuildStep(wireSections);
     calc::computeWireDiameters(state_);
-    rebuild({ui.Label20, ui.Label21});
+    rebuildStep(wireDiameters);
 
     putSlidersInStep();
     limitPkSlider();
@@ -449,7 +495,7 @@ void TForm1::Timer1Timer() {
     state_.Cos100 = ui.ScrollBar10->value();
     state_.beta = calc::loadFactor(state_.Pz);
     calc::computeLoadState(state_);
-    rebuild({ui.Label23, ui.Label25});
+    rebuildStep(loadState);
 
     if (refreshInputs() == before) {
         settled_ = before;

@@ -35,14 +35,15 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class BuildSheetWindow;
 class CopyCommands;
 struct DesignInputs;
+struct DesignReport;
 class QAction;
 class ReadoutClip;
 class QLabel;
@@ -68,6 +69,10 @@ public:
 
     // Replaces the closing sound, so tests can count it.
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+    // Told the number n of each LabelN as it is rebuilt, so tests can follow the order.
+    void setRebuildObserver(std::function<void(int)> observer) {
+        rebuildObserver_ = std::move(observer);
+    }
 
     const calc::DesignState& design() const { return state_; }
     TFastLineSeries* series1() const { return Series1; }
@@ -78,6 +83,8 @@ public:
     // The text a readout label must show now, from the record and the sliders; empty for a
     // label that shows no readout.
     std::string readoutText(const QLabel& label) const;
+    // Every readout as its label shows it, in report order, then the checked construction.
+    std::vector<readouts::ReadoutRow> shownReportRows() const;
 
     // Applies the default design and the chart's 3D view. The timers run from construction, as
     // the window's do, but their ticks do nothing until FormCreate has made the record valid.
@@ -115,6 +122,8 @@ public:
     void setBuildSheetChoices(const buildsheet::SheetChoices& choices);
     // The build sheet's lines for the copied report: its title, quantities and warnings.
     QStringList buildSheetReport() const;
+    // The copied report: every readout and the build sheet as shown now.
+    DesignReport shownReport() const;
 
     // Everything the user sets: the sliders, the construction and the sheet's choices.
     DesignInputs designInputs() const;
@@ -139,8 +148,10 @@ private:
     void connectHandlers();
     void watchKeyboard();
     void applyFonts();
-    void rebuild(QLabel* label);
-    void rebuild(std::initializer_list<QLabel*> labels); // in the order given
+    readouts::ReadoutSources readoutSources() const;
+    void rebuild(const readouts::Readout& readout);
+    void rebuildStep(readouts::RefreshStep step); // its readouts, in the table's order
+    void rebuildForSlider(int slider);           // what ScrollBarN's handler rebuilds
     void putSlidersInStep();
     void limitPkSlider();
     void setPkMaximum(int limit);
@@ -177,12 +188,15 @@ private:
     std::string sep_;
     readouts::ReadoutWords words_; // the readouts' words in the installed language
     std::function<void()> beep_;
+    std::function<void(int)> rebuildObserver_;
     QTimer Timer1;
     QTimer Timer2;
     TFastLineSeries* Series1 = nullptr;
     TFastLineSeries* Series2 = nullptr;
     std::array<QScrollBar*, 12> sliders_{}; // ScrollBar1 .. ScrollBar12
-    std::array<ReadoutLabel, 25> readouts_{};
+    std::array<QLabel*, readouts::readoutCount> labels_{}; // Label1 .. Label25
+    // What each label shows, as a row: the report copies exactly that.
+    std::array<readouts::ReadoutRow, readouts::readoutCount> shown_{};
     CopyCommands* copy_ = nullptr;
     ReadoutClip* clip_ = nullptr;
     QAction* sheetAction_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
@@ -91,6 +92,8 @@ private slots:
 void TestLanguage::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(u8("MAVEK-test"));
+    // File names are the user's words: an earlier run's must not stand in these menus.
+    QSettings().remove(u8("recentFiles"));
 }
 
 void TestLanguage::languageOfLocale_data() {
@@ -171,6 +174,7 @@ void TestLanguage::titleSwitchesWithTheRest() {
         UiTranslation translation;
         translation.install(u8("sk"));
         MainWindow main(",", &translation);
+        main.keepsRecentFiles = false; // the other tests' menus list no file of this one
         main.form().timer1().stop();
         main.form().timer2().stop();
         main.form().FormCreate();

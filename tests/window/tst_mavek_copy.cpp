@@ -7,6 +7,7 @@
 #include "chart/tchart.hpp"
 #include "release_info.hpp"
 #include "tests/fixtures/default_readouts.hpp"
+#include "window/design_report.hpp"
 #include "window/mavek.hpp"
 
 #include <QAction>
@@ -148,7 +149,7 @@ private slots:
     void copyDesign_data();
     void copyDesign();
     void copiedHtmlIsATable();
-    void htmlEscapesAndSplitsAtFirstEquals();
+    void htmlEscapesRows();
     void copyFollowsTheWindow();
     void copyChart_data();
     void copyChart();
@@ -228,12 +229,12 @@ void TestMavekCopy::copiedHtmlIsATable() {
     QVERIFY(html.contains(u8("<tr><td>Usek</td><td>9,30 V</td></tr>")));
 }
 
-void TestMavekCopy::htmlEscapesAndSplitsAtFirstEquals() {
-    Window w;
-    w.get<QLabel>(u8("Label25"))->setText(u8("a < b & c = \"d\" = 1 > 0"));
-    w.key(Qt::CTRL | Qt::Key_C);
-    QVERIFY(copiedLines().contains(u8("a < b & c = \"d\" = 1 > 0")));
-    QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
+// Rows keep their own pieces: an " = " inside a value stays in the value, and markup in any
+// piece is escaped.
+void TestMavekCopy::htmlEscapesRows() {
+    const DesignReport report = designReport({{"a < b & ", "c", "\"d\" = 1", " > 0"}});
+    QVERIFY(reportPlainText(report).contains(u8("\na < b & c = \"d\" = 1 > 0\n")));
+    QVERIFY(reportHtml(report).contains(
         u8("<tr><td>a &lt; b &amp; c</td><td>&quot;d&quot; = 1 &gt; 0</td></tr>")));
 }
 
