@@ -108,8 +108,8 @@ MainWindow::MainWindow(std::string decimalSeparator, UiTranslation* translation,
     };
     report = [this](const QString& message) { QMessageBox::warning(this, tr("MAVEK"), message); };
     buildMenus();
-    // The modified mark follows every refresh, which every change of an input leads to.
-    connect(&form_->timer1(), &QTimer::timeout, this, &MainWindow::updateModifiedMark);
+    // The modified mark follows every change of an input, and an idle window asks nothing.
+    connect(form_, &TForm1::designChanged, this, &MainWindow::updateModifiedMark);
     // The form retranslates its own title, which may come after this window's LanguageChange.
     connect(form_, &QWidget::windowTitleChanged, this, &MainWindow::updateTitle);
     updateTitle();

@@ -53,7 +53,7 @@ public:
     bool keepsRecentFiles = true;
 
     // The title with the file's name and the modified mark as the design stands now. The name
-    // changes with the file and the language only; every refresh tick brings the mark up to date.
+    // changes with the file and the language only; the mark follows the form's designChanged.
     void updateTitle();
     void updateModifiedMark();
 

@@ -264,8 +264,10 @@ void TForm1::showBuildSheet() {
     if (sheet_ == nullptr) {
         sheet_ = new BuildSheetWindow(sep_, this);
         sheet_->setChoices(sheetChoices_);
-        connect(sheet_, &BuildSheetWindow::choicesChanged, this,
-                [this] { sheetChoices_ = sheet_->choices(); });
+        connect(sheet_, &BuildSheetWindow::choicesChanged, this, [this] {
+            sheetChoices_ = sheet_->choices();
+            emit designChanged();
+        });
         connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, this, &TForm1::usePkFromWinding);
         connect(sheet_, &BuildSheetWindow::lFromCoreRequested, this, &TForm1::useLOfCore);
         placeBesideForm(*sheet_);
@@ -305,7 +307,11 @@ QAction* TForm1::copyChartAction() const {
 }
 
 void TForm1::setBuildSheetChoices(const buildsheet::SheetChoices& choices) {
+    const bool changed = sheetChoices_ != choices;
     sheetChoices_ = choices;
+    if (changed) {
+        emit designChanged();
+    }
     if (sheet_ != nullptr) {
         sheet_->setChoices(choices);
     }
@@ -350,6 +356,7 @@ void TForm1::ScrollBar1Change() {
 void TForm1::ScrollBar2Change() {
     state_.U2 = low16(ui.ScrollBar2->value());
     rebuildForSlider(2);
+    wakeChart();
 }
 
 void TForm1::ScrollBar3Change() {
@@ -395,6 +402,7 @@ void TForm1::ScrollBar9Change() {
 void TForm1::ScrollBar10Change() {
     state_.Cos100 = ui.ScrollBar10->value();
     rebuildForSlider(10);
+    wakeChart();
 }
 
 void TForm1::ScrollBar11Change() {
@@ -503,6 +511,16 @@ void TForm1::Timer1Timer() {
     if (sheet_ != nullptr && sheet_->isVisible()) {
         sheet_->follow(state_);
     }
+    wakeChart();
+    emit designChanged();
+}
+
+// A rebuild that found nothing new left Timer2 resting; whatever may have changed the chart's
+// inputs starts it again, while the chart is shown.
+void TForm1::wakeChart() {
+    if (ui.CheckBox1->isChecked() && !Timer2.isActive()) {
+        Timer2.start();
+    }
 }
 
 // Sliders 1-8 follow the record. Each differing position runs that slider's handler before the
@@ -548,9 +566,10 @@ void TForm1::Timer2Timer() {
     const ChartInputs inputs{state_.U2, state_.Cos100, state_.uR, state_.uX,
                              chart->MaxPointsPerPage()};
     if (charted_ == inputs) {
-        // The same inputs would refill the same points; only the timer restarts.
+        // The same inputs would refill the same points. Rather than tick on for nothing (a
+        // wakeup of its own, out of step with Timer1's), the timer rests until an input of
+        // the chart changes: the next rebuild then comes a full interval after that change.
         Timer2.stop();
-        Timer2.start();
         return;
     }
     Series1->Clear();

@@ -139,6 +139,11 @@ public:
     // Shown the first time: centred on its screen, the frame's top-left kept on it.
     void setVisible(bool visible) override;
 
+signals:
+    // An input may have changed: a refresh ran that was not idle, or the sheet's choices
+    // changed. Idle ticks say nothing, so what follows the design costs nothing at rest.
+    void designChanged();
+
 protected:
     // A new language: every text of the form, its readouts and menus in it.
     void changeEvent(QEvent* event) override;
@@ -153,6 +158,7 @@ private:
     void rebuildStep(readouts::RefreshStep step); // its readouts, in the table's order
     void rebuildForSlider(int slider);           // what ScrollBarN's handler rebuilds
     void putSlidersInStep();
+    void wakeChart();
     void limitPkSlider();
     void setPkMaximum(int limit);
     void placeBesideForm(QWidget& window) const;

@@ -100,9 +100,22 @@ void TestMavekChart::capacitiveRisesAboveU2() {
     QVERIFY(std::abs(w.form->series2()->YValue(10) - 10.48798) < 5e-6);
 }
 
+// A rebuild restarts its timer; one that finds nothing new lets it rest until a refresh or
+// a handler of the chart's inputs wakes it.
 void TestMavekChart::rebuildRestartsItsTimer() {
     Window w;
+    w.form->findChild<QScrollBar*>(QStringLiteral("ScrollBar10"))->setValue(-80);
     w.form->Timer2Timer();
+    QVERIFY(w.form->timer2().isActive());
+    w.form->Timer2Timer();
+    QVERIFY(!w.form->timer2().isActive());
+    w.form->findChild<QScrollBar*>(QStringLiteral("ScrollBar10"))->setValue(-70);
+    QVERIFY(w.form->timer2().isActive());
+    w.form->Timer2Timer();
+    w.form->Timer2Timer();
+    QVERIFY(!w.form->timer2().isActive());
+    w.form->findChild<QScrollBar*>(QStringLiteral("ScrollBar11"))->setValue(20);
+    w.form->Timer1Timer();
     QVERIFY(w.form->timer2().isActive());
     QCOMPARE(w.form->timer2().interval(), 100);
     QCOMPARE(w.form->timer1().interval(), 50);
