@@ -116,8 +116,11 @@ public:
     // The build sheet's lines for the copied report: its title, quantities and warnings.
     QStringList buildSheetReport() const;
 
-    // Everything the user sets: the sliders, the construction and the sheet's choices.
+    // Everything the user sets: the sliders, the construction and the sheet's choices, the
+    // series lamination as the sheet shows it.
     DesignInputs designInputs() const;
+    // The same once the refresh has settled (a few runs at most), as a save must take them.
+    DesignInputs settledDesignInputs();
     // Puts every control where `inputs` says, running each one's handler as a user's move
     // would, then refreshes, so the window shows exactly that design.
     void applyDesignInputs(const DesignInputs& inputs);
@@ -141,6 +144,7 @@ private:
     void applyFonts();
     void rebuild(QLabel* label);
     void rebuild(std::initializer_list<QLabel*> labels); // in the order given
+    void settle(); // refreshes until a run changes nothing
     void putSlidersInStep();
     void limitPkSlider();
     void setPkMaximum(int limit);
