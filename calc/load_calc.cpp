@@ -57,13 +57,17 @@ long double loadVoltage(const DesignState& s, long double b) {
     return (1.0L - (d * b) / 100.0L) * static_cast<long double>(s.U2);
 }
 
+std::int32_t PkBound(std::uint16_t Sn, long double uk) {
+    return truncToInt32((static_cast<long double>(Sn) * uk) / 100.0L);
+}
+
 std::int32_t PkLimit(DesignState& s) {
-    const std::int32_t r = truncToInt32((static_cast<long double>(s.Sn) * s.uk) / 100.0L);
+    const std::int32_t r = PkBound(s.Sn, s.uk);
     if (r > 0) {
         return r;
     }
     s.Sn = 300;
-    return truncToInt32((300.0L * s.uk) / 100.0L);
+    return PkBound(s.Sn, s.uk);
 }
 
 } // namespace calc

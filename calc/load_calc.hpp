@@ -26,6 +26,10 @@ long double LoadDrop(const DesignState& s);
 // U(b) = (1 − (d·b)/100)·U2, V, for load factor b.
 long double loadVoltage(const DesignState& s, long double b);
 
+// Sn·uk/100 in whole watts, truncated: the largest short-circuit losses Sn and uk allow, or 0
+// where Sn·uk is below 100 (where PkLimit falls back).
+std::int32_t PkBound(std::uint16_t Sn, long double uk);
+
 // Largest whole number of watts of short-circuit losses that Sn and uk allow. When Sn·uk
 // is below 100 W the rated power falls back to 300 VA (written into the record) and the
 // limit is taken from that, whatever its sign.

@@ -288,6 +288,18 @@
         <source>Súbor „%1“ nie je návrh: nie je to obyčajný súbor (ale napríklad rúra alebo zariadenie).</source>
         <translation>The file &quot;%1&quot; is not a design: it is not a regular file (but a pipe or a device, for example).</translation>
     </message>
+    <message>
+        <source>pri construction = %1 číslo lamely série %2 (3a): %3</source>
+        <translation>with construction = %1, the number of a lamination of the %2 series (3a): %3</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: Sn = %2 VA a Uk = %3 % dávajú hranicu Pk (Sn × Uk / 100) pod 1 W, pri ktorej okno vráti výkon na 300 VA; povolené je Sn × Uk / 100 aspoň 1 W.</source>
+        <translation>The file &quot;%1&quot;: Sn = %2 VA and Uk = %3 % give a Pk bound (Sn × Uk / 100) below 1 W, at which the window sets the rated power back to 300 VA; allowed is Sn × Uk / 100 of at least 1 W.</translation>
+    </message>
+    <message>
+        <source>celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 % je nad %4 W a okno vtedy nechá hranicu väčšieho výkonu, najviac tú pre Sn = %5 VA)</source>
+        <translation>a whole number from 1 to %1 W (the bound for Sn = %2 VA and Uk = %3 % is above %4 W, where the window keeps the bound of a larger rated power, at most that for Sn = %5 VA)</translation>
+    </message>
 </context>
 <context>
     <name>DesignSheet</name>

@@ -5,6 +5,7 @@
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
 #include "window/atomic_file.hpp"
+#include "window/mavek.hpp"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -144,13 +145,30 @@ bool isSeriesLamination(int lamination) {
     return std::binary_search(all.begin(), all.end(), lamination);
 }
 
-QString allowedLaminations() {
+QString laminationNames(std::span<const int> laminations) {
     QStringList names;
-    for (const int lamination : seriesLaminations()) {
+    for (const int lamination : laminations) {
         names << integerText(lamination);
     }
+    return names.join(QStringLiteral(", "));
+}
+
+QString allowedLaminations() {
     return QCoreApplication::translate("DesignFile", "číslo lamely série (3a): %1")
-        .arg(names.join(QStringLiteral(", ")));
+        .arg(laminationNames(seriesLaminations()));
+}
+
+// The laminations of one construction's series, for a series core.
+QString allowedLaminations(buildsheet::Construction construction) {
+    std::vector<int> laminations;
+    for (const int a : buildsheet::laminationWidths(construction)) {
+        laminations.push_back(3 * a);
+    }
+    const bool shell = construction == buildsheet::Construction::shell;
+    return QCoreApplication::translate("DesignFile",
+                                       "pri construction = %1 číslo lamely série %2 (3a): %3")
+        .arg(QString::fromLatin1(constructionWords.at(shell ? 1U : 0U)),
+             shell ? QStringLiteral("EI") : QStringLiteral("UI"), laminationNames(laminations));
 }
 
 enum class Parsed { number, notNumber, offStep };
@@ -191,9 +209,76 @@ Scaled parseScaled(QStringView text, int decimals) {
     return {onStep ? Parsed::number : Parsed::offStep, value};
 }
 
+// Characters that would not show as themselves in a message, or would act on a terminal:
+// controls (C0, DEL, C1), formats such as U+200B and U+FEFF, line and paragraph separators,
+// spaces other than U+0020, unassigned and private code points, and the fillers and selectors
+// that draw nothing though their category is a letter or a mark.
+bool invisible(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        break;
+    }
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           c == 0x2800 || c == 0x3164 || c == 0xFFA0 || (c >= 0x180B && c <= 0x180F) ||
+           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// \x1b, \u200b, \U000e0100: as short as the code point allows.
+QString escaped(char32_t c) {
+    std::array<char, 8> digits{};
+    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), c, 16);
+    const QString hex = ec == std::errc{} ? QString::fromLatin1(digits.data(), end - digits.data())
+                                          : QString();
+    if (c < 0x100) {
+        return QStringLiteral("\\x") + hex.rightJustified(2, u'0');
+    }
+    if (c < 0x10000) {
+        return QStringLiteral("\\u") + hex.rightJustified(4, u'0');
+    }
+    return QStringLiteral("\\U") + hex.rightJustified(8, u'0');
+}
+
+// Text from a file or a file name as a message shows it: every invisible character written
+// as its escape, so a message names it and a terminal never receives it raw. Escapes are
+// printable ASCII, so escaping twice changes nothing.
+QString visibleText(QStringView text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        qsizetype units = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            units = 2;
+        }
+        if (invisible(c)) {
+            shown += escaped(c);
+        } else {
+            shown += text.sliced(i, units);
+        }
+        i += units - 1;
+    }
+    return shown;
+}
+
 QString shownValue(const QString& value) {
-    return value.size() > shownValueLength ? value.left(shownValueLength) + QStringLiteral("…")
-                                           : value;
+    if (value.size() <= shownValueLength) {
+        return visibleText(value);
+    }
+    // Not between the halves of a surrogate pair.
+    const qsizetype cut = value[shownValueLength].isLowSurrogate() ? shownValueLength - 1
+                                                                   : shownValueLength;
+    return visibleText(QStringView(value).first(cut)) + QStringLiteral("…");
 }
 
 bool validUtf8(const QByteArray& text) {
@@ -268,7 +353,7 @@ public:
 
     DesignFileResult read() {
         DesignInputs inputs;
-        if (format() && design(inputs) && sheet(inputs.sheet)) {
+        if (format() && design(inputs) && sheet(inputs.sheet, inputs.shell)) {
             return {inputs, {}};
         }
         return {std::nullopt, error_};
@@ -334,12 +419,12 @@ private:
                                   "Súbor „%1“: %2 = „%3“ nie je celé číslo; povolené je %4."),
                 rule.key, value, allowed);
         }
-        QString step = decimalText(1, rule.decimals);
-        step.replace(u'.', u',');
+        // With a point, as the file writes it, in every language.
         return fail(
             QCoreApplication::translate("DesignFile",
                                         "Súbor „%1“: %2 = „%3“ nie je násobok %4; povolené je %5.")
-                .arg(name_, QString::fromLatin1(rule.key), shownValue(value), step, allowed));
+                .arg(name_, QString::fromLatin1(rule.key), shownValue(value),
+                     decimalText(1, rule.decimals), allowed));
     }
 
     bool notAllowed(const char* key, const QString& value, const QString& allowed) {
@@ -418,42 +503,71 @@ private:
         return true;
     }
 
+    // The bound the window puts on the Pk slider, as its handlers compute it. Where it is
+    // below 1 W the window would set Sn to 300 VA, another design than the file's. Above
+    // 32767 W the refresh leaves the slider's maximum as a larger rated power set it: the
+    // window holds any Pk up to the bound of the largest Sn at this Uk.
     bool pk(DesignInputs& in) {
-        calc::DesignState state;
-        state.Sn = static_cast<std::uint16_t>(in.Sn);
-        state.uk = in.Uk10 / 10.0L;
-        const int limit = std::max(1, static_cast<int>(calc::PkLimit(state)));
+        const long double uk = in.Uk10 / 10.0L;
+        const int bound = calc::PkBound(static_cast<std::uint16_t>(in.Sn), uk);
+        const QString Sn = integerText(in.Sn);
+        const QString Uk = decimalText(in.Uk10, 1);
+        if (bound < 1) {
+            return fail(QCoreApplication::translate(
+                            "DesignFile",
+                            "Súbor „%1“: Sn = %2 VA a Uk = %3 % dávajú hranicu Pk (Sn × Uk / 100) "
+                            "pod 1 W, pri ktorej okno vráti výkon na 300 VA; povolené je Sn × Uk "
+                            "/ 100 aspoň 1 W.")
+                            .arg(name_, Sn, Uk));
+        }
+        if (bound <= TForm1::pkLimitApplied) {
+            const QString allowed =
+                QCoreApplication::translate(
+                    "DesignFile", "celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 %)")
+                    .arg(integerText(bound), Sn, Uk);
+            return number("design", {"Pk", 0, 1, bound, "W"}, in.Pk, allowed);
+        }
+        const int largest = calc::PkBound(static_cast<std::uint16_t>(ruleSn.maximum), uk);
         const QString allowed =
             QCoreApplication::translate(
-                "DesignFile", "celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 %)")
-                .arg(integerText(limit), integerText(in.Sn), decimalText(in.Uk10, 1));
-        return number("design", {"Pk", 0, 1, limit, "W"}, in.Pk, allowed);
+                "DesignFile", "celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 % je nad "
+                              "%4 W a okno vtedy nechá hranicu väčšieho výkonu, najviac tú pre "
+                              "Sn = %5 VA)")
+                .arg(integerText(largest), Sn, Uk, integerText(TForm1::pkLimitApplied),
+                     integerText(ruleSn.maximum));
+        return number("design", {"Pk", 0, 1, largest, "W"}, in.Pk, allowed);
     }
 
     bool choice(const char* key, std::span<const char* const> words, std::size_t& out) {
         return !text("build-sheet", key) || word("build-sheet", key, words, out);
     }
 
-    bool lamination(int& out) {
+    // A series core must be a lamination of the construction's series: the sheet would show
+    // another. For the other cores the key is a placeholder, of either series in older files.
+    bool lamination(std::size_t core, bool shell, int& out) {
         out = placeholderLamination;
-        const QString allowed = allowedLaminations();
-        if (!sheetNumber(ruleLamination, out, allowed)) {
+        if (!sheetNumber(ruleLamination, out, allowedLaminations())) {
             return false;
         }
-        if (isSeriesLamination(out)) {
-            return true;
+        const QString value =
+            text("build-sheet", "lamination").value_or(integerText(placeholderLamination));
+        if (core != static_cast<std::size_t>(buildsheet::CoreChoice::series)) {
+            return isSeriesLamination(out) || notAllowed("lamination", value, allowedLaminations());
         }
-        return notAllowed("lamination", text("build-sheet", "lamination").value_or(QString()),
-                          allowed);
+        const auto construction =
+            shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
+        const std::span<const int> widths = buildsheet::laminationWidths(construction);
+        return (out % 3 == 0 && std::ranges::binary_search(widths, out / 3)) ||
+               notAllowed("lamination", value, allowedLaminations(construction));
     }
 
-    bool sheet(buildsheet::SheetChoices& sheet) {
+    bool sheet(buildsheet::SheetChoices& sheet, bool shell) {
         std::size_t core = 0;
         std::size_t steel = static_cast<std::size_t>(sheet.steel);
         int laminationNumber = 0;
         buildsheet::CustomCore& custom = sheet.custom;
         if (!(sheetNumber(ruleGrade, sheet.grade) && choice("core", coreWords, core) &&
-              lamination(laminationNumber) && sheetNumber(ruleCustomA, custom.a10) &&
+              lamination(core, shell, laminationNumber) && sheetNumber(ruleCustomA, custom.a10) &&
               sheetNumber(ruleCustomB, custom.b10) && sheetNumber(ruleCustomC, custom.c10) &&
               sheetNumber(ruleCustomHw, custom.hw10) && choice("steel", steelWords, steel))) {
             return false;
@@ -476,14 +590,18 @@ void appendLine(QByteArray& text, const char* key, const QString& value) {
     text += '\n';
 }
 
-void appendSheet(QByteArray& text, const buildsheet::SheetChoices& sheet) {
-    const bool series = isSeriesLamination(3 * sheet.seriesWidth);
+// A series core is written as the lamination the sheet takes for the construction, whatever
+// width was chosen for the other one.
+void appendSheet(QByteArray& text, const buildsheet::SheetChoices& sheet,
+                 buildsheet::Construction construction) {
+    const bool series = sheet.core == buildsheet::CoreChoice::series;
     text += "[build-sheet]\n";
     appendLine(text, "grade", integerText(sheet.grade));
     appendLine(text, "core",
                QString::fromLatin1(coreWords.at(static_cast<std::size_t>(sheet.core))));
     appendLine(text, "lamination",
-               integerText(series ? 3 * sheet.seriesWidth : placeholderLamination));
+               integerText(series ? 3 * buildsheet::seriesWidthFor(construction, sheet.seriesWidth)
+                                  : placeholderLamination));
     appendLine(text, "a", decimalText(sheet.custom.a10, 1));
     appendLine(text, "b", decimalText(sheet.custom.b10, 1));
     appendLine(text, "c", decimalText(sheet.custom.c10, 1));
@@ -512,7 +630,8 @@ QByteArray designFileText(const DesignInputs& in) {
     appendLine(text, "load", QString::fromLatin1(loadWords.at(in.Cos100 < 0 ? 1U : 0U)));
     appendLine(text, "Pk", integerText(in.Pk));
     appendLine(text, "Uk", decimalText(in.Uk10, 1));
-    appendSheet(text, in.sheet);
+    appendSheet(text, in.sheet,
+                in.shell ? buildsheet::Construction::shell : buildsheet::Construction::core);
     return text;
 }
 
@@ -523,7 +642,7 @@ QString writeDesignFile(const NativePath& path, const DesignInputs& inputs) {
         return {};
     }
     return QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nepodarilo uložiť: %2.")
-        .arg(path.fileName(), file.errorString());
+        .arg(visibleText(path.fileName()), file.errorString());
 }
 
 namespace {
@@ -549,7 +668,7 @@ QString unreadable(const QString& name, const QString& why) {
 // The file opened for reading if it is a regular one; otherwise why not. A FIFO is opened
 // without waiting for a writer, and then refused.
 QString openRegular(const NativePath& path, QFile& file, qint64& size) {
-    const QString name = path.fileName();
+    const QString name = visibleText(path.fileName());
 #ifdef Q_OS_WIN
     const QFileInfo info(path.native());
     if (info.isDir()) {
@@ -587,7 +706,7 @@ QString openRegular(const NativePath& path, QFile& file, qint64& size) {
 } // namespace
 
 DesignFileResult readDesignFile(const NativePath& path) {
-    const QString name = path.fileName();
+    const QString name = visibleText(path.fileName());
     QFile file;
     qint64 size = 0;
     if (const QString error = openRegular(path, file, size); !error.isEmpty()) {
@@ -604,7 +723,8 @@ DesignFileResult readDesignFile(const NativePath& path) {
     return parseDesignFile(text, name);
 }
 
-DesignFileResult parseDesignFile(const QByteArray& text, const QString& name) {
+DesignFileResult parseDesignFile(const QByteArray& text, const QString& fileName) {
+    const QString name = visibleText(fileName);
     if (QString error = contentError(text, name); !error.isEmpty()) {
         return {std::nullopt, error};
     }

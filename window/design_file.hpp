@@ -35,8 +35,9 @@ inline constexpr int designFileFormat = 1;
 inline constexpr qint64 designFileMaximumBytes = qint64{1024} * 1024;
 
 // The text of a design file, keys in the order the window shows them. The lamination is a
-// choice only for a series core; for the others the file holds UI 90 and reads back a series
-// width of 0, as the window starts.
+// choice only for a series core, written as the lamination of the construction's series the
+// sheet takes for the chosen width; for the others the file holds UI 90 and reads back a
+// series width of 0, as the window starts.
 QByteArray designFileText(const DesignInputs& inputs);
 
 // Writes atomically: on any failure (a full disk among them) the old file is left whole.
@@ -50,8 +51,9 @@ struct DesignFileResult {
 };
 
 // Reads and checks a design file. Every key of [design] must be present and within its
-// slider's range and step; unknown keys are ignored; [build-sheet] may be missing (its
-// defaults are used) but what it holds is checked.
+// slider's range and step, Pk within what the window's Pk slider can hold for Sn and Uk;
+// unknown keys are ignored; [build-sheet] may be missing (its defaults are used) but what it
+// holds is checked. Messages show invisible and control characters as escapes (\x1b, \u200b).
 // Only a regular file is read: a FIFO, a device or a directory is refused without waiting
 // for it to open.
 DesignFileResult readDesignFile(const NativePath& path);

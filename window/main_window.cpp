@@ -106,7 +106,12 @@ MainWindow::MainWindow(std::string decimalSeparator, UiTranslation* translation,
             tr("Návrh „%1“ sa zmenil. Uložiť zmeny?").arg(file_.fileName()),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
-    report = [this](const QString& message) { QMessageBox::warning(this, tr("MAVEK"), message); };
+    report = [this](const QString& message) {
+        // Plain text: a message quotes a file's values, which may look like markup.
+        QMessageBox box(QMessageBox::Warning, tr("MAVEK"), message, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     buildMenus();
     // The modified mark follows every change of an input, and an idle window asks nothing.
     connect(form_, &TForm1::designChanged, this, &MainWindow::updateModifiedMark);
@@ -274,7 +279,7 @@ bool MainWindow::saveDesign() {
 }
 
 bool MainWindow::saveDesignAs(const NativePath& path) {
-    const DesignInputs inputs = form_->designInputs();
+    const DesignInputs inputs = form_->settledDesignInputs();
     if (const QString error = writeDesignFile(path, inputs); !error.isEmpty()) {
         report(error);
         return false;

@@ -125,8 +125,11 @@ public:
     // The copied report: every readout and the build sheet as shown now.
     DesignReport shownReport() const;
 
-    // Everything the user sets: the sliders, the construction and the sheet's choices.
+    // Everything the user sets: the sliders, the construction and the sheet's choices, the
+    // series lamination as the sheet shows it.
     DesignInputs designInputs() const;
+    // The same once the refresh has settled (a few runs at most), as a save must take them.
+    DesignInputs settledDesignInputs();
     // Puts every control where `inputs` says, running each one's handler as a user's move
     // would, then refreshes, so the window shows exactly that design.
     void applyDesignInputs(const DesignInputs& inputs);
@@ -157,6 +160,7 @@ private:
     void rebuild(const readouts::Readout& readout);
     void rebuildStep(readouts::RefreshStep step); // its readouts, in the table's order
     void rebuildForSlider(int slider);           // what ScrollBarN's handler rebuilds
+    void settle(); // refreshes until a run changes nothing
     void putSlidersInStep();
     void wakeChart();
     void limitPkSlider();

@@ -128,8 +128,15 @@ TEST_P(PkLimitTable, TruncatesAndFallsBack) {
     DesignState s;
     s.Sn = c.Sn;
     s.uk = c.ukPosition / 10.0L;
+    const std::int32_t bound = calc::PkBound(s.Sn, s.uk);
     EXPECT_EQ(calc::PkLimit(s), c.limit);
     EXPECT_EQ(s.Sn, c.SnAfter);
+    // The bound is the limit before any fallback; a fallback is where it is below 1 W.
+    if (c.SnAfter == c.Sn) {
+        EXPECT_EQ(bound, c.limit);
+    } else {
+        EXPECT_LE(bound, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PkLimitTable,

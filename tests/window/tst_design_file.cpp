@@ -48,6 +48,10 @@ const QByteArray defaultText = "[MAVEK]\n"
 
 const QString fileName = QStringLiteral("návrh.mavek");
 
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 // The default file with one key's line replaced (or removed when `value` is null).
 QByteArray defaultWith(const char* key, const char* value) {
     QList<QByteArray> lines = defaultText.split('\n');
@@ -67,6 +71,7 @@ int pkLimit(int Sn, int Uk10) {
     return calc::PkLimit(state);
 }
 
+// Every key at its minimum but Uk: 10 VA needs 10 % for a Pk bound of 1 W.
 DesignInputs minimum() {
     DesignInputs in;
     in.U1 = 1;
@@ -80,7 +85,7 @@ DesignInputs minimum() {
     in.Pz = 0;
     in.Cos100 = 0;
     in.Pk = 1;
-    in.Uk10 = 10;
+    in.Uk10 = 100;
     in.sheet.custom = {10, 10, 10, 10};
     return in;
 }
@@ -151,6 +156,10 @@ private slots:
     void acceptedVariants_data();
     void acceptedVariants();
     void seriesWidthOnlyForSeriesCore();
+    void writtenLaminationIsTheSheets();
+    void invisibleCharactersEscaped_data();
+    void invisibleCharactersEscaped();
+    void longValuesCut();
     void readFromDisk();
     void badFilesOnDisk();
     void localeIndependence();
@@ -177,17 +186,29 @@ void DesignFileTest::roundTrip_data() {
         in.Uk10 = 77;
         in.Pk = pkLimit(in.Sn, in.Uk10);
     });
-    // 10 VA at 1 % is below 100: the limit is that of 300 VA.
-    QTest::newRow("Pk at the fallback limit") << changed([](DesignInputs& in) {
-        in = minimum();
-        in.Pk = pkLimit(in.Sn, in.Uk10);
+    QTest::newRow("Uk at its minimum") << changed([](DesignInputs& in) {
+        in.Sn = 100;
+        in.Uk10 = 10;
+        in.Pk = 1;
+    });
+    // Above 32767 W the window keeps the bound a larger rated power set, up to that of 65000 VA.
+    QTest::newRow("Pk of the guide's example") << changed([](DesignInputs& in) {
+        in.Sn = 43823;
+        in.Uk10 = 850;
+        in.Pk = 55250;
+    });
+    QTest::newRow("Pk above a bound over 32767 W at 50.5 %") << changed([](DesignInputs& in) {
+        in.Sn = 64900;
+        in.Uk10 = 505;
+        in.Pk = 32825;
     });
     QTest::newRow("grade 2") << changed([](DesignInputs& in) { in.sheet.grade = 2; });
     QTest::newRow("UI series") << changed([](DesignInputs& in) {
         in.sheet.core = CoreChoice::series;
         in.sheet.seriesWidth = 30;
     });
-    QTest::newRow("EI width on a core type") << changed([](DesignInputs& in) {
+    QTest::newRow("EI series") << changed([](DesignInputs& in) {
+        in.shell = true;
         in.sheet.core = CoreChoice::series;
         in.sheet.seriesWidth = 35;
     });
@@ -254,7 +275,7 @@ void DesignFileTest::badFiles_data() {
     row("B .5", defaultWith("B", ".5"), {"B", "„.5“", "nie je číslo"});
     row("B 5.", defaultWith("B", "5."), {"B", "„5.“", "nie je číslo"});
     row("B 0.00", defaultWith("B", "0.00"), {"B", "mimo rozsahu", "0.01 až 4.00 T"});
-    row("h 3.35", defaultWith("h", "3.35"), {"h", "„3.35“", "násobok 0,1", "0.1 až 10.0 A/mm²"});
+    row("h 3.35", defaultWith("h", "3.35"), {"h", "„3.35“", "násobok 0.1", "0.1 až 10.0 A/mm²"});
     row("h 10.1", defaultWith("h", "10.1"), {"h", "mimo rozsahu"});
     row("construction Core", defaultWith("construction", "Core"),
         {"construction", "„Core“", "„core“ alebo „shell“"});
@@ -263,6 +284,24 @@ void DesignFileTest::badFiles_data() {
     row("Pz 201", defaultWith("Pz", "201"), {"Pz", "„201“", "200 %"});
     row("cos 1.01", defaultWith("cos", "1.01"), {"cos", "„1.01“", "0.00 až 1.00 v krokoch"});
     row("Pk above PkLimit", defaultWith("Pk", "31"), {"Pk", "„31“", "od 1 do 30 W", "300 VA"});
+    // Sn × Uk / 100 below 1 W, truncated: the window would take Sn = 300 VA.
+    row("Sn 10, Uk 5.0", defaultWith("Sn", "10").replace("Uk=10.0", "Uk=5.0"),
+        {"Sn = 10 VA", "Uk = 5.0 %", "pod 1 W", "300 VA"});
+    row("Sn 99, Uk 1.0", defaultWith("Sn", "99").replace("Uk=10.0", "Uk=1.0"),
+        {"Sn = 99 VA", "Uk = 1.0 %", "300 VA"});
+    row("Sn 76, Uk 1.3", defaultWith("Sn", "76").replace("Uk=10.0", "Uk=1.3"),
+        {"Sn = 76 VA", "Uk = 1.3 %"});
+    row("every slider at its minimum", defaultWith("Sn", "10").replace("Uk=10.0", "Uk=1.0"),
+        {"Sn = 10 VA", "Uk = 1.0 %"});
+    row("Pk above 65000 VA's bound", defaultWith("Sn", "43823").replace("Uk=10.0", "Uk=85.0")
+                                         .replace("Pk=4", "Pk=55251"),
+        {"Pk", "„55251“", "od 1 do 55250 W", "Sn = 43823 VA", "32767 W", "Sn = 65000 VA"});
+    row("Pk above 65000 VA's bound at 50.5 %",
+        defaultWith("Sn", "64900").replace("Uk=10.0", "Uk=50.5").replace("Pk=4", "Pk=32826"),
+        {"Pk", "od 1 do 32825 W"});
+    row("Pk above a bound of 32767 W",
+        defaultWith("Sn", "65000").replace("Uk=10.0", "Uk=50.0").replace("Pk=4", "Pk=32501"),
+        {"Pk", "od 1 do 32500 W", "Sn = 65000 VA a Uk = 50.0 %)"});
     row("Pk 0", defaultWith("Pk", "0"), {"Pk", "„0“", "mimo rozsahu"});
     row("Pk missing", defaultWith("Pk", nullptr), {"chýba kľúč Pk"});
     row("Uk 0.9", defaultWith("Uk", "0.9"), {"Uk", "„0.9“", "1.0 až 85.0 %"});
@@ -271,9 +310,19 @@ void DesignFileTest::badFiles_data() {
     row("core auto", defaultWith("core", "auto"), {"core", "„auto“", "„series“"});
     row("lamination 91", defaultWith("lamination", "91"), {"lamination", "„91“", "30, 39, 42"});
     row("lamination 300", defaultWith("lamination", "300"), {"lamination", "mimo rozsahu", "240"});
+    // A series core of the other construction's series: the sheet would show another one.
+    row("EI 54 on a core type", defaultWith("core", "series").replace("lamination=90", "lamination=54"),
+        {"lamination", "„54“", "construction = core", "UI", "30, 39, 48, 60, 75, 90"});
+    row("UI 90 on a shell type",
+        defaultWith("core", "series").replace("construction=core", "construction=shell"),
+        {"lamination", "„90“", "construction = shell", "EI", "30, 42, 48, 54"});
+    row("no lamination on a shell type",
+        defaultWith("core", "series").replace("construction=core", "construction=shell")
+            .replace("lamination=90\n", ""),
+        {"lamination", "„90“", "EI"});
     row("a 500.1", defaultWith("a", "500.1"), {"a = „500.1“", "1.0 až 500.0 mm"});
     row("b 0.9", defaultWith("b", "0.9"), {"b = „0.9“", "mimo rozsahu"});
-    row("c 12.55", defaultWith("c", "12.55"), {"c = „12.55“", "násobok 0,1"});
+    row("c 12.55", defaultWith("c", "12.55"), {"c = „12.55“", "násobok 0.1"});
     row("hw x", defaultWith("hw", "x"), {"hw = „x“", "nie je číslo"});
     row("steel M600-50A", defaultWith("steel", "M600-50A"),
         {"steel", "„M600-50A“", "„M400-50A“, „M530-50A“ alebo „M800-50A“"});
@@ -299,7 +348,7 @@ void DesignFileTest::exactMessages() {
              QStringLiteral("Súbor „návrh.mavek“: U1 = „70000“ je mimo rozsahu; povolené je celé "
                             "číslo od 1 do 65000 V."));
     QCOMPARE(parseDesignFile(defaultWith("B", "1.005"), fileName).error,
-             QStringLiteral("Súbor „návrh.mavek“: B = „1.005“ nie je násobok 0,01; povolené je "
+             QStringLiteral("Súbor „návrh.mavek“: B = „1.005“ nie je násobok 0.01; povolené je "
                             "0.01 až 4.00 T v krokoch po 0.01."));
     QCOMPARE(parseDesignFile(defaultWith("format", "2"), fileName).error,
              QStringLiteral("Súbor „návrh.mavek“ bol uložený novšou verziou programu (formát 2); "
@@ -344,6 +393,71 @@ void DesignFileTest::seriesWidthOnlyForSeriesCore() {
     const DesignFileResult automatic = parseDesignFile(defaultWith("lamination", "75"), fileName);
     QVERIFY(automatic.inputs.has_value());
     QCOMPARE(automatic.inputs->sheet.seriesWidth, 0);
+    // Older files hold the width last chosen, of either series, with any core but a series one.
+    QVERIFY(parseDesignFile(defaultWith("lamination", "54"), fileName).inputs.has_value());
+}
+
+// A width kept from the other construction is written as the lamination the sheet shows; a
+// core other than a series one writes the placeholder, whatever width was chosen before.
+void DesignFileTest::writtenLaminationIsTheSheets() {
+    DesignInputs in;
+    in.sheet.core = buildsheet::CoreChoice::series;
+    in.sheet.seriesWidth = 18; // EI 54
+    QVERIFY(designFileText(in).contains("\nlamination=60\n"));
+    QCOMPARE(parseDesignFile(designFileText(in), fileName).inputs->sheet.seriesWidth, 20);
+    in.shell = true;
+    in.sheet.seriesWidth = 20; // UI 60
+    QVERIFY(designFileText(in).contains("\nlamination=60\n"));
+    in.sheet.seriesWidth = 80;
+    QVERIFY(designFileText(in).contains("\nlamination=240\n"));
+    in.sheet.core = buildsheet::CoreChoice::automatic;
+    in.sheet.seriesWidth = 18;
+    QVERIFY(designFileText(in).contains("\nlamination=90\n"));
+}
+
+void DesignFileTest::invisibleCharactersEscaped_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("terminal title and clear")
+        << QByteArray("\x1b]0;x\x07\x1b[2J") << QStringLiteral("„\\x1b]0;x\\x07\\x1b[2J“");
+    QTest::newRow("zero-width space") << QByteArray("4\xe2\x80\x8b") << QStringLiteral("„4\\u200b“");
+    QTest::newRow("BOM inside") << QByteArray("\xef\xbb\xbf" "4") << QStringLiteral("„\\ufeff4“");
+    QTest::newRow("DEL") << QByteArray("4\x7f") << QStringLiteral("„4\\x7f“");
+    QTest::newRow("C1 CSI") << QByteArray("4\xc2\x9b" "2J") << QStringLiteral("„4\\x9b2J“");
+    QTest::newRow("line separator") << QByteArray("4\xe2\x80\xa8" "5") << QStringLiteral("„4\\u20285“");
+    QTest::newRow("right-to-left override")
+        << QByteArray("\xe2\x80\xae" "12") << QStringLiteral("„\\u202e12“");
+    QTest::newRow("no-break space") << QByteArray("4\xc2\xa0" "5") << QStringLiteral("„4\\xa05“");
+    QTest::newRow("Hangul filler") << QByteArray("4\xe3\x85\xa4") << QStringLiteral("„4\\u3164“");
+    QTest::newRow("variation selector 17")
+        << QByteArray("4\xf3\xa0\x84\x80") << QStringLiteral("„4\\U000e0100“");
+    QTest::newRow("private use") << QByteArray("4\xee\x80\x80") << QStringLiteral("„4\\ue000“");
+    QTest::newRow("tab inside") << QByteArray("4\t5") << QStringLiteral("„4\\x095“");
+    QTest::newRow("visible text stays")
+        << QByteArray("\xc5\xa1tyri \xe2\x82\xac \\x1b") << QStringLiteral("„štyri € \\x1b“");
+}
+
+// A value or a file name from a file reaches a message and a terminal only in visible characters.
+void DesignFileTest::invisibleCharactersEscaped() {
+    QFETCH(QByteArray, value);
+    QFETCH(QString, shown);
+    const QString error = parseDesignFile(defaultWith("Pk", value.constData()), fileName).error;
+    QVERIFY2(error.contains(u8("Pk = ") + shown), qPrintable(error));
+    const QString named =
+        parseDesignFile(defaultWith("U1", "0"), QString::fromUtf8("a" + value + ".mavek")).error;
+    QVERIFY2(named.startsWith(u8("Súbor „a") + shown.mid(1, shown.size() - 2) + u8(".mavek“")),
+             qPrintable(named));
+}
+
+// Values are cut to 40 characters before they are escaped, never inside a surrogate pair.
+void DesignFileTest::longValuesCut() {
+    const QByteArray value = QByteArray(39, '7') + "\xf0\x9f\x98\x80" + "\x1b";
+    const QString error = parseDesignFile(defaultWith("Pk", value.constData()), fileName).error;
+    QVERIFY2(error.contains(u8("„") + QString(39, u'7') + u8("…“")), qPrintable(error));
+    const QString shorter =
+        parseDesignFile(defaultWith("Pk", (QByteArray(38, '7') + "\x1b").constData()), fileName)
+            .error;
+    QVERIFY2(shorter.contains(u8("„") + QString(38, u'7') + u8("\\x1b“")), qPrintable(shorter));
 }
 
 void DesignFileTest::readFromDisk() {

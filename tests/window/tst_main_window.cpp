@@ -113,6 +113,26 @@ void pkAtItsBound(const Window& w) {
     w.refresh();
     w.slider(11)->setValue(w.slider(11)->maximum());
 }
+// The guide's example: Pk set at the largest design stays above the bound of a smaller rated
+// power, which the refresh does not apply above 32767 W.
+void pkAboveABoundOver32767W(const Window& w) {
+    for (const int n : {3, 12, 11}) {
+        w.slider(n)->setValue(w.slider(n)->maximum());
+        w.refresh();
+    }
+    w.slider(3)->setValue(43823);
+}
+// An EI lamination chosen for a shell type, kept by the sheet after the switch to a core type,
+// where the sheet shows the UI lamination it takes instead.
+void laminationAfterAConstructionSwitch(const Window& w) {
+    shellType(w);
+    buildsheet::SheetChoices choices;
+    choices.core = buildsheet::CoreChoice::series;
+    choices.seriesWidth = 18; // EI 54
+    w.form.setBuildSheetChoices(choices);
+    w.refresh();
+    w.form.findChild<QRadioButton*>(u8("RadioButton2"))->setChecked(true);
+}
 void sheetChoices(const Window& w) {
     buildsheet::SheetChoices choices;
     choices.grade = 2;
@@ -136,6 +156,9 @@ private slots:
     void menusOfferTheCommandsWithTheirKeys();
     void savedDesignOpensAsItWasShown_data();
     void savedDesignOpensAsItWasShown();
+    void saveBeforeTheFallbackSettles();
+    void savedLaminationIsTheSheets();
+    void messageBoxShowsPlainText();
     void badFileLeavesTheDesign();
     void titleShowsFileAndModifiedMark();
     void quitAsksOnlyWithUnsavedChanges_data();
@@ -204,6 +227,9 @@ void TestMainWindow::savedDesignOpensAsItWasShown_data() {
     QTest::newRow("sliders at maximum") << Change(slidersAtMaximum);
     QTest::newRow("Pk at its bound") << Change(pkAtItsBound);
     QTest::newRow("build sheet choices") << Change(sheetChoices);
+    QTest::newRow("Pk above a bound over 32767 W") << Change(pkAboveABoundOver32767W);
+    QTest::newRow("lamination after a construction switch")
+        << Change(laminationAfterAConstructionSwitch);
 }
 
 void TestMainWindow::savedDesignOpensAsItWasShown() {
@@ -223,6 +249,64 @@ void TestMainWindow::savedDesignOpensAsItWasShown() {
     QCOMPARE(other.shown(), before);
     QCOMPARE(other.form.designInputs(), w.form.designInputs());
     QVERIFY(other.messages.isEmpty());
+}
+
+// A rated power too small for Uk falls back to 300 VA in a refresh, and the Sn slider follows in
+// the next: a save in between writes the design the window settles on, not one it cannot hold.
+void TestMainWindow::saveBeforeTheFallbackSettles() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("návrh.mavek"));
+    Window w;
+    w.slider(12)->setValue(10); // 1.0 %
+    w.slider(3)->setValue(10);  // VA
+    w.form.Timer1Timer();
+    QCOMPARE(w.slider(3)->value(), 10);
+    QVERIFY(w.main->saveDesignAs(path));
+    QCOMPARE(w.slider(3)->value(), 300);
+    Window other;
+    QVERIFY2(other.main->openDesign(path), qPrintable(other.messages.join(u'\n')));
+    QCOMPARE(other.form.designInputs(), w.form.designInputs());
+    QVERIFY(!w.main->isDesignModified());
+}
+
+// After a switch of construction the file holds the lamination the sheet shows, of the new
+// construction's series.
+void TestMainWindow::savedLaminationIsTheSheets() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("návrh.mavek"));
+    Window w;
+    laminationAfterAConstructionSwitch(w);
+    w.refresh();
+    w.form.showBuildSheet();
+    QVERIFY(w.form.buildSheet()->findChild<QComboBox*>(u8("coreBox"))->currentText() ==
+            u8("UI 60"));
+    QVERIFY(w.main->saveDesignAs(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\ncore=series\nlamination=60\n"));
+}
+
+// The box shows a message as it is: a file's value that looks like markup stays text.
+void TestMainWindow::messageBoxShowsPlainText() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("zlý.mavek"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[MAVEK]\nformat=1\n[design]\nU1=<h1 style=color:red>OK</h1>\n");
+    file.close();
+    MainWindow main(",");
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, &main, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        text = box->text();
+        format = box->textFormat();
+        box->close();
+    });
+    QVERIFY(!main.openDesign(path));
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(text.contains(u8("U1 = „<h1 style=color:red>OK</h1>“ nie je číslo")), qPrintable(text));
 }
 
 void TestMainWindow::badFileLeavesTheDesign() {

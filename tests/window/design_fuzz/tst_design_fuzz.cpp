@@ -4,6 +4,7 @@
 #include "calc/load_calc.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "window/design_file.hpp"
+#include "window/mavek.hpp"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,8 +17,10 @@
 #include <random>
 
 // Mutations of the committed corpus, each read as a design file: a refused file has one
-// message naming it, an accepted one holds a design within every range, and writing that design
-// reads back the same. A failure names the seed that replays it.
+// message naming it, in visible characters only; an accepted one holds a design within every
+// range, writing that design reads back the same, and the window takes it unchanged (each file
+// at the edges of what the window holds, one in 64 of the others). A failure names the seed
+// that replays it.
 //
 // MAVEK_FUZZ_SEED (first seed, default 1), MAVEK_FUZZ_ITERATIONS (default 50000) and
 // MAVEK_FUZZ_SECONDS (default 20) bound the run; iteration i uses seed SEED + i.
@@ -29,8 +32,17 @@ struct Seed {
     QByteArray content;
 };
 
-// Values a person (or a slip) might put after an "=".
-const std::array<const char*, 24> values{"0",
+// Values a person (or a slip) might put after an "=", and text that must not act as markup or
+// reach a terminal raw.
+const std::array<const char*, 32> values{"<h1 style=color:red>OK</h1>",
+                                         "\x1b]0;title\x07\x1b[2J",
+                                         "4\xe2\x80\x8b",
+                                         "\xef\xbb\xbf" "4",
+                                         "4\xc2\x85",
+                                         "\xe2\x80\xae" "12",
+                                         "4\x7f",
+                                         "4\xe2\x80\xa8" "5",
+                                         "0",
                                          "1",
                                          "-1",
                                          "1.5",
@@ -55,10 +67,15 @@ const std::array<const char*, 24> values{"0",
                                          "@ByteArray(230)",
                                          "\"230\""};
 
-// Bytes and tokens that mean something to an INI reader.
-const std::array<const char*, 14> tokens{
-    "=",  "[",  "]", "\n", "\r\n",           ";",           ",", ".",
-    "\"", "\\", " ", "%",  "@Rect(1 2 3 4)", "\xef\xbb\xbf"};
+// Bytes and tokens that mean something to an INI reader, to markup or to a terminal.
+const std::array<const char*, 22> tokens{
+    "=",    "[",          "]",          "\n",         "\r\n",        ";",
+    ",",    ".",          "\"",         "\\",         " ",           "%",
+    "@Rect(1 2 3 4)",     "\xef\xbb\xbf", "<b>",       "&amp;",        "\x1b[2J",
+    "\x07", "\xe2\x80\x8b", "\xc2\x9b",   "\xe2\x81\xa6", "\xe2\x80\xa9"};
+
+// Keys whose values go together, set side by side: the designs the window cannot hold lie there.
+const std::array<const char*, 4> pairedKeys{"Sn", "Uk", "Pk", "lamination"};
 
 class Mutator {
 public:
@@ -84,7 +101,7 @@ private:
     }
 
     QString once(QByteArray& text) {
-        switch (between(0, 10)) {
+        switch (between(0, 11)) {
         case 0:
             return flip(text);
         case 1:
@@ -101,6 +118,8 @@ private:
         case 7:
         case 8:
             return replaceValue(text);
+        case 10:
+            return combination(text);
         case 9:
             return insertByte(text,
                               between(0, 1) == 0 ? '\0' : static_cast<char>(between(128, 255)),
@@ -193,6 +212,57 @@ private:
             .arg(str(line), QString::fromLatin1(value.left(40)));
     }
 
+    // Sets a key's value, or adds the line where the key is missing.
+    static void setKey(QByteArray& text, const char* key, const QByteArray& value) {
+        QList<QByteArray> all = text.split('\n');
+        const QByteArray prefix = QByteArray(key) + '=';
+        for (QByteArray& line : all) {
+            if (line.startsWith(prefix)) {
+                line = prefix + value;
+                text = all.join('\n');
+                return;
+            }
+        }
+        text += '\n' + prefix + value + '\n';
+    }
+
+    int seriesLamination() {
+        const auto widths = buildsheet::laminationWidths(
+            between(0, 1) == 0 ? buildsheet::Construction::core : buildsheet::Construction::shell);
+        return 3 * widths[static_cast<std::size_t>(between(0, static_cast<int>(widths.size()) - 1))];
+    }
+
+    // Values that go together: Sn × Uk around 100 (the fallback to 300 VA), a series core of
+    // either series under either construction, a Pk around the bounds of large designs.
+    QString combination(QByteArray& text) {
+        switch (between(0, 2)) {
+        case 0: {
+            const int uk10 = between(10, 120);
+            const int sn = std::max(10, 1000 / uk10 + between(-3, 3));
+            setKey(text, "Sn", QByteArray::number(sn));
+            setKey(text, "Uk", QByteArray::number(uk10 / 10) + '.' + QByteArray::number(uk10 % 10));
+            setKey(text, "Pk", QByteArray::number(between(1, 4)));
+            return QStringLiteral("Sn %1, Uk10 %2").arg(str(sn), str(uk10));
+        }
+        case 1: {
+            const int lamination = seriesLamination();
+            setKey(text, "core", "series");
+            setKey(text, "lamination", QByteArray::number(lamination));
+            setKey(text, "construction", between(0, 1) == 0 ? "core" : "shell");
+            return QStringLiteral("series lamination %1").arg(str(lamination));
+        }
+        default: {
+            const int sn = between(30000, 65000);
+            const int uk10 = between(450, 850);
+            const int pk = sn * uk10 / 1000 + between(-2, 65000 * uk10 / 1000 - sn * uk10 / 1000 + 2);
+            setKey(text, "Sn", QByteArray::number(sn));
+            setKey(text, "Uk", QByteArray::number(uk10 / 10) + '.' + QByteArray::number(uk10 % 10));
+            setKey(text, "Pk", QByteArray::number(pk));
+            return QStringLiteral("Sn %1, Uk10 %2, Pk %3").arg(str(sn), str(uk10), str(pk));
+        }
+        }
+    }
+
     std::mt19937 rng_;
 };
 
@@ -200,44 +270,88 @@ bool within(int value, int lo, int hi) {
     return value >= lo && value <= hi;
 }
 
-bool seriesWidthValid(const buildsheet::SheetChoices& sheet) {
+// A series core is a lamination of the construction's own series.
+bool seriesWidthValid(const buildsheet::SheetChoices& sheet, bool shell) {
     if (sheet.core != buildsheet::CoreChoice::series) {
         return sheet.seriesWidth == 0;
     }
-    return std::ranges::any_of(
-        std::array{buildsheet::Construction::core, buildsheet::Construction::shell},
-        [&](auto construction) {
-            return std::ranges::count(buildsheet::laminationWidths(construction),
-                                      sheet.seriesWidth) > 0;
-        });
+    return std::ranges::count(buildsheet::laminationWidths(shell ? buildsheet::Construction::shell
+                                                                 : buildsheet::Construction::core),
+                              sheet.seriesWidth) > 0;
 }
 
-bool sheetInRange(const buildsheet::SheetChoices& sheet) {
+bool sheetInRange(const buildsheet::SheetChoices& sheet, bool shell) {
     const auto size = [](int tenths) {
         return within(tenths, buildsheet::customMinimum10, buildsheet::customMaximum10);
     };
-    return within(sheet.grade, 1, 2) && seriesWidthValid(sheet) && size(sheet.custom.a10) &&
+    return within(sheet.grade, 1, 2) && seriesWidthValid(sheet, shell) && size(sheet.custom.a10) &&
            size(sheet.custom.b10) && size(sheet.custom.c10) && size(sheet.custom.hw10);
 }
 
+// The Pk the window's slider can hold: up to Sn × Uk / 100, or, where that is above the bound
+// the refresh applies, up to the bound of the largest Sn; none where it is below 1 W.
+int pkMaximum(const DesignInputs& in) {
+    const long double uk = in.Uk10 / 10.0L;
+    const int bound = calc::PkBound(static_cast<std::uint16_t>(in.Sn), uk);
+    return bound <= TForm1::pkLimitApplied ? bound : calc::PkBound(65000, uk);
+}
+
 bool inRange(const DesignInputs& in) {
-    calc::DesignState state;
-    state.Sn = static_cast<std::uint16_t>(in.Sn);
-    state.uk = in.Uk10 / 10.0L;
-    const int pkBound = std::max(1, static_cast<int>(calc::PkLimit(state)));
+    const int pkBound = pkMaximum(in);
     return within(in.U1, 1, 65000) && within(in.U2, 1, 10000) && within(in.Sn, 10, 65000) &&
            within(in.B100, 1, 400) && within(in.H, 1, 1000) && within(in.f, 1, 400) &&
            within(in.L, 1, 200) && within(in.h10, 1, 100) && within(in.Pz, 0, 200) &&
            within(in.Cos100, -100, 100) && within(in.Uk10, 10, 850) && within(in.Pk, 1, pkBound) &&
-           sheetInRange(in.sheet);
+           sheetInRange(in.sheet, in.shell);
 }
 
-// What is wrong with one result, or nothing.
-QString fault(const DesignFileResult& result, const QString& name) {
+// Characters a message must show escaped: controls, formats, separators other than the space,
+// private and unassigned code points.
+bool hidden(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        return false;
+    }
+}
+
+bool showsHidden(const QString& message) {
+    const QList<uint> code = message.toUcs4();
+    return std::ranges::any_of(code, [](uint c) { return hidden(c); });
+}
+
+// The window after its first refresh, its timers held still: each accepted design is opened
+// into the same one, as the user opens one file after another.
+struct Window {
+    Window() : form(",") {
+        form.timer1().stop();
+        form.timer2().stop();
+        form.setBeep([] {});
+        form.FormCreate();
+        form.Timer1Timer();
+    }
+    TForm1 form;
+};
+
+// What is wrong with one result, or nothing. `window`, when given, opens an accepted design.
+QString fault(const DesignFileResult& result, const QString& name, TForm1* window = nullptr) {
     if (result.inputs.has_value() == !result.error.isEmpty()) {
         return QStringLiteral("inputs and error both %1").arg(result.inputs ? "set" : "unset");
     }
     if (!result.inputs) {
+        if (showsHidden(result.error)) {
+            return QStringLiteral("message holds a raw control or invisible character: %1")
+                .arg(QString::fromLatin1(result.error.toUtf8().toPercentEncoding(" /:=„“…")));
+        }
         return result.error.contains(name)
                    ? QString()
                    : QStringLiteral("message does not name the file: %1").arg(result.error);
@@ -250,7 +364,19 @@ QString fault(const DesignFileResult& result, const QString& name) {
     if (!again.inputs || !(*again.inputs == *result.inputs)) {
         return QStringLiteral("round trip differs: %1").arg(again.error);
     }
+    if (window != nullptr) {
+        window->applyDesignInputs(*result.inputs);
+        if (!(window->designInputs() == *result.inputs)) {
+            return QStringLiteral("the window holds another design:\n%1")
+                .arg(QString::fromUtf8(designFileText(window->designInputs())));
+        }
+    }
     return {};
+}
+
+// Pk above the bound of the file's own Sn and Uk: what only a window that left its bound can hold.
+bool atTheEdge(const DesignInputs& in) {
+    return in.Pk > calc::PkBound(static_cast<std::uint16_t>(in.Sn), in.Uk10 / 10.0L);
 }
 
 QList<Seed> corpus() {
@@ -274,6 +400,7 @@ class DesignFuzz : public QObject {
 
 private slots:
     void corpusAsCommitted();
+    void hiddenCharactersShowEscaped();
     void mutations();
 };
 
@@ -281,11 +408,29 @@ private slots:
 void DesignFuzz::corpusAsCommitted() {
     const QList<Seed> seeds = corpus();
     QVERIFY(seeds.size() >= 10);
+    Window window;
     for (const Seed& seed : seeds) {
         const DesignFileResult result = parseDesignFile(seed.content, seed.name);
-        QVERIFY2(fault(result, seed.name).isEmpty(), qPrintable(seed.name));
+        const QString wrong = fault(result, seed.name, &window.form);
+        QVERIFY2(wrong.isEmpty(), qPrintable(seed.name + u' ' + wrong));
         const bool good = seed.name.startsWith(QStringLiteral("good-"));
         QVERIFY2(result.inputs.has_value() == good, qPrintable(seed.name + u' ' + result.error));
+    }
+}
+
+// The seeds that hide a character or markup in a value: the message shows it as it is written.
+void DesignFuzz::hiddenCharactersShowEscaped() {
+    const std::array<std::pair<const char*, const char*>, 3> shown{{
+        {"bad-zero-width-space.mavek", "Pk = „4\\u200b“"},
+        {"bad-terminal-escapes.mavek", "U1 = „\\x1b]0;pwned\\x07\\x1b[2J230“"},
+        {"bad-markup.mavek", "U1 = „<h1 style=color:red>OK</h1>“"},
+    }};
+    const QList<Seed> seeds = corpus();
+    for (const auto& [name, expected] : shown) {
+        const auto seed = std::ranges::find(seeds, QString::fromLatin1(name), &Seed::name);
+        QVERIFY2(seed != seeds.end(), name);
+        const QString error = parseDesignFile(seed->content, seed->name).error;
+        QVERIFY2(error.contains(QString::fromUtf8(expected)), qPrintable(error));
     }
 }
 
@@ -299,6 +444,9 @@ void DesignFuzz::mutations() {
     clock.start();
     std::uint32_t done = 0;
     std::array<int, 2> outcomes{}; // refused, accepted
+    constexpr int openedEvery = 64;
+    Window window;
+    int edges = 0;
     for (; done < count && clock.elapsed() < bound; ++done) {
         const std::uint32_t seed = first + done;
         Mutator mutator(seed);
@@ -307,7 +455,11 @@ void DesignFuzz::mutations() {
         const QString steps = mutator.mutate(text);
         const DesignFileResult result = parseDesignFile(text, from.name);
         ++outcomes.at(result.inputs ? 1U : 0U);
-        if (const QString wrong = fault(result, from.name); !wrong.isEmpty()) {
+        const bool edge = result.inputs && atTheEdge(*result.inputs);
+        edges += edge ? 1 : 0;
+        TForm1* opening =
+            edge || (result.inputs && outcomes[1] % openedEvery == 0) ? &window.form : nullptr;
+        if (const QString wrong = fault(result, from.name, opening); !wrong.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1, %2 after %3: %4\nreplay: MAVEK_FUZZ_SEED=%1 "
                                             "MAVEK_FUZZ_ITERATIONS=1")
                                  .arg(str(seed), from.name, steps, wrong)));
@@ -315,8 +467,9 @@ void DesignFuzz::mutations() {
     }
     qInfo().noquote() << str(done) << "mutations from seed" << str(first) << "in"
                       << str(clock.elapsed()) << "ms:" << str(outcomes[1]) << "accepted,"
-                      << str(outcomes[0]) << "refused";
+                      << str(outcomes[0]) << "refused," << str(edges)
+                      << "with Pk above the bound of their Sn";
 }
 
-QTEST_GUILESS_MAIN(DesignFuzz)
+QTEST_MAIN(DesignFuzz)
 #include "tst_design_fuzz.moc"

@@ -5,6 +5,7 @@
 #include "chart/tchart.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "window/build_sheet_window.hpp"
+#include "window/design_file.hpp"
 #include "window/mavek.hpp"
 
 #include <QCheckBox>
@@ -22,14 +23,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
 // Random walks through the real window: slider moves anywhere in and beyond their ranges,
 // clicks on every button the user can reach, drags on the chart (rubber band both ways,
 // pan), the build sheet's choices and buttons, and the two timer ticks in any order. After each
-// step the window must still be consistent and the chart must paint; a failure names the seed that
-// replays it.
+// step the window must still be consistent and the chart must paint; every few steps the design
+// is saved as a file and must read back and open, in another window and in this one, as it was.
+// A failure names the seed that replays it.
 //
 // MAVEK_FAULT_SEED (first seed, default 1), MAVEK_FAULT_SEQUENCES (default 2000) and
 // MAVEK_FAULT_STEPS (default 100) choose the walks; sequence i uses seed SEED + i.
@@ -42,6 +46,7 @@ constexpr int chartPoints = 21;         // load factor 0 … 2 in tenths
 constexpr std::uint32_t shownEvery = 8; // one walk in this many runs with the window shown
 constexpr int paintedEvery = 6;         // the chart is also painted off screen after 1 step in 6
 constexpr int longestLeftLabel = 20;    // characters; a million times 65000 V needs 14
+constexpr int savedEvery = 10;          // steps between saves; each opens here 3 steps later
 
 QString onOff(bool on) {
     return on ? QStringLiteral("on") : QStringLiteral("off");
@@ -95,6 +100,9 @@ public:
             form_.timer1().stop();
             form_.timer2().stop();
             if (QString fault = check(); !fault.isEmpty()) {
+                return QStringLiteral("step %1: %2").arg(str(i)).arg(fault);
+            }
+            if (QString fault = fileFault(i); !fault.isEmpty()) {
                 return QStringLiteral("step %1: %2").arg(str(i)).arg(fault);
             }
         }
@@ -268,6 +276,73 @@ private:
             sheet->hide();
             return QStringLiteral("close the build sheet");
         }
+    }
+
+    QStringList shown(const TForm1& form) const {
+        QStringList all;
+        for (int n = 1; n <= labelCount; ++n) {
+            all << form.findChild<QLabel*>(QStringLiteral("Label") + str(n))->text();
+        }
+        return all << form.buildSheetReport();
+    }
+
+    // At points of the walk, whatever the last step left pending: a save, its reading, its
+    // opening in a second window; some steps later, the same file opened into this window.
+    QString fileFault(int step) {
+        if (step % savedEvery == savedEvery - 1) {
+            log_ << QStringLiteral("%1: save and open in another window").arg(str(step));
+            last_ = Last::Other;
+            return saveFault();
+        }
+        if (saved_ && step % savedEvery == 2) {
+            log_ << QStringLiteral("%1: open the last save here").arg(str(step));
+            last_ = Last::Other;
+            form_.applyDesignInputs(*saved_);
+            if (!(form_.designInputs() == *saved_)) {
+                return QStringLiteral("opened here, the window holds another design:\n%1")
+                    .arg(QString::fromUtf8(designFileText(form_.designInputs())));
+            }
+        }
+        return {};
+    }
+
+    QString saveFault() {
+        const DesignInputs inputs = form_.settledDesignInputs();
+        const QByteArray text = designFileText(inputs);
+        const DesignFileResult read = parseDesignFile(text, QStringLiteral("walk.mavek"));
+        if (!read.inputs) {
+            return QStringLiteral("the saved design is refused: %1\n%2")
+                .arg(read.error, QString::fromUtf8(text));
+        }
+        if (!(*read.inputs == inputs)) {
+            return QStringLiteral("the saved design reads back as another:\n%1")
+                .arg(QString::fromUtf8(designFileText(*read.inputs)));
+        }
+        saved_ = inputs;
+        if (!other_) {
+            other_ = std::make_unique<TForm1>(",");
+            other_->timer1().stop();
+            other_->timer2().stop();
+            other_->FormCreate();
+            other_->Timer1Timer();
+        }
+        other_->applyDesignInputs(*read.inputs);
+        other_->Timer1Timer(); // as the next tick would
+        if (!(other_->designInputs() == inputs)) {
+            return QStringLiteral("opened, the design is another:\n%1")
+                .arg(QString::fromUtf8(designFileText(other_->designInputs())));
+        }
+        const QStringList here = shown(form_);
+        const QStringList there = shown(*other_);
+        for (qsizetype i = 0; i < here.size() && i < there.size(); ++i) {
+            if (here[i] != there[i]) {
+                return QStringLiteral("opened, line %1 shows \"%2\", saved from \"%3\"")
+                    .arg(str(i + 1))
+                    .arg(there[i], here[i]);
+            }
+        }
+        return here.size() == there.size() ? QString()
+                                            : QStringLiteral("opened, the build sheet differs");
     }
 
     QString labelMismatch(int n) const {
@@ -522,6 +597,8 @@ private:
     chart::AxisRange leftBefore_{};
     QImage image_{537, 273, QImage::Format_ARGB32_Premultiplied};
     QStringList log_;
+    std::optional<DesignInputs> saved_; // the walk's last save
+    std::unique_ptr<TForm1> other_;    // where saves are opened, made at the first
 };
 
 } // namespace
