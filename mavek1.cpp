@@ -192,8 +192,7 @@ int runCommand(const QCommandLineParser& parser, const QCommandLineOption& repor
     if (!loadHeadless(window, argumentPath(parser.positionalArguments().first(), argc, argv))) {
         return exitBadInput;
     }
-    if (const QString error =
-            window.exportPdf(argumentPath(parser.value(pdfOption), argc, argv));
+    if (const QString error = window.exportPdf(argumentPath(parser.value(pdfOption), argc, argv));
         !error.isEmpty()) {
         printError(error);
         return 1;
@@ -305,8 +304,8 @@ int main(int argc, char* argv[]) {
     }
     for (const QCommandLineOption* option : {&reportOption, &pdfOption, &languageOption}) {
         if (parser.values(*option).size() > 1) {
-            printError(CommandLine::tr("Voľba --%1 je zadaná viac ako raz.")
-                           .arg(option->names().first()));
+            printError(
+                CommandLine::tr("Voľba --%1 je zadaná viac ako raz.").arg(option->names().first()));
             return exitBadInput;
         }
     }

@@ -18,7 +18,9 @@ struct ReadoutRow {
 
     std::string quantity() const { return caption + symbol; }
     std::string shownValue() const { return value + unit; }
-    std::string text() const { return symbol.empty() ? caption : quantity() + " = " + shownValue(); }
+    std::string text() const {
+        return symbol.empty() ? caption : quantity() + " = " + shownValue();
+    }
     friend bool operator==(const ReadoutRow&, const ReadoutRow&) = default;
 };
 

@@ -103,7 +103,8 @@ std::vector<ReadoutRow> reportRows(const ReadoutSources& sources, bool shell) {
     for (const Readout& readout : table) {
         rows.at(static_cast<std::size_t>(readout.reportPlace)) = readout.row(sources);
     }
-    rows.push_back(wordsRow(shell ? shellTypeCaption(sources.words) : coreTypeCaption(sources.words)));
+    rows.push_back(
+        wordsRow(shell ? shellTypeCaption(sources.words) : coreTypeCaption(sources.words)));
     return rows;
 }
 

@@ -201,7 +201,8 @@ std::string secondaryWireDiameterText(const DesignState& s, std::string_view sep
 
 ReadoutRow powerFactorRow(const DesignState& s, std::string_view sep, const ReadoutWords& w) {
     const long double c = std::fabs(ext(s.Cos100) / 100.0L);
-    return readoutRow(w.powerFactor, formatFixed(c, 2, sep), s.Cos100 < 0 ? w.capacitive : w.inductive);
+    return readoutRow(w.powerFactor, formatFixed(c, 2, sep),
+                      s.Cos100 < 0 ? w.capacitive : w.inductive);
 }
 
 std::string powerFactorText(const DesignState& s, std::string_view sep, const ReadoutWords& w) {

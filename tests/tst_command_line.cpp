@@ -182,10 +182,9 @@ void TestCommandLine::badInputExitsTwo_data() {
     QTest::newRow("pdf twice") << QStringList{u8("--pdf"), u8("@dir/x.pdf"), u8("--pdf=@dir/x.pdf"),
                                               u8("@dir/dobrý.mavek")}
                                << u8("--pdf je zadaná viac ako raz");
-    QTest::newRow("language twice")
-        << QStringList{u8("--language"), u8("sk"), u8("--language=en"), u8("--report"),
-                       u8("@dir/dobrý.mavek")}
-        << u8("--language je zadaná viac ako raz");
+    QTest::newRow("language twice") << QStringList{u8("--language"), u8("sk"), u8("--language=en"),
+                                                   u8("--report"), u8("@dir/dobrý.mavek")}
+                                    << u8("--language je zadaná viac ako raz");
 }
 
 void TestCommandLine::badInputExitsTwo() {
@@ -209,9 +208,9 @@ void TestCommandLine::specialFilesAreRefusedAtOnce() {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(u8("rúra.mavek"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QStringList& arguments :
-         {QStringList{u8("--report"), fifo}, QStringList{u8("--pdf"), dir.filePath(u8("x.pdf")), fifo},
-          QStringList{u8("--report"), u8("/dev/zero")}}) {
+    for (const QStringList& arguments : {QStringList{u8("--report"), fifo},
+                                         QStringList{u8("--pdf"), dir.filePath(u8("x.pdf")), fifo},
+                                         QStringList{u8("--report"), u8("/dev/zero")}}) {
         const Run refused = run(arguments);
         QCOMPARE(refused.exitCode, 2);
         QVERIFY2(refused.err.contains(u8("nie je to obyčajný súbor")), qPrintable(refused.err));
@@ -228,9 +227,8 @@ void TestCommandLine::failedWritesFail() {
 #ifdef Q_OS_UNIX
     QTemporaryDir dir;
     const QString design = writeFile(dir, "návrh.mavek", defaultDesign);
-    const Run full = run({u8("--report"), design}, [](QProcess& process) {
-        process.setStandardOutputFile(u8("/dev/full"));
-    });
+    const Run full = run({u8("--report"), design},
+                         [](QProcess& process) { process.setStandardOutputFile(u8("/dev/full")); });
     QCOMPARE(full.exitCode, 1);
     QVERIFY2(full.err.contains(u8("Správu sa nepodarilo zapísať na štandardný výstup: ")),
              qPrintable(full.err));
@@ -257,7 +255,8 @@ void TestCommandLine::failedWritesFail() {
         });
     });
     QCOMPARE(limited.exitCode, 1);
-    QVERIFY2(limited.err.contains(u8("PDF „starý.pdf“ sa nedá zapísať: ")), qPrintable(limited.err));
+    QVERIFY2(limited.err.contains(u8("PDF „starý.pdf“ sa nedá zapísať: ")),
+             qPrintable(limited.err));
     QFile old(pdf);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
@@ -291,8 +290,9 @@ void TestCommandLine::namesThatAreNotUtf8() {
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
     process.start(u8("/bin/sh"),
-                  {u8("-c"), u8("\"$0\" --report \"$(printf 'n\\377.mavek')\" && "
-                                "\"$0\" --pdf \"$(printf 'o\\376.pdf')\" \"$(printf 'n\\377.mavek')\""),
+                  {u8("-c"),
+                   u8("\"$0\" --report \"$(printf 'n\\377.mavek')\" && "
+                      "\"$0\" --pdf \"$(printf 'o\\376.pdf')\" \"$(printf 'n\\377.mavek')\""),
                    QStringLiteral(MAVEK_BINARY)});
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);

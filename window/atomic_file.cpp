@@ -31,7 +31,9 @@ bool AtomicFile::open() {
     return file_->open(QIODevice::WriteOnly) || fail(file_->errorString());
 }
 
-QIODevice& AtomicFile::device() { return *file_; }
+QIODevice& AtomicFile::device() {
+    return *file_;
+}
 
 bool AtomicFile::commit() {
     if (!file_->flush() || file_->error() != QFileDevice::NoError) {
@@ -46,7 +48,9 @@ bool AtomicFile::commit() {
 
 namespace {
 
-QString systemError(int code) { return qt_error_string(code); }
+QString systemError(int code) {
+    return qt_error_string(code);
+}
 
 // Where the bytes go: a symbolic link's target, so that the link stays a link.
 QByteArray resolvedTarget(const QByteArray& path) {
@@ -62,7 +66,9 @@ QByteArray resolvedTarget(const QByteArray& path) {
 
 } // namespace
 
-AtomicFile::~AtomicFile() { discard(); }
+AtomicFile::~AtomicFile() {
+    discard();
+}
 
 void AtomicFile::discard() {
     if (file_.isOpen()) {
@@ -97,7 +103,7 @@ bool AtomicFile::open() {
         temporary_.clear();
         return fail(systemError(code));
     }
-    if (struct stat old {}; ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (struct stat old{}; ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(descriptor_, old.st_mode & 07777);
     }
     target_ = NativePath::fromArgument(target.constData());
@@ -109,7 +115,9 @@ bool AtomicFile::open() {
     return true;
 }
 
-QIODevice& AtomicFile::device() { return file_; }
+QIODevice& AtomicFile::device() {
+    return file_;
+}
 
 bool AtomicFile::commit() {
     if (!file_.flush() || file_.error() != QFileDevice::NoError) {

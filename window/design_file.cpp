@@ -228,8 +228,8 @@ bool invisible(char32_t c) {
     default:
         break;
     }
-    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
-           c == 0x2800 || c == 0x3164 || c == 0xFFA0 || (c >= 0x180B && c <= 0x180F) ||
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x2800 ||
+           c == 0x3164 || c == 0xFFA0 || (c >= 0x180B && c <= 0x180F) ||
            (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
@@ -237,8 +237,8 @@ bool invisible(char32_t c) {
 QString escaped(char32_t c) {
     std::array<char, 8> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), c, 16);
-    const QString hex = ec == std::errc{} ? QString::fromLatin1(digits.data(), end - digits.data())
-                                          : QString();
+    const QString hex =
+        ec == std::errc{} ? QString::fromLatin1(digits.data(), end - digits.data()) : QString();
     if (c < 0x100) {
         return QStringLiteral("\\x") + hex.rightJustified(2, u'0');
     }
@@ -276,8 +276,8 @@ QString shownValue(const QString& value) {
         return visibleText(value);
     }
     // Not between the halves of a surrogate pair.
-    const qsizetype cut = value[shownValueLength].isLowSurrogate() ? shownValueLength - 1
-                                                                   : shownValueLength;
+    const qsizetype cut =
+        value[shownValueLength].isLowSurrogate() ? shownValueLength - 1 : shownValueLength;
     return visibleText(QStringView(value).first(cut)) + QStringLiteral("…");
 }
 
@@ -420,11 +420,10 @@ private:
                 rule.key, value, allowed);
         }
         // With a point, as the file writes it, in every language.
-        return fail(
-            QCoreApplication::translate("DesignFile",
-                                        "Súbor „%1“: %2 = „%3“ nie je násobok %4; povolené je %5.")
-                .arg(name_, QString::fromLatin1(rule.key), shownValue(value),
-                     decimalText(1, rule.decimals), allowed));
+        return fail(QCoreApplication::translate(
+                        "DesignFile", "Súbor „%1“: %2 = „%3“ nie je násobok %4; povolené je %5.")
+                        .arg(name_, QString::fromLatin1(rule.key), shownValue(value),
+                             decimalText(1, rule.decimals), allowed));
     }
 
     bool notAllowed(const char* key, const QString& value, const QString& allowed) {

@@ -17,7 +17,8 @@ QString cell(const QString& text, const char* attributes = "") {
 
 QString tableRow(const readouts::ReadoutRow& row) {
     if (row.symbol.empty()) {
-        return QLatin1String("<tr>") + cell(rowText(row), " colspan=\"2\"") + QLatin1String("</tr>");
+        return QLatin1String("<tr>") + cell(rowText(row), " colspan=\"2\"") +
+               QLatin1String("</tr>");
     }
     return QLatin1String("<tr>") + cell(rowQuantity(row)) + cell(rowValue(row)) +
            QLatin1String("</tr>");

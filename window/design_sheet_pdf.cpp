@@ -36,8 +36,8 @@ QFont pageFont(int pixels, bool bold = false) {
 // Rows as a table in columns, top to bottom then left to right: the quantity in one cell,
 // the value with its unit in the next, a row of words alone across both; a hairline under
 // each row. Returns the height used.
-qreal drawColumns(QPainter& painter, const QRectF& area,
-                  std::span<const readouts::ReadoutRow> rows, int columns) {
+qreal drawColumns(QPainter& painter, const QRectF& area, std::span<const readouts::ReadoutRow> rows,
+                  int columns) {
     const auto count = static_cast<int>(rows.size());
     const int perColumn = (count + columns - 1) / columns;
     const qreal width = area.width() / columns;
@@ -109,8 +109,8 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page, co
     y += gapPx;
     if (!page.buildSheet.empty()) {
         y += drawHeading(painter, marginPx, y, width, rowText(page.buildSheet.front()));
-        drawColumns(painter, QRectF(marginPx, y, width, 0),
-                    std::span(page.buildSheet).subspan(1), sheetColumns);
+        drawColumns(painter, QRectF(marginPx, y, width, 0), std::span(page.buildSheet).subspan(1),
+                    sheetColumns);
     }
 }
 

@@ -15,9 +15,9 @@ class TChart;
 // The A4 design sheet a student hands in: program and version, date, file, every readout as
 // a table, the load characteristic drawn as vectors, and the build sheet.
 struct DesignSheetPage {
-    QString program;        // name and version
-    QString date;           // ISO 8601
-    QString fileName;       // empty for a design never saved
+    QString program;                              // name and version
+    QString date;                                 // ISO 8601
+    QString fileName;                             // empty for a design never saved
     std::vector<readouts::ReadoutRow> readouts;   // as copied: every readout, then the construction
     std::vector<readouts::ReadoutRow> buildSheet; // its title, then its lines and warnings
 };

@@ -60,10 +60,10 @@ QVariantList recentEntries(const QList<NativePath>& paths) {
 // QSettings gives back a list of one as that one value.
 QList<NativePath> recentPaths(const QVariant& stored) {
     const int type = stored.typeId();
-    const QVariantList entries =
-        type == QMetaType::QVariantList || type == QMetaType::QStringList ? stored.toList()
-        : stored.isValid()                                                ? QVariantList{stored}
-                                                                          : QVariantList{};
+    const QVariantList entries = type == QMetaType::QVariantList || type == QMetaType::QStringList
+                                     ? stored.toList()
+                                 : stored.isValid() ? QVariantList{stored}
+                                                    : QVariantList{};
     QList<NativePath> paths;
     for (const QVariant& entry : entries) {
 #ifndef Q_OS_WIN
@@ -89,21 +89,18 @@ MainWindow::MainWindow(std::string decimalSeparator, UiTranslation* translation,
         return QFileDialog::getOpenFileName(this, tr("Otvoriť návrh"), QString(), designFilter());
     };
     askSavePath = [this] {
-        return QFileDialog::getSaveFileName(this, tr("Uložiť návrh"), file_.text(),
-                                            designFilter());
+        return QFileDialog::getSaveFileName(this, tr("Uložiť návrh"), file_.text(), designFilter());
     };
     askPdfPath = [this] {
-        const QString suggested =
-            file_.isEmpty() ? QString()
-                            : QFileInfo(file_.fileName()).completeBaseName() +
-                                  QStringLiteral(".pdf");
+        const QString suggested = file_.isEmpty() ? QString()
+                                                  : QFileInfo(file_.fileName()).completeBaseName() +
+                                                        QStringLiteral(".pdf");
         return QFileDialog::getSaveFileName(this, tr("Exportovať do PDF"), suggested,
                                             tr("PDF (*.pdf)"));
     };
     askToSave = [this] {
         return QMessageBox::question(
-            this, windowTitle(),
-            tr("Návrh „%1“ sa zmenil. Uložiť zmeny?").arg(file_.fileName()),
+            this, windowTitle(), tr("Návrh „%1“ sa zmenil. Uložiť zmeny?").arg(file_.fileName()),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
     report = [this](const QString& message) {
@@ -319,8 +316,7 @@ void MainWindow::saveFromDialog() {
 DesignSheetPage MainWindow::designSheetPage() const {
     const DesignReport shown = form_->shownReport();
     return {shown.title, QDate::currentDate().toString(Qt::ISODate),
-            file_.isEmpty() ? QString() : file_.fileName(), shown.readouts,
-            shown.appendix};
+            file_.isEmpty() ? QString() : file_.fileName(), shown.readouts, shown.appendix};
 }
 
 QString MainWindow::exportPdf(const NativePath& path) const {

@@ -31,8 +31,8 @@ public:
 
     // Opens a design; on a bad file reports it and leaves the design on screen as it was.
     bool openDesign(const NativePath& path);
-    bool saveDesign();                          // to the current file, else as a new one
-    bool saveDesignAs(const NativePath& path);  // and make it the current file
+    bool saveDesign();                         // to the current file, else as a new one
+    bool saveDesignAs(const NativePath& path); // and make it the current file
     QString currentFile() const { return file_.text(); }
     const NativePath& currentPath() const { return file_; }
     bool isDesignModified() const;

@@ -159,8 +159,8 @@ private:
     readouts::ReadoutSources readoutSources() const;
     void rebuild(const readouts::Readout& readout);
     void rebuildStep(readouts::RefreshStep step); // its readouts, in the table's order
-    void rebuildForSlider(int slider);           // what ScrollBarN's handler rebuilds
-    void settle(); // refreshes until a run changes nothing
+    void rebuildForSlider(int slider);            // what ScrollBarN's handler rebuilds
+    void settle();                                // refreshes until a run changes nothing
     void putSlidersInStep();
     void wakeChart();
     void limitPkSlider();
@@ -203,7 +203,7 @@ private:
     QTimer Timer2;
     TFastLineSeries* Series1 = nullptr;
     TFastLineSeries* Series2 = nullptr;
-    std::array<QScrollBar*, 12> sliders_{}; // ScrollBar1 .. ScrollBar12
+    std::array<QScrollBar*, 12> sliders_{};                // ScrollBar1 .. ScrollBar12
     std::array<QLabel*, readouts::readoutCount> labels_{}; // Label1 .. Label25
     // What each label shows, as a row: the report copies exactly that.
     std::array<readouts::ReadoutRow, readouts::readoutCount> shown_{};

@@ -14,11 +14,17 @@ NativePath NativePath::fromArgument(const char* argument) {
     return NativePath(QString::fromLocal8Bit(argument));
 }
 
-bool NativePath::isEmpty() const { return text_.isEmpty(); }
+bool NativePath::isEmpty() const {
+    return text_.isEmpty();
+}
 
-QString NativePath::text() const { return text_; }
+QString NativePath::text() const {
+    return text_;
+}
 
-QString NativePath::fileName() const { return QFileInfo(text_).fileName(); }
+QString NativePath::fileName() const {
+    return QFileInfo(text_).fileName();
+}
 
 NativePath NativePath::absolute() const {
     return text_.isEmpty() ? NativePath() : NativePath(QFileInfo(text_).absoluteFilePath());
@@ -34,9 +40,13 @@ NativePath NativePath::fromArgument(const char* argument) {
     return path;
 }
 
-bool NativePath::isEmpty() const { return bytes_.isEmpty(); }
+bool NativePath::isEmpty() const {
+    return bytes_.isEmpty();
+}
 
-QString NativePath::text() const { return QFile::decodeName(bytes_); }
+QString NativePath::text() const {
+    return QFile::decodeName(bytes_);
+}
 
 bool NativePath::isText() const {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);

@@ -24,9 +24,13 @@ public:
     NativePath absolute() const;
 
 #ifdef Q_OS_WIN
-    const QString& native() const { return text_; }
+    const QString& native() const {
+        return text_;
+    }
 #else
-    const QByteArray& native() const { return bytes_; }
+    const QByteArray& native() const {
+        return bytes_;
+    }
     // True when the name is UTF-8, so that text() spells it exactly.
     bool isText() const;
 #endif

@@ -22,11 +22,10 @@ class FullDisk {
 public:
     FullDisk() {
 #ifdef Q_OS_UNIX
-        if (::geteuid() == 0 &&
-            QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"),
-                               folder_.path()}) == 0) {
+        if (::geteuid() == 0 && QProcess::execute(QStringLiteral("mount"),
+                                                  {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                   QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                   QStringLiteral("tmpfs"), folder_.path()}) == 0) {
             mounted_ = true;
         }
 #endif
@@ -48,8 +47,12 @@ public:
 #endif
     }
     // A real full disk rather than an injected fault.
-    bool isTmpfs() const { return mounted_; }
-    QString filePath(const QString& name) const { return folder_.filePath(name); }
+    bool isTmpfs() const {
+        return mounted_;
+    }
+    QString filePath(const QString& name) const {
+        return folder_.filePath(name);
+    }
 
     // Runs `write` while nothing more fits, then makes room again.
     template <class Write> auto whileFull(Write&& write) {

@@ -293,8 +293,8 @@ void DesignFileTest::badFiles_data() {
         {"Sn = 76 VA", "Uk = 1.3 %"});
     row("every slider at its minimum", defaultWith("Sn", "10").replace("Uk=10.0", "Uk=1.0"),
         {"Sn = 10 VA", "Uk = 1.0 %"});
-    row("Pk above 65000 VA's bound", defaultWith("Sn", "43823").replace("Uk=10.0", "Uk=85.0")
-                                         .replace("Pk=4", "Pk=55251"),
+    row("Pk above 65000 VA's bound",
+        defaultWith("Sn", "43823").replace("Uk=10.0", "Uk=85.0").replace("Pk=4", "Pk=55251"),
         {"Pk", "„55251“", "od 1 do 55250 W", "Sn = 43823 VA", "32767 W", "Sn = 65000 VA"});
     row("Pk above 65000 VA's bound at 50.5 %",
         defaultWith("Sn", "64900").replace("Uk=10.0", "Uk=50.5").replace("Pk=4", "Pk=32826"),
@@ -311,13 +311,15 @@ void DesignFileTest::badFiles_data() {
     row("lamination 91", defaultWith("lamination", "91"), {"lamination", "„91“", "30, 39, 42"});
     row("lamination 300", defaultWith("lamination", "300"), {"lamination", "mimo rozsahu", "240"});
     // A series core of the other construction's series: the sheet would show another one.
-    row("EI 54 on a core type", defaultWith("core", "series").replace("lamination=90", "lamination=54"),
+    row("EI 54 on a core type",
+        defaultWith("core", "series").replace("lamination=90", "lamination=54"),
         {"lamination", "„54“", "construction = core", "UI", "30, 39, 48, 60, 75, 90"});
     row("UI 90 on a shell type",
         defaultWith("core", "series").replace("construction=core", "construction=shell"),
         {"lamination", "„90“", "construction = shell", "EI", "30, 42, 48, 54"});
     row("no lamination on a shell type",
-        defaultWith("core", "series").replace("construction=core", "construction=shell")
+        defaultWith("core", "series")
+            .replace("construction=core", "construction=shell")
             .replace("lamination=90\n", ""),
         {"lamination", "„90“", "EI"});
     row("a 500.1", defaultWith("a", "500.1"), {"a = „500.1“", "1.0 až 500.0 mm"});
@@ -420,14 +422,24 @@ void DesignFileTest::invisibleCharactersEscaped_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("terminal title and clear")
         << QByteArray("\x1b]0;x\x07\x1b[2J") << QStringLiteral("„\\x1b]0;x\\x07\\x1b[2J“");
-    QTest::newRow("zero-width space") << QByteArray("4\xe2\x80\x8b") << QStringLiteral("„4\\u200b“");
-    QTest::newRow("BOM inside") << QByteArray("\xef\xbb\xbf" "4") << QStringLiteral("„\\ufeff4“");
+    QTest::newRow("zero-width space")
+        << QByteArray("4\xe2\x80\x8b") << QStringLiteral("„4\\u200b“");
+    QTest::newRow("BOM inside") << QByteArray("\xef\xbb\xbf"
+                                              "4")
+                                << QStringLiteral("„\\ufeff4“");
     QTest::newRow("DEL") << QByteArray("4\x7f") << QStringLiteral("„4\\x7f“");
-    QTest::newRow("C1 CSI") << QByteArray("4\xc2\x9b" "2J") << QStringLiteral("„4\\x9b2J“");
-    QTest::newRow("line separator") << QByteArray("4\xe2\x80\xa8" "5") << QStringLiteral("„4\\u20285“");
-    QTest::newRow("right-to-left override")
-        << QByteArray("\xe2\x80\xae" "12") << QStringLiteral("„\\u202e12“");
-    QTest::newRow("no-break space") << QByteArray("4\xc2\xa0" "5") << QStringLiteral("„4\\xa05“");
+    QTest::newRow("C1 CSI") << QByteArray("4\xc2\x9b"
+                                          "2J")
+                            << QStringLiteral("„4\\x9b2J“");
+    QTest::newRow("line separator") << QByteArray("4\xe2\x80\xa8"
+                                                  "5")
+                                    << QStringLiteral("„4\\u20285“");
+    QTest::newRow("right-to-left override") << QByteArray("\xe2\x80\xae"
+                                                          "12")
+                                            << QStringLiteral("„\\u202e12“");
+    QTest::newRow("no-break space") << QByteArray("4\xc2\xa0"
+                                                  "5")
+                                    << QStringLiteral("„4\\xa05“");
     QTest::newRow("Hangul filler") << QByteArray("4\xe3\x85\xa4") << QStringLiteral("„4\\u3164“");
     QTest::newRow("variation selector 17")
         << QByteArray("4\xf3\xa0\x84\x80") << QStringLiteral("„4\\U000e0100“");
@@ -578,7 +590,8 @@ void DesignFileTest::specialFilesAreRefused() {
     QCOMPARE(pipe.error, QStringLiteral("Súbor „návrh.mavek“ nie je návrh: nie je to obyčajný "
                                         "súbor (ale napríklad rúra alebo zariadenie)."));
     const DesignFileResult device = readDesignFile(QStringLiteral("/dev/null"));
-    QVERIFY(device.error.startsWith(QStringLiteral("Súbor „null“ nie je návrh: nie je to obyčajný")));
+    QVERIFY(
+        device.error.startsWith(QStringLiteral("Súbor „null“ nie je návrh: nie je to obyčajný")));
     // A regular file the kernel refuses to read is unreadable, not empty.
     if (QFileInfo::exists(QStringLiteral("/proc/self/mem"))) {
         const DesignFileResult mem = readDesignFile(QStringLiteral("/proc/self/mem"));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "chart/fast_line_series.hpp"
-#include "window/build_sheet_window.hpp"
 #include "tests/window/full_disk.hpp"
+#include "window/build_sheet_window.hpp"
 #include "window/design_file.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
@@ -306,7 +306,8 @@ void TestMainWindow::messageBoxShowsPlainText() {
     });
     QVERIFY(!main.openDesign(path));
     QCOMPARE(format, Qt::PlainText);
-    QVERIFY2(text.contains(u8("U1 = „<h1 style=color:red>OK</h1>“ nie je číslo")), qPrintable(text));
+    QVERIFY2(text.contains(u8("U1 = „<h1 style=color:red>OK</h1>“ nie je číslo")),
+             qPrintable(text));
 }
 
 void TestMainWindow::badFileLeavesTheDesign() {

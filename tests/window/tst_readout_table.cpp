@@ -31,9 +31,7 @@ struct Window {
     QScrollBar* slider(int n) const {
         return form.findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(n));
     }
-    QLabel* label(int n) const {
-        return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
-    }
+    QLabel* label(int n) const { return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
     // The labels rebuilt while `act` runs, in order.
     template <class Act> std::vector<int> rebuiltBy(Act&& act) {
         std::vector<int> rebuilt;
@@ -63,8 +61,8 @@ void TestReadoutTable::oneTickRebuildsInItsOrder() {
     Window w;
     w.slider(12)->setValue(120); // an input a tick has not yet taken in
     const std::vector<int> tick = w.rebuiltBy([&] { w.form.Timer1Timer(); });
-    QCOMPARE(tick, (std::vector<int>{1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 8, 18,
-                                     19, 20, 21, 23, 25}));
+    QCOMPARE(tick, (std::vector<int>{1,  2,  3,  4,  5, 6,  9,  10, 11, 12, 13,
+                                     14, 15, 16, 17, 8, 18, 19, 20, 21, 23, 25}));
     // The run after finds what this one stored; from then on a tick rebuilds nothing.
     w.form.Timer1Timer();
     QCOMPARE(w.rebuiltBy([&] { w.form.Timer1Timer(); }), std::vector<int>{});
@@ -106,7 +104,8 @@ void TestReadoutTable::reportCopiesWhatTheLabelsShow() {
             QScrollBar* s = w.slider(n);
             s->setValue(std::uniform_int_distribution<int>(s->minimum(), s->maximum())(random));
         }
-        w.form.findChild<QRadioButton*>(random() % 2 == 0 ? u8("RadioButton1") : u8("RadioButton2"))
+        w.form
+            .findChild<QRadioButton*>(random() % 2 == 0 ? u8("RadioButton1") : u8("RadioButton2"))
             ->setChecked(true);
         w.form.Timer1Timer();
         w.form.Timer1Timer(); // a rated-power fallback settles in the run after
@@ -115,7 +114,8 @@ void TestReadoutTable::reportCopiesWhatTheLabelsShow() {
         for (const readouts::Readout& readout : readouts::readoutTable()) {
             const QString shown = w.label(readout.label)->text();
             QCOMPARE(QString::fromStdString(w.form.readoutText(*w.label(readout.label))), shown);
-            const readouts::ReadoutRow& row = rows.at(static_cast<std::size_t>(readout.reportPlace));
+            const readouts::ReadoutRow& row =
+                rows.at(static_cast<std::size_t>(readout.reportPlace));
             QCOMPARE(rowQuantity(row) + u8(" = ") + rowValue(row), shown);
         }
         const bool shell = w.form.findChild<QRadioButton*>(u8("RadioButton1"))->isChecked();

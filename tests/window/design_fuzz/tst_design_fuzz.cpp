@@ -2,6 +2,7 @@
 
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
+#include "tests/window/full_disk.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "window/design_file.hpp"
 #include "window/mavek.hpp"
@@ -9,12 +10,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <random>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // Mutations of the committed corpus, each read as a design file: a refused file has one
 // message naming it, in visible characters only; an accepted one holds a design within every
@@ -37,11 +43,14 @@ struct Seed {
 const std::array<const char*, 32> values{"<h1 style=color:red>OK</h1>",
                                          "\x1b]0;title\x07\x1b[2J",
                                          "4\xe2\x80\x8b",
-                                         "\xef\xbb\xbf" "4",
+                                         "\xef\xbb\xbf"
+                                         "4",
                                          "4\xc2\x85",
-                                         "\xe2\x80\xae" "12",
+                                         "\xe2\x80\xae"
+                                         "12",
                                          "4\x7f",
-                                         "4\xe2\x80\xa8" "5",
+                                         "4\xe2\x80\xa8"
+                                         "5",
                                          "0",
                                          "1",
                                          "-1",
@@ -68,11 +77,28 @@ const std::array<const char*, 32> values{"<h1 style=color:red>OK</h1>",
                                          "\"230\""};
 
 // Bytes and tokens that mean something to an INI reader, to markup or to a terminal.
-const std::array<const char*, 22> tokens{
-    "=",    "[",          "]",          "\n",         "\r\n",        ";",
-    ",",    ".",          "\"",         "\\",         " ",           "%",
-    "@Rect(1 2 3 4)",     "\xef\xbb\xbf", "<b>",       "&amp;",        "\x1b[2J",
-    "\x07", "\xe2\x80\x8b", "\xc2\x9b",   "\xe2\x81\xa6", "\xe2\x80\xa9"};
+const std::array<const char*, 22> tokens{"=",
+                                         "[",
+                                         "]",
+                                         "\n",
+                                         "\r\n",
+                                         ";",
+                                         ",",
+                                         ".",
+                                         "\"",
+                                         "\\",
+                                         " ",
+                                         "%",
+                                         "@Rect(1 2 3 4)",
+                                         "\xef\xbb\xbf",
+                                         "<b>",
+                                         "&amp;",
+                                         "\x1b[2J",
+                                         "\x07",
+                                         "\xe2\x80\x8b",
+                                         "\xc2\x9b",
+                                         "\xe2\x81\xa6",
+                                         "\xe2\x80\xa9"};
 
 // Keys whose values go together, set side by side: the designs the window cannot hold lie there.
 const std::array<const char*, 4> pairedKeys{"Sn", "Uk", "Pk", "lamination"};
@@ -229,7 +255,8 @@ private:
     int seriesLamination() {
         const auto widths = buildsheet::laminationWidths(
             between(0, 1) == 0 ? buildsheet::Construction::core : buildsheet::Construction::shell);
-        return 3 * widths[static_cast<std::size_t>(between(0, static_cast<int>(widths.size()) - 1))];
+        return 3 *
+               widths[static_cast<std::size_t>(between(0, static_cast<int>(widths.size()) - 1))];
     }
 
     // Values that go together: Sn × Uk around 100 (the fallback to 300 VA), a series core of
@@ -254,7 +281,8 @@ private:
         default: {
             const int sn = between(30000, 65000);
             const int uk10 = between(450, 850);
-            const int pk = sn * uk10 / 1000 + between(-2, 65000 * uk10 / 1000 - sn * uk10 / 1000 + 2);
+            const int pk =
+                sn * uk10 / 1000 + between(-2, 65000 * uk10 / 1000 - sn * uk10 / 1000 + 2);
             setKey(text, "Sn", QByteArray::number(sn));
             setKey(text, "Uk", QByteArray::number(uk10 / 10) + '.' + QByteArray::number(uk10 % 10));
             setKey(text, "Pk", QByteArray::number(pk));
@@ -402,6 +430,7 @@ private slots:
     void corpusAsCommitted();
     void hiddenCharactersShowEscaped();
     void mutations();
+    void onDisk();
 };
 
 // Seeds named good-… are designs, bad-… are not: the corpus covers both sides of each check.
@@ -469,6 +498,98 @@ void DesignFuzz::mutations() {
                       << str(clock.elapsed()) << "ms:" << str(outcomes[1]) << "accepted,"
                       << str(outcomes[0]) << "refused," << str(edges)
                       << "with Pk above the bound of their Sn";
+}
+
+// Mutated files as they meet the reader on disk: as regular files they read as their bytes
+// parse; as a FIFO nobody writes to, a link to one, a folder or a device they are refused at
+// once, naming the file; and a design saved over one of them onto a full disk fails and
+// leaves the old bytes as they were.
+void DesignFuzz::onDisk() {
+    const QList<Seed> seeds = corpus();
+    const std::uint32_t first = envOr("MAVEK_FUZZ_SEED", 1);
+    const std::uint32_t count = std::min<std::uint32_t>(envOr("MAVEK_FUZZ_ITERATIONS", 50000), 300);
+    QTemporaryDir dir;
+    FullDisk disk;
+    const bool canFill = FullDisk::unavailable().isEmpty();
+    int special = 0;
+    int full = 0;
+    for (std::uint32_t done = 0; done < count; ++done) {
+        const std::uint32_t seed = first + done;
+        Mutator mutator(seed);
+        const Seed& from = seeds[mutator.between(0, static_cast<int>(seeds.size()) - 1)];
+        QByteArray text = from.content;
+        const QString steps = mutator.mutate(text);
+        const QString name = QStringLiteral("f%1.mavek").arg(str(seed));
+        const QString path = dir.filePath(name);
+        const auto replay = [&](const QString& wrong) {
+            return QStringLiteral("seed %1, %2 after %3: %4\nreplay: MAVEK_FUZZ_SEED=%1 "
+                                  "MAVEK_FUZZ_ITERATIONS=1")
+                .arg(str(seed), from.name, steps, wrong);
+        };
+        const int kind = mutator.between(0, 3);
+        if (kind == 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+            file.close();
+            const DesignFileResult read = readDesignFile(path);
+            const DesignFileResult parsed = parseDesignFile(text, name);
+            if (read.inputs != parsed.inputs || read.error != parsed.error) {
+                QFAIL(qPrintable(replay(QStringLiteral("read from disk: %1").arg(read.error))));
+            }
+            // The design to save: the mutated one where it is one, else its seed's.
+            const std::optional<DesignInputs> design =
+                parsed.inputs ? parsed.inputs : parseDesignFile(from.content, from.name).inputs;
+            if (design && canFill && mutator.between(0, 3) == 0) {
+                const QString target = disk.filePath(name);
+                QFile old(target);
+                QVERIFY(old.open(QIODevice::WriteOnly) && old.write(text) == text.size());
+                old.close();
+                const QString error =
+                    disk.whileFull([&] { return writeDesignFile(target, *design); });
+                QVERIFY(old.open(QIODevice::ReadOnly));
+                if (error.isEmpty() || !error.contains(name) || old.readAll() != text) {
+                    QFAIL(qPrintable(
+                        replay(QStringLiteral("saved onto a full disk: %1").arg(error))));
+                }
+                old.close();
+                QFile::remove(target);
+                ++full;
+            }
+            continue;
+        }
+#ifdef Q_OS_UNIX
+        ++special;
+        const QByteArray native = QFile::encodeName(path);
+        QString target = path;
+        if (kind == 1) {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == 2) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        } else {
+            const QByteArray fifo = native + ".fifo";
+            QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+            QCOMPARE(::symlink(fifo.constData(), native.constData()), 0);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const DesignFileResult read = readDesignFile(target);
+        if (read.inputs || !read.error.contains(name) || clock.elapsed() > 2000) {
+            QFAIL(qPrintable(
+                replay(QStringLiteral("special file %1: %2").arg(str(kind), read.error))));
+        }
+#endif
+    }
+#ifdef Q_OS_UNIX
+    for (const char* device : {"/dev/null", "/dev/zero", "/dev/full"}) {
+        const DesignFileResult read = readDesignFile(QString::fromLatin1(device));
+        QVERIFY2(!read.inputs && read.error.contains(QString::fromLatin1(device).mid(5)),
+                 qPrintable(read.error));
+    }
+#endif
+    qInfo().noquote() << str(count) << "files on disk," << str(special) << "of them special,"
+                      << str(full) << "saved onto a full disk"
+                      << (canFill ? (disk.isTmpfs() ? "(a tmpfs)" : "(a file-size limit)")
+                                  : "(none here)");
 }
 
 QTEST_MAIN(DesignFuzz)

@@ -342,7 +342,7 @@ private:
             }
         }
         return here.size() == there.size() ? QString()
-                                            : QStringLiteral("opened, the build sheet differs");
+                                           : QStringLiteral("opened, the build sheet differs");
     }
 
     QString labelMismatch(int n) const {
@@ -598,7 +598,7 @@ private:
     QImage image_{537, 273, QImage::Format_ARGB32_Premultiplied};
     QStringList log_;
     std::optional<DesignInputs> saved_; // the walk's last save
-    std::unique_ptr<TForm1> other_;    // where saves are opened, made at the first
+    std::unique_ptr<TForm1> other_;     // where saves are opened, made at the first
 };
 
 } // namespace
