@@ -2,7 +2,7 @@
 
 #include "display_probe.hpp"
 #include "release_info.hpp"
-#include "window/design_report.hpp"
+#include "document/design_report.hpp"
 #include "window/form_accessible.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"

@@ -5,15 +5,15 @@
 namespace calc {
 
 void applyDefaults(DesignState& s) {
-    s.U1 = 230;
-    s.U2 = 10;
-    s.Sn = 300;
-    s.H = 220;
-    s.B100 = 100;
-    s.f = 50;
-    s.L = 10;
-    s.k = 2.0L;
-    s.h10 = 33;
+    s.U1 = defaultU1;
+    s.U2 = defaultU2;
+    s.Sn = defaultSn;
+    s.H = defaultH;
+    s.B100 = defaultB100;
+    s.f = defaultF;
+    s.L = defaultL;
+    s.k = defaultK;
+    s.h10 = defaultH10;
 }
 
 } // namespace calc

@@ -41,12 +41,24 @@ struct DesignState {
     friend bool operator==(const DesignState&, const DesignState&) = default;
 };
 
-// The default design: 300 VA core type, 230 V to 10 V at 50 Hz. Touches only the nine
-// nominal fields; the load-side fields keep whatever their sliders put there.
+// The default design: 300 VA core type, 230 V to 10 V at 50 Hz.
+inline constexpr std::uint16_t defaultU1 = 230;  // V
+inline constexpr std::uint16_t defaultU2 = 10;   // V
+inline constexpr std::uint16_t defaultSn = 300;  // VA
+inline constexpr std::uint16_t defaultH = 220;   // A/m
+inline constexpr std::uint16_t defaultB100 = 100; // 1/100 T
+inline constexpr std::uint16_t defaultF = 50;    // Hz
+inline constexpr std::uint16_t defaultL = 10;    // cm
+inline constexpr long double defaultK = 2.0L;    // core type
+inline constexpr std::uint16_t defaultH10 = 33;  // 1/10 A/mm²
+
+// Sets those nine nominal fields; the load-side fields keep whatever their sliders put there.
 void applyDefaults(DesignState& s);
 
-// Where the window starts the load and power-factor sliders, and where Reset puts them back.
+// Where the window starts the load-side sliders; Reset puts the first two back.
 inline constexpr std::int32_t defaultPz = 100;    // % of Sn, full load
 inline constexpr std::int32_t defaultCos100 = 80; // 0,80 inductive
+inline constexpr int defaultUk10 = 100;           // 1/10 %: Uk 10,0 %
+inline constexpr int defaultPk = 4;               // W
 
 } // namespace calc

@@ -33,6 +33,10 @@ std::int32_t PkBound(std::uint16_t Sn, long double uk);
 // Largest whole number of watts of short-circuit losses that Sn and uk allow. When Sn·uk
 // is below 100 W the rated power falls back to 300 VA (written into the record) and the
 // limit is taken from that, whatever its sign.
+// The refresh applies PkLimit to the Pk slider only inside the range of a 16-bit signed
+// slider bound, W; above it the slider keeps the bound a larger rated power gave it.
+inline constexpr std::int32_t pkLimitApplied = 32767;
+
 std::int32_t PkLimit(DesignState& s);
 
 } // namespace calc

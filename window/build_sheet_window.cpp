@@ -4,7 +4,7 @@
 
 #include "buildsheet/laminations.hpp"
 #include "ui_build_sheet.h"
-#include "window/translated_words.hpp"
+#include "document/translated_words.hpp"
 
 #include <QAction>
 #include <QGroupBox>
@@ -262,11 +262,4 @@ QStringList BuildSheetWindow::shownLines() const {
         texts << label->text();
     }
     return texts;
-}
-
-std::vector<readouts::ReadoutRow> buildSheetRows(const calc::DesignState& state,
-                                                 const buildsheet::SheetChoices& choices,
-                                                 std::string_view sep) {
-    return readouts::buildSheetRows(buildsheet::computeBuildSheet(state, choices),
-                                    translatedSheetWords(), sep);
 }

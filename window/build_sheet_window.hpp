@@ -71,7 +71,3 @@ private:
     bool showingChoices_ = false;
 };
 
-// The sheet's lines for a report: the title, the quantities in order, then any warnings.
-std::vector<readouts::ReadoutRow> buildSheetRows(const calc::DesignState& state,
-                                                 const buildsheet::SheetChoices& choices,
-                                                 std::string_view sep);

@@ -3,7 +3,7 @@
 #include "window/copy_commands.hpp"
 
 #include "chart/tchart.hpp"
-#include "window/design_report.hpp"
+#include "document/design_report.hpp"
 
 #include <QAction>
 #include <QApplication>

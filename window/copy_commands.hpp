@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "window/design_report.hpp"
+#include "document/design_report.hpp"
 
 #include <QObject>
 #include <QStringList>

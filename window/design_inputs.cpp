@@ -3,7 +3,7 @@
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
 #include "ui_mavek.h"
-#include "window/design_file.hpp"
+#include "document/design_file.hpp"
 #include "window/mavek.hpp"
 
 DesignInputs TForm1::designInputs() const {

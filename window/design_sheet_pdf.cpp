@@ -3,8 +3,8 @@
 #include "window/design_sheet_pdf.hpp"
 
 #include "chart/tchart.hpp"
-#include "window/atomic_file.hpp"
-#include "window/design_report.hpp"
+#include "document/atomic_file.hpp"
+#include "document/design_report.hpp"
 
 #include <QCoreApplication>
 #include <QPagedPaintDevice>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "readouts/readout_row.hpp"
-#include "window/native_path.hpp"
+#include "document/native_path.hpp"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "window/design_file.hpp"
+#include "document/design_file.hpp"
 
 #include <QMainWindow>
 #include <QMessageBox>

@@ -11,11 +11,11 @@
 #include "window/build_sheet_window.hpp"
 #include "window/classic_keys.hpp"
 #include "window/copy_commands.hpp"
-#include "window/design_report.hpp"
+#include "document/design_report.hpp"
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
 #include "window/readout_clip.hpp"
-#include "window/translated_words.hpp"
+#include "document/translated_words.hpp"
 #include "window/window_placement.hpp"
 
 #include <QAction>

@@ -27,6 +27,7 @@
 
 #include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
+#include "calc/load_calc.hpp"
 #include "readouts/readout_words.hpp"
 #include "window/readout_labels.hpp"
 
@@ -61,7 +62,7 @@ public:
     static constexpr int refreshIntervalMs = 50; // Timer1
     static constexpr int chartIntervalMs = 100;  // Timer2, from the end of one rebuild
     // The refresh applies PkLimit only inside the range of a 16-bit signed slider bound, W.
-    static constexpr int pkLimitApplied = 32767;
+    static constexpr int pkLimitApplied = calc::pkLimitApplied;
 
     // `decimalSeparator` is the user's locale separator, used by every readout.
     explicit TForm1(std::string decimalSeparator, QWidget* parent = nullptr);

@@ -2,7 +2,7 @@
 
 #include "calc/load_calc.hpp"
 #include "tests/window/full_disk.hpp"
-#include "window/design_file.hpp"
+#include "document/design_file.hpp"
 
 #include <QDir>
 #include <QFile>

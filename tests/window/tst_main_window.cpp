@@ -3,7 +3,7 @@
 #include "chart/fast_line_series.hpp"
 #include "tests/window/full_disk.hpp"
 #include "window/build_sheet_window.hpp"
-#include "window/design_file.hpp"
+#include "document/design_file.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
 

@@ -7,7 +7,7 @@
 #include "chart/tchart.hpp"
 #include "release_info.hpp"
 #include "tests/fixtures/default_readouts.hpp"
-#include "window/design_report.hpp"
+#include "document/design_report.hpp"
 #include "window/mavek.hpp"
 
 #include <QAction>

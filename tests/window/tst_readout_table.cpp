@@ -2,7 +2,7 @@
 
 #include "readouts/readout_table.hpp"
 #include "tests/window/seeded_run.hpp"
-#include "window/design_report.hpp"
+#include "document/design_report.hpp"
 #include "window/mavek.hpp"
 
 #include <QLabel>

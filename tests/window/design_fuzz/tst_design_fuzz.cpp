@@ -4,7 +4,7 @@
 #include "calc/load_calc.hpp"
 #include "tests/window/full_disk.hpp"
 #include "tests/window/seeded_run.hpp"
-#include "window/design_file.hpp"
+#include "document/design_file.hpp"
 #include "window/mavek.hpp"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "chart/tchart.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "window/build_sheet_window.hpp"
-#include "window/design_file.hpp"
+#include "document/design_file.hpp"
 #include "window/mavek.hpp"
 
 #include <QCheckBox>

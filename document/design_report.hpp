@@ -2,9 +2,12 @@
 
 #pragma once
 
+#include "buildsheet/build_sheet.hpp"
+#include "calc/design_state.hpp"
 #include "readouts/readout_row.hpp"
 
 #include <QString>
+#include <string_view>
 #include <vector>
 
 // The design for pasting into a report, as rows: the same rows the window's labels show.
@@ -14,8 +17,20 @@ struct DesignReport {
     std::vector<readouts::ReadoutRow> appendix; // a titled section after them: title, rows
 };
 
+struct EvaluatedDesign;
+
 DesignReport designReport(std::vector<readouts::ReadoutRow> readouts,
                           std::vector<readouts::ReadoutRow> appendix = {});
+
+// The report of a design as the window shows it settled, in the installed language and the
+// decimal separator given: what --report prints and what the window's copy holds.
+DesignReport designReport(const EvaluatedDesign& design, std::string_view separator);
+
+// The build sheet's rows for a report: its title, the quantities in order, then any warnings,
+// in the installed language.
+std::vector<readouts::ReadoutRow> buildSheetRows(const calc::DesignState& state,
+                                                 const buildsheet::SheetChoices& choices,
+                                                 std::string_view separator);
 
 // A row as one line of text, its quantity, its value with its unit.
 QString rowText(const readouts::ReadoutRow& row);

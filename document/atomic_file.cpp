@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/atomic_file.hpp"
+#include "document/atomic_file.hpp"
 
 #include <QRandomGenerator>
 #include <QSaveFile>

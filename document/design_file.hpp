@@ -2,32 +2,14 @@
 
 #pragma once
 
-#include "buildsheet/build_sheet.hpp"
-#include "window/native_path.hpp"
+#include "document/design_inputs.hpp"
+#include "document/native_path.hpp"
 
 #include <QString>
 #include <optional>
 
-// A design as a file: every input the window's sliders, radio buttons and the build sheet's
-// choices hold, in the window's own units. `.mavek` files are UTF-8 INI text meant to be read
-// and edited by a person.
-struct DesignInputs {
-    int U1 = 230;       // V, ScrollBar1
-    int U2 = 10;        // V, ScrollBar2
-    int Sn = 300;       // VA, ScrollBar3
-    int B100 = 100;     // 1/100 T, ScrollBar4
-    int H = 220;        // A/m, ScrollBar5
-    int f = 50;         // Hz, ScrollBar6
-    int L = 10;         // cm, ScrollBar7
-    int h10 = 33;       // 1/10 A/mm², ScrollBar8
-    bool shell = false; // RadioButton1 (shell type) rather than RadioButton2 (core type)
-    int Pz = 100;       // % of Sn, ScrollBar9
-    int Cos100 = 80;    // power factor × 100, negative capacitive, ScrollBar10
-    int Pk = 4;         // W, ScrollBar11
-    int Uk10 = 100;     // 1/10 %, ScrollBar12
-    buildsheet::SheetChoices sheet;
-    friend bool operator==(const DesignInputs&, const DesignInputs&) = default;
-};
+// A design as a file: `.mavek` files are UTF-8 INI text meant to be read and edited by a
+// person, [design] with designFields' keys, [build-sheet] with the sheet's choices.
 
 // The file format this program writes and the newest it reads.
 inline constexpr int designFileFormat = 1;

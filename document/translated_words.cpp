@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/translated_words.hpp"
+#include "document/translated_words.hpp"
 
 #include <QCoreApplication>
 

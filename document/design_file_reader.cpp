@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/design_file.hpp"
+#include "document/design_file.hpp"
 
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
-#include "window/atomic_file.hpp"
-#include "window/mavek.hpp"
+#include "document/design_file_keys.hpp"
+#include "document/design_text.hpp"
+#include "document/ini_entries.hpp"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,73 +28,40 @@
 
 namespace {
 
-// The lamination written when no series core was chosen: UI 90, the default design's own.
-constexpr int placeholderLamination = 90;
+using namespace designFileKeys;
+
 // Values in messages are cut to this many characters: a message is a line, not a dump.
 constexpr qsizetype shownValueLength = 40;
 // Parsed numbers saturate here, far beyond every range and far below overflow.
 constexpr std::int64_t numberCap = 1'000'000'000'000'000;
 
-constexpr std::array<const char*, 2> constructionWords{"core", "shell"};
-constexpr std::array<const char*, 2> loadWords{"inductive", "capacitive"};
-constexpr std::array<const char*, 3> coreWords{"automatic", "series", "custom"};
-// In the order of buildsheet::Steel.
-constexpr std::array<const char*, 3> steelWords{"M400-50A", "M530-50A", "M800-50A"};
-
-QString integerText(std::int64_t value) {
-    std::array<char, 24> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    return ec == std::errc{} ? QString::fromLatin1(buf.data(), end - buf.data()) : QString();
-}
-
-// A scaled integer with `decimals` digits after the point, by digits alone.
-QString decimalText(std::int64_t scaled, int decimals) {
-    if (decimals == 0) {
-        return integerText(scaled);
-    }
-    const QString sign = scaled < 0 ? QStringLiteral("-") : QString();
-    const std::int64_t magnitude = std::abs(scaled);
-    std::int64_t unit = 1;
-    for (int i = 0; i < decimals; ++i) {
-        unit *= 10;
-    }
-    const QString fraction = integerText(magnitude % unit).rightJustified(decimals, u'0');
-    return sign + integerText(magnitude / unit) + u'.' + fraction;
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A number of one of the file's keys: its range and step in the window's integer units.
 struct NumberRule {
-    const char* key;
+    std::string_view key;
     int decimals; // the step is 10^-decimals
     int minimum;  // scaled
     int maximum;  // scaled
-    const char* unit;
+    std::string_view unit;
 };
 
-constexpr NumberRule ruleU1{"U1", 0, 1, 65000, "V"};
-constexpr NumberRule ruleU2{"U2", 0, 1, 10000, "V"};
-constexpr NumberRule ruleSn{"Sn", 0, 10, 65000, "VA"};
-constexpr NumberRule ruleB{"B", 2, 1, 400, "T"};
-constexpr NumberRule ruleH{"H", 0, 1, 1000, "A/m"};
-constexpr NumberRule ruleF{"f", 0, 1, 400, "Hz"};
-constexpr NumberRule ruleL{"L", 0, 1, 200, "cm"};
-constexpr NumberRule ruleHd{"h", 1, 1, 100, "A/mm²"};
-constexpr NumberRule rulePz{"Pz", 0, 0, 200, "%"};
-constexpr NumberRule ruleCos{"cos", 2, 0, 100, ""};
-constexpr NumberRule ruleUk{"Uk", 1, 10, 850, "%"};
-constexpr NumberRule ruleGrade{"grade", 0, 1, 2, ""};
-constexpr NumberRule ruleLamination{"lamination", 0, 30, 240, ""};
-constexpr NumberRule ruleCustomA{"a", 1, buildsheet::customMinimum10, buildsheet::customMaximum10,
-                                 "mm"};
-constexpr NumberRule ruleCustomB{"b", 1, buildsheet::customMinimum10, buildsheet::customMaximum10,
-                                 "mm"};
-constexpr NumberRule ruleCustomC{"c", 1, buildsheet::customMinimum10, buildsheet::customMaximum10,
-                                 "mm"};
-constexpr NumberRule ruleCustomHw{"hw", 1, buildsheet::customMinimum10, buildsheet::customMaximum10,
-                                  "mm"};
+NumberRule ruleOf(const InputField& field) {
+    return {field.key, field.decimals, field.minimum, field.maximum, field.unit};
+}
 
-QString withUnit(const QString& number, const char* unit) {
-    return *unit == '\0' ? number : number + u' ' + QString::fromUtf8(unit);
+NumberRule ruleOf(const SheetNumber& number) {
+    return {number.key, number.decimals, number.minimum, number.maximum, number.unit};
+}
+
+constexpr NumberRule ruleLamination{"lamination", 0, laminationMinimum, laminationMaximum, ""};
+
+QString withUnit(const QString& number, std::string_view unit) {
+    return unit.empty() ? number
+                        : number + u' ' +
+                              QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
 }
 
 QString allowedNumbers(const NumberRule& rule) {
@@ -118,10 +86,10 @@ QString quotedList(std::span<const QString> words) {
     return list;
 }
 
-QString allowedWords(std::span<const char* const> words) {
+QString allowedWords(std::span<const std::string_view> words) {
     std::vector<QString> texts;
-    for (const char* word : words) {
-        texts.push_back(QString::fromLatin1(word));
+    for (const std::string_view word : words) {
+        texts.push_back(latin1(word));
     }
     return quotedList(texts);
 }
@@ -209,68 +177,6 @@ Scaled parseScaled(QStringView text, int decimals) {
     return {onStep ? Parsed::number : Parsed::offStep, value};
 }
 
-// Characters that would not show as themselves in a message, or would act on a terminal:
-// controls (C0, DEL, C1), formats such as U+200B and U+FEFF, line and paragraph separators,
-// spaces other than U+0020, unassigned and private code points, and the fillers and selectors
-// that draw nothing though their category is a letter or a mark.
-bool invisible(char32_t c) {
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    case QChar::Separator_Space:
-        return c != U' ';
-    default:
-        break;
-    }
-    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x2800 ||
-           c == 0x3164 || c == 0xFFA0 || (c >= 0x180B && c <= 0x180F) ||
-           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
-}
-
-// \x1b, \u200b, \U000e0100: as short as the code point allows.
-QString escaped(char32_t c) {
-    std::array<char, 8> digits{};
-    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), c, 16);
-    const QString hex =
-        ec == std::errc{} ? QString::fromLatin1(digits.data(), end - digits.data()) : QString();
-    if (c < 0x100) {
-        return QStringLiteral("\\x") + hex.rightJustified(2, u'0');
-    }
-    if (c < 0x10000) {
-        return QStringLiteral("\\u") + hex.rightJustified(4, u'0');
-    }
-    return QStringLiteral("\\U") + hex.rightJustified(8, u'0');
-}
-
-// Text from a file or a file name as a message shows it: every invisible character written
-// as its escape, so a message names it and a terminal never receives it raw. Escapes are
-// printable ASCII, so escaping twice changes nothing.
-QString visibleText(QStringView text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        qsizetype units = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            units = 2;
-        }
-        if (invisible(c)) {
-            shown += escaped(c);
-        } else {
-            shown += text.sliced(i, units);
-        }
-        i += units - 1;
-    }
-    return shown;
-}
-
 QString shownValue(const QString& value) {
     if (value.size() <= shownValueLength) {
         return visibleText(value);
@@ -309,42 +215,6 @@ QString contentError(const QByteArray& text, const QString& name) {
     return {};
 }
 
-// "group/key" → value of INI text: [group] lines, key = value lines, ; and # comments, blank
-// lines; keys and values trimmed, a value in double quotes taken without them, the last of a
-// repeated key kept. Keys are case-sensitive, as H and h must be: QSettings folds the case of
-// INI keys on Windows. Empty when a group's bracket is not closed.
-std::optional<QHash<QString, QString>> iniEntries(const QByteArray& text) {
-    QString decoded = QString::fromUtf8(text);
-    if (decoded.startsWith(QChar(0xFEFF))) {
-        decoded.remove(0, 1);
-    }
-    QHash<QString, QString> entries;
-    QString group;
-    for (QStringView line : QStringView(decoded).split(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) {
-            continue;
-        }
-        if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']')) {
-                return std::nullopt;
-            }
-            group = line.sliced(1, line.size() - 2).trimmed().toString();
-            continue;
-        }
-        // As QSettings reads it, a line without "=" is a key without a value.
-        const qsizetype equals = line.indexOf(u'=');
-        QStringView value = equals < 0 ? QStringView() : line.sliced(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) {
-            value = value.sliced(1, value.size() - 2);
-        }
-        entries.insert(group + u'/' +
-                           line.first(equals < 0 ? line.size() : equals).trimmed().toString(),
-                       value.toString());
-    }
-    return entries;
-}
-
 // The checks of one file's keys; the first fault found is the message.
 class Reader {
 public:
@@ -365,9 +235,8 @@ private:
         return false;
     }
 
-    std::optional<QString> text(const char* group, const char* key) const {
-        const auto found =
-            entries_.constFind(QString::fromLatin1(group) + u'/' + QString::fromLatin1(key));
+    std::optional<QString> text(std::string_view group, std::string_view key) const {
+        const auto found = entries_.constFind(latin1(group) + u'/' + latin1(key));
         if (found == entries_.cend()) {
             return std::nullopt;
         }
@@ -399,17 +268,17 @@ private:
         return true;
     }
 
-    bool missing(const char* key) {
+    bool missing(std::string_view key) {
         return fail(QCoreApplication::translate("DesignFile",
                                                 "Súbor „%1“: chýba kľúč %2 v skupine [design].")
-                        .arg(name_, QString::fromLatin1(key)));
+                        .arg(name_, latin1(key)));
     }
 
     // One of the messages about a value, all with the same four places.
-    bool refuse(const char* message, const char* key, const QString& value,
+    bool refuse(const char* message, std::string_view key, const QString& value,
                 const QString& allowed) {
         return fail(QCoreApplication::translate("DesignFile", message)
-                        .arg(name_, QString::fromLatin1(key), shownValue(value), allowed));
+                        .arg(name_, latin1(key), shownValue(value), allowed));
     }
 
     bool offStep(const NumberRule& rule, const QString& value, const QString& allowed) {
@@ -422,11 +291,11 @@ private:
         // With a point, as the file writes it, in every language.
         return fail(QCoreApplication::translate(
                         "DesignFile", "Súbor „%1“: %2 = „%3“ nie je násobok %4; povolené je %5.")
-                        .arg(name_, QString::fromLatin1(rule.key), shownValue(value),
+                        .arg(name_, latin1(rule.key), shownValue(value),
                              decimalText(1, rule.decimals), allowed));
     }
 
-    bool notAllowed(const char* key, const QString& value, const QString& allowed) {
+    bool notAllowed(std::string_view key, const QString& value, const QString& allowed) {
         return refuse(
             QT_TRANSLATE_NOOP("DesignFile",
                               "Súbor „%1“: %2 = „%3“ nie je povolená hodnota; povolené je %4."),
@@ -435,7 +304,7 @@ private:
 
     // A number on its step and within the rule's range; `allowed` describes it when the range
     // alone does not.
-    bool number(const char* group, const NumberRule& rule, int& out, QString allowed = {}) {
+    bool number(std::string_view group, const NumberRule& rule, int& out, QString allowed = {}) {
         const std::optional<QString> value = text(group, rule.key);
         if (!value) {
             return missing(rule.key);
@@ -467,15 +336,15 @@ private:
         return !text("build-sheet", rule.key) || number("build-sheet", rule, out, allowed);
     }
 
-    bool word(const char* group, const char* key, std::span<const char* const> words,
-              std::size_t& out) {
+    bool word(std::string_view group, std::string_view key,
+              std::span<const std::string_view> words, std::size_t& out) {
         const std::optional<QString> value = text(group, key);
         if (!value) {
             return missing(key);
         }
         const QString trimmed = value->trimmed();
         for (std::size_t i = 0; i < words.size(); ++i) {
-            if (trimmed == QLatin1String(words[i])) {
+            if (trimmed == latin1(words[i])) {
                 out = i;
                 return true;
             }
@@ -483,22 +352,26 @@ private:
         return notAllowed(key, *value, allowedWords(words));
     }
 
-    // Pk is read last: its bound comes from Sn and Uk.
+    // In the file's order, but Pk last: its bound comes from Sn and Uk.
     bool design(DesignInputs& in) {
         std::size_t construction = 0;
         std::size_t load = 0;
-        int cos = 0;
-        const char* d = "design";
-        if (!(number(d, ruleU1, in.U1) && number(d, ruleU2, in.U2) && number(d, ruleSn, in.Sn) &&
-              number(d, ruleB, in.B100) && number(d, ruleH, in.H) && number(d, ruleF, in.f) &&
-              number(d, ruleL, in.L) && number(d, ruleHd, in.h10) &&
-              word(d, "construction", constructionWords, construction) &&
-              number(d, rulePz, in.Pz) && number(d, ruleCos, cos) &&
-              word(d, "load", loadWords, load) && number(d, ruleUk, in.Uk10) && pk(in))) {
+        for (const InputField& field : designFields) {
+            const bool read =
+                field.key == "construction"
+                    ? word(designGroup, field.key, constructionWords, construction)
+                : field.key == "load" ? word(designGroup, field.key, loadWords, load)
+                : field.key == "Pk"   ? true
+                                      : number(designGroup, ruleOf(field), in.*field.member);
+            if (!read) {
+                return false;
+            }
+        }
+        if (!pk(in)) {
             return false;
         }
         in.shell = construction == 1;
-        in.Cos100 = load == 1 ? -cos : cos;
+        in.Cos100 = load == 1 ? -in.Cos100 : in.Cos100;
         return true;
     }
 
@@ -519,25 +392,27 @@ private:
                             "/ 100 aspoň 1 W.")
                             .arg(name_, Sn, Uk));
         }
-        if (bound <= TForm1::pkLimitApplied) {
+        if (bound <= calc::pkLimitApplied) {
             const QString allowed =
                 QCoreApplication::translate(
                     "DesignFile", "celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 %)")
                     .arg(integerText(bound), Sn, Uk);
-            return number("design", {"Pk", 0, 1, bound, "W"}, in.Pk, allowed);
+            return number(designGroup, {"Pk", 0, 1, bound, "W"}, in.Pk, allowed);
         }
-        const int largest = calc::PkBound(static_cast<std::uint16_t>(ruleSn.maximum), uk);
+        const int largestSn = designField("Sn")->maximum;
+        const int largest = calc::PkBound(static_cast<std::uint16_t>(largestSn), uk);
         const QString allowed =
             QCoreApplication::translate(
                 "DesignFile", "celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 % je nad "
                               "%4 W a okno vtedy nechá hranicu väčšieho výkonu, najviac tú pre "
                               "Sn = %5 VA)")
-                .arg(integerText(largest), Sn, Uk, integerText(TForm1::pkLimitApplied),
-                     integerText(ruleSn.maximum));
-        return number("design", {"Pk", 0, 1, largest, "W"}, in.Pk, allowed);
+                .arg(integerText(largest), Sn, Uk, integerText(calc::pkLimitApplied),
+                     integerText(largestSn));
+        return number(designGroup, {"Pk", 0, 1, largest, "W"}, in.Pk, allowed);
     }
 
-    bool choice(const char* key, std::span<const char* const> words, std::size_t& out) {
+    bool choice(std::string_view key, std::span<const std::string_view> words,
+                std::size_t& out) {
         return !text("build-sheet", key) || word("build-sheet", key, words, out);
     }
 
@@ -560,15 +435,21 @@ private:
                notAllowed("lamination", value, allowedLaminations(construction));
     }
 
+    // In the file's order: grade, core, lamination, a, b, c, hw, steel.
     bool sheet(buildsheet::SheetChoices& sheet, bool shell) {
         std::size_t core = 0;
         std::size_t steel = static_cast<std::size_t>(sheet.steel);
         int laminationNumber = 0;
-        buildsheet::CustomCore& custom = sheet.custom;
-        if (!(sheetNumber(ruleGrade, sheet.grade) && choice("core", coreWords, core) &&
-              lamination(core, shell, laminationNumber) && sheetNumber(ruleCustomA, custom.a10) &&
-              sheetNumber(ruleCustomB, custom.b10) && sheetNumber(ruleCustomC, custom.c10) &&
-              sheetNumber(ruleCustomHw, custom.hw10) && choice("steel", steelWords, steel))) {
+        for (const SheetNumber& number : sheetNumbers) {
+            if (!sheetNumber(ruleOf(number), number.field(sheet))) {
+                return false;
+            }
+            if (number.key == "grade" &&
+                !(choice("core", coreWords, core) && lamination(core, shell, laminationNumber))) {
+                return false;
+            }
+        }
+        if (!choice("steel", steelWords, steel)) {
             return false;
         }
         sheet.core = static_cast<buildsheet::CoreChoice>(core);
@@ -577,72 +458,13 @@ private:
         return true;
     }
 
+    static constexpr std::string_view designGroup = "design";
     const QHash<QString, QString>& entries_;
     const QString& name_;
     QString error_;
 };
 
-void appendLine(QByteArray& text, const char* key, const QString& value) {
-    text += key;
-    text += '=';
-    text += value.toUtf8();
-    text += '\n';
-}
-
-// A series core is written as the lamination the sheet takes for the construction, whatever
-// width was chosen for the other one.
-void appendSheet(QByteArray& text, const buildsheet::SheetChoices& sheet,
-                 buildsheet::Construction construction) {
-    const bool series = sheet.core == buildsheet::CoreChoice::series;
-    text += "[build-sheet]\n";
-    appendLine(text, "grade", integerText(sheet.grade));
-    appendLine(text, "core",
-               QString::fromLatin1(coreWords.at(static_cast<std::size_t>(sheet.core))));
-    appendLine(text, "lamination",
-               integerText(series ? 3 * buildsheet::seriesWidthFor(construction, sheet.seriesWidth)
-                                  : placeholderLamination));
-    appendLine(text, "a", decimalText(sheet.custom.a10, 1));
-    appendLine(text, "b", decimalText(sheet.custom.b10, 1));
-    appendLine(text, "c", decimalText(sheet.custom.c10, 1));
-    appendLine(text, "hw", decimalText(sheet.custom.hw10, 1));
-    appendLine(text, "steel",
-               QString::fromLatin1(steelWords.at(static_cast<std::size_t>(sheet.steel))));
-}
-
 } // namespace
-
-QByteArray designFileText(const DesignInputs& in) {
-    QByteArray text = "[MAVEK]\n";
-    appendLine(text, "format", integerText(designFileFormat));
-    text += "[design]\n";
-    appendLine(text, "U1", integerText(in.U1));
-    appendLine(text, "U2", integerText(in.U2));
-    appendLine(text, "Sn", integerText(in.Sn));
-    appendLine(text, "B", decimalText(in.B100, 2));
-    appendLine(text, "H", integerText(in.H));
-    appendLine(text, "f", integerText(in.f));
-    appendLine(text, "L", integerText(in.L));
-    appendLine(text, "h", decimalText(in.h10, 1));
-    appendLine(text, "construction", QString::fromLatin1(constructionWords.at(in.shell ? 1U : 0U)));
-    appendLine(text, "Pz", integerText(in.Pz));
-    appendLine(text, "cos", decimalText(std::abs(in.Cos100), 2));
-    appendLine(text, "load", QString::fromLatin1(loadWords.at(in.Cos100 < 0 ? 1U : 0U)));
-    appendLine(text, "Pk", integerText(in.Pk));
-    appendLine(text, "Uk", decimalText(in.Uk10, 1));
-    appendSheet(text, in.sheet,
-                in.shell ? buildsheet::Construction::shell : buildsheet::Construction::core);
-    return text;
-}
-
-QString writeDesignFile(const NativePath& path, const DesignInputs& inputs) {
-    AtomicFile file(path);
-    const QByteArray text = designFileText(inputs);
-    if (file.open() && file.device().write(text) == text.size() && file.commit()) {
-        return {};
-    }
-    return QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nepodarilo uložiť: %2.")
-        .arg(visibleText(path.fileName()), file.errorString());
-}
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/native_path.hpp"
+#include "document/native_path.hpp"
 
 #include <QDir>
 #include <QFileInfo>

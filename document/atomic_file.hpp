@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "window/native_path.hpp"
+#include "document/native_path.hpp"
 
 #include <QFile>
 #include <QString>

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/design_report.hpp"
+#include "document/design_report.hpp"
 
+#include "document/design_evaluation.hpp"
+#include "document/translated_words.hpp"
+#include "readouts/build_sheet_texts.hpp"
+#include "readouts/readout_table.hpp"
 #include "release_info.hpp"
 
 namespace {
@@ -29,6 +33,22 @@ QString tableRow(const readouts::ReadoutRow& row) {
 DesignReport designReport(std::vector<readouts::ReadoutRow> readouts,
                           std::vector<readouts::ReadoutRow> appendix) {
     return {programTitle(), std::move(readouts), std::move(appendix)};
+}
+
+DesignReport designReport(const EvaluatedDesign& design, std::string_view separator) {
+    const readouts::ReadoutWords words = translatedReadoutWords();
+    const readouts::ReadoutSources sources{design.state, design.ukPosition, design.pkPosition,
+                                           separator, words};
+    return designReport(
+        readouts::reportRows(sources, design.shell),
+        readouts::buildSheetRows(design.sheet, translatedSheetWords(), separator));
+}
+
+std::vector<readouts::ReadoutRow> buildSheetRows(const calc::DesignState& state,
+                                                 const buildsheet::SheetChoices& choices,
+                                                 std::string_view separator) {
+    return readouts::buildSheetRows(buildsheet::computeBuildSheet(state, choices),
+                                    translatedSheetWords(), separator);
 }
 
 QString rowText(const readouts::ReadoutRow& row) {

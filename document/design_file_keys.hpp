@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "buildsheet/build_sheet.hpp"
+
+#include <array>
+#include <string_view>
+
+// The keys of [build-sheet] and the words of its choices, once for the reader and the writer
+// (the keys of [design] are document/design_inputs.hpp's designFields).
+namespace designFileKeys {
+
+// In the order of buildsheet::CoreChoice and of buildsheet::Steel.
+inline constexpr std::array<std::string_view, 3> coreWords{"automatic", "series", "custom"};
+inline constexpr std::array<std::string_view, 3> steelWords{"M400-50A", "M530-50A", "M800-50A"};
+
+// The lamination written when no series core was chosen: UI 90, the default design's own.
+inline constexpr int placeholderLamination = 90;
+// Series laminations are named after 3a; every one lies in this range.
+inline constexpr int laminationMinimum = 30;
+inline constexpr int laminationMaximum = 240;
+
+// A number of [build-sheet], in tenths where decimals is 1.
+struct SheetNumber {
+    std::string_view key;
+    int minimum;
+    int maximum;
+    int decimals;
+    std::string_view unit;
+    int& (*field)(buildsheet::SheetChoices&);
+};
+
+// In the file's order; the lamination (a name number, not a size) comes between grade and a.
+// clang-format off
+inline constexpr std::array<SheetNumber, 5> sheetNumbers{{
+    {"grade", 1, 2, 0, "", [](buildsheet::SheetChoices& s) -> int& { return s.grade; }},
+    {"a",  buildsheet::customMinimum10, buildsheet::customMaximum10, 1, "mm",
+     [](buildsheet::SheetChoices& s) -> int& { return s.custom.a10; }},
+    {"b",  buildsheet::customMinimum10, buildsheet::customMaximum10, 1, "mm",
+     [](buildsheet::SheetChoices& s) -> int& { return s.custom.b10; }},
+    {"c",  buildsheet::customMinimum10, buildsheet::customMaximum10, 1, "mm",
+     [](buildsheet::SheetChoices& s) -> int& { return s.custom.c10; }},
+    {"hw", buildsheet::customMinimum10, buildsheet::customMaximum10, 1, "mm",
+     [](buildsheet::SheetChoices& s) -> int& { return s.custom.hw10; }},
+}};
+// clang-format on
+
+} // namespace designFileKeys

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+
+#include "document/design_file.hpp"
+
+#include "buildsheet/laminations.hpp"
+#include "document/atomic_file.hpp"
+#include "document/design_file_keys.hpp"
+#include "document/design_text.hpp"
+
+#include <QCoreApplication>
+#include <cstdlib>
+
+namespace {
+
+using namespace designFileKeys;
+
+void appendLine(QByteArray& text, std::string_view key, const QString& value) {
+    text.append(key.data(), static_cast<qsizetype>(key.size()));
+    text += '=';
+    text += value.toUtf8();
+    text += '\n';
+}
+
+QString word(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString designValue(const InputField& field, const DesignInputs& in) {
+    if (field.key == "construction") {
+        return word(constructionWords.at(in.shell ? 1U : 0U));
+    }
+    if (field.key == "load") {
+        return word(loadWords.at(in.Cos100 < 0 ? 1U : 0U));
+    }
+    const int value = in.*field.member;
+    // cos holds the magnitude; load, its sign.
+    return decimalText(field.key == "cos" ? std::abs(value) : value, field.decimals);
+}
+
+// A series core is written as the lamination the sheet takes for the construction, whatever
+// width was chosen for the other one.
+void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
+                 buildsheet::Construction construction) {
+    const bool series = sheet.core == buildsheet::CoreChoice::series;
+    text += "[build-sheet]\n";
+    for (const SheetNumber& number : sheetNumbers) {
+        appendLine(text, number.key, decimalText(number.field(sheet), number.decimals));
+        if (number.key == "grade") {
+            appendLine(text, "core", word(coreWords.at(static_cast<std::size_t>(sheet.core))));
+            appendLine(text, "lamination",
+                       integerText(series ? 3 * buildsheet::seriesWidthFor(construction,
+                                                                           sheet.seriesWidth)
+                                          : placeholderLamination));
+        }
+    }
+    appendLine(text, "steel", word(steelWords.at(static_cast<std::size_t>(sheet.steel))));
+}
+
+} // namespace
+
+QByteArray designFileText(const DesignInputs& in) {
+    QByteArray text = "[MAVEK]\n";
+    appendLine(text, "format", integerText(designFileFormat));
+    text += "[design]\n";
+    for (const InputField& field : designFields) {
+        appendLine(text, field.key, designValue(field, in));
+    }
+    appendSheet(text, in.sheet,
+                in.shell ? buildsheet::Construction::shell : buildsheet::Construction::core);
+    return text;
+}
+
+QString writeDesignFile(const NativePath& path, const DesignInputs& inputs) {
+    AtomicFile file(path);
+    const QByteArray text = designFileText(inputs);
+    if (file.open() && file.device().write(text) == text.size() && file.commit()) {
+        return {};
+    }
+    return QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nepodarilo uložiť: %2.")
+        .arg(visibleText(path.fileName()), file.errorString());
+}

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "buildsheet/build_sheet.hpp"
+#include "calc/design_state.hpp"
+
+#include <array>
+#include <string_view>
+
+// Every input of a design as the user sets it, in the window's own units: the sliders, the
+// construction's radio buttons and the build sheet's choices. What a design file holds, what
+// the window shows, and what any code that sets a design hands over.
+struct DesignInputs {
+    int U1 = calc::defaultU1;     // V, ScrollBar1
+    int U2 = calc::defaultU2;     // V, ScrollBar2
+    int Sn = calc::defaultSn;     // VA, ScrollBar3
+    int B100 = calc::defaultB100; // 1/100 T, ScrollBar4
+    int H = calc::defaultH;       // A/m, ScrollBar5
+    int f = calc::defaultF;       // Hz, ScrollBar6
+    int L = calc::defaultL;       // cm, ScrollBar7
+    int h10 = calc::defaultH10;   // 1/10 A/mm², ScrollBar8
+    bool shell = calc::defaultK == 1.0L; // RadioButton1 (shell type), else RadioButton2 (core)
+    int Pz = calc::defaultPz;         // % of Sn, ScrollBar9
+    int Cos100 = calc::defaultCos100; // power factor × 100, negative capacitive, ScrollBar10
+    int Pk = calc::defaultPk;         // W, ScrollBar11
+    int Uk10 = calc::defaultUk10;     // 1/10 %, ScrollBar12
+    buildsheet::SheetChoices sheet;
+    friend bool operator==(const DesignInputs&, const DesignInputs&) = default;
+};
+
+// One input of [design]: its key in a file, the slider that holds it, its range and step in
+// the slider's integer units, its unit. The two choices of words (construction, load) have no
+// member and no slider of their own.
+struct InputField {
+    std::string_view key;
+    int slider;   // ScrollBarN; 0 for a choice of words
+    int minimum;  // in the slider's units
+    int maximum;  // Pk's is the largest bound any design has; a design's own comes from Sn and Uk
+    int decimals; // a file writes the value / 10^decimals, on steps of 10^-decimals
+    std::string_view unit;
+    int DesignInputs::*member; // null for a choice of words
+
+    int defaultValue() const { return member == nullptr ? 0 : DesignInputs{}.*member; }
+};
+
+inline constexpr std::array<std::string_view, 2> constructionWords{"core", "shell"};
+inline constexpr std::array<std::string_view, 2> loadWords{"inductive", "capacitive"};
+
+// The keys of [design] in the file's order. cos holds the power factor's magnitude (0 … 100);
+// load, after it, its sign. Pk's bound depends on Sn and Uk, so a reader takes it last.
+// clang-format off
+inline constexpr std::array<InputField, 14> designFields{{
+    {"U1",           1,  1, 65000, 0, "V",     &DesignInputs::U1},
+    {"U2",           2,  1, 10000, 0, "V",     &DesignInputs::U2},
+    {"Sn",           3, 10, 65000, 0, "VA",    &DesignInputs::Sn},
+    {"B",            4,  1,   400, 2, "T",     &DesignInputs::B100},
+    {"H",            5,  1,  1000, 0, "A/m",   &DesignInputs::H},
+    {"f",            6,  1,   400, 0, "Hz",    &DesignInputs::f},
+    {"L",            7,  1,   200, 0, "cm",    &DesignInputs::L},
+    {"h",            8,  1,   100, 1, "A/mm²", &DesignInputs::h10},
+    {"construction", 0,  0,     0, 0, "",      nullptr},
+    {"Pz",           9,  0,   200, 0, "%",     &DesignInputs::Pz},
+    {"cos",         10,  0,   100, 2, "",      &DesignInputs::Cos100},
+    {"load",         0,  0,     0, 0, "",      nullptr},
+    {"Pk",          11,  1, 55250, 0, "W",     &DesignInputs::Pk},
+    {"Uk",          12, 10,   850, 1, "%",     &DesignInputs::Uk10},
+}};
+// clang-format on
+
+// The field of a key; null for any other.
+constexpr const InputField* designField(std::string_view key) {
+    for (const InputField& field : designFields) {
+        if (field.key == key) {
+            return &field;
+        }
+    }
+    return nullptr;
+}

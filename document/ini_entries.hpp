@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+// "group/key" → value of INI text: [group] lines, key = value lines, ; and # comments, blank
+// lines; keys and values trimmed, a value in double quotes taken without them, the last of a
+// repeated key kept. Keys are case-sensitive, as H and h must be: QSettings folds the case of
+// INI keys on Windows. Empty when a group's bracket is not closed.
+std::optional<QHash<QString, QString>> iniEntries(const QByteArray& text);
