@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 
+#include "chart/chart_model.hpp"
 #include "chart/contrast.hpp"
+#include "chart/range_zoom.hpp"
 #include "chart/tchart.hpp"
 
 #include <QApplication>
@@ -51,6 +53,26 @@ struct Fixture {
         }
     }
 };
+
+// The same chart as a model alone, titled as the window titles its chart.
+chart::ChartModel fixtureModel() {
+    chart::ChartModel model;
+    model.setMaxPointsPerPage(20);
+    chart::LineSeries& back = model.lineSeries(model.addLineSeries());
+    back.setPen(QPen(kLime, 2, Qt::DotLine, Qt::FlatCap));
+    chart::LineSeries& front = model.lineSeries(model.addLineSeries());
+    front.setPen(QPen(kRed, 2));
+    for (int i = 0; i <= 20; ++i) {
+        const QString label = QStringLiteral("%1,%2 Sn").arg(i / 10).arg(i % 10);
+        back.addXY(10.0 * i, 20.0, label, Qt::green);
+        front.addXY(10.0 * i, 10.0 + i, label, Qt::red);
+    }
+    return model;
+}
+
+const QString kTitle = QStringLiteral("Usek=f(Pz,cos(fi))");
+const QString kBottomTitle = QStringLiteral("Pz [W]");
+const QString kLeftTitle = QStringLiteral("Usek [V]");
 
 class PaintCounter : public QObject {
 public:
@@ -239,6 +261,8 @@ private slots:
     void rightClickAsksForMenu_data();
     void rightClickAsksForMenu();
     void platformMenuEventWaitsForRelease();
+    void modelPaintsAsTheWidget_data();
+    void modelPaintsAsTheWidget();
     void renderImageAtScale_data();
     void renderImageAtScale();
     void legibleOnEveryFace_data();
@@ -813,6 +837,58 @@ void TestChart::platformMenuEventWaitsForRelease() {
     QApplication::sendEvent(&f.chart, &byKeyboard);
     QVERIFY(byMouse.isAccepted());
     QVERIFY(!byKeyboard.isAccepted());
+}
+
+void TestChart::modelPaintsAsTheWidget_data() {
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<bool>("zoomed");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("2D") << false << false << false;
+    QTest::newRow("3D") << true << false << false;
+    QTest::newRow("2D zoomed") << false << true << false;
+    QTest::newRow("3D zoomed") << true << true << false;
+    QTest::newRow("3D on a dark face") << true << false << true;
+}
+
+// A program without widgets dresses a model as the window dresses its chart and paints it
+// with the application's palette: every pixel must be the widget's.
+void TestChart::modelPaintsAsTheWidget() {
+    QFETCH(bool, view3D);
+    QFETCH(bool, zoomed);
+    QFETCH(bool, dark);
+    Fixture f;
+    chart::ChartModel model = fixtureModel();
+    f.chart.SetTitleColor(Qt::blue);
+    f.chart.SetTitle(kTitle);
+    f.chart.SetBottomAxisTitle(kBottomTitle);
+    f.chart.SetLeftAxisTitle(kLeftTitle);
+    f.chart.SetView3D(view3D);
+    model.setTitleColour(Qt::blue);
+    model.setTitle(kTitle);
+    model.setBottomAxisTitle(kBottomTitle);
+    model.setLeftAxisTitle(kLeftTitle);
+    model.setView3D(view3D);
+    if (zoomed) {
+        f.chart.ZoomPercent(130);
+        model.setFixedView(chart::zoomedByPercent(model.bottomRange(), 130),
+                           chart::zoomedByPercent(model.leftRange(), 130));
+    }
+    chart::RenderContext context;
+    if (dark) {
+        context.palette = faces(QColor(0x35, 0x35, 0x35), Qt::white);
+        f.chart.setPalette(context.palette);
+    }
+    QCOMPARE(model.bottomRange(), f.chart.BottomRange());
+    QCOMPARE(model.leftRange(), f.chart.LeftRange());
+
+    QImage painted(f.chart.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&painted);
+        model.render(painter, painted.rect(), context);
+    }
+    QCOMPARE(painted, render(f.chart));
+    QCOMPARE(model.frame(painted.rect(), context, &painted).mapping.plotRect(),
+             f.chart.Mapping().plotRect());
 }
 
 void TestChart::renderImageAtScale_data() {
