@@ -40,6 +40,22 @@ int ChartModel::addLineSeries() {
     return lineSeriesCount() - 1;
 }
 
+int ChartModel::addPointSeries() {
+    m_points.emplace_back();
+    return pointSeriesCount() - 1;
+}
+
+const ChartPoint* ChartModel::point(PointRef at) const {
+    if (at.series < 0 || at.series >= pointSeriesCount()) {
+        return nullptr;
+    }
+    return pointSeries(at.series).point(at.index);
+}
+
+bool ChartModel::setSelection(std::optional<PointRef> selection) {
+    return changed(m_selection, selection);
+}
+
 bool ChartModel::setView3D(bool view3D) {
     return changed(m_view3D, view3D);
 }
@@ -55,6 +71,7 @@ AxisRange ChartModel::automaticBottomRange() const {
             extent.add(firstPage(s.xs(), m_maxPointsPerPage));
         }
     }
+    addPoints(extent, &ChartPoint::x);
     return extent.range();
 }
 
@@ -65,7 +82,21 @@ AxisRange ChartModel::automaticLeftRange() const {
             extent.add(s.ys());
         }
     }
+    addPoints(extent, &ChartPoint::y);
     return extent.range();
+}
+
+void ChartModel::addPoints(ValueExtent& extent, double ChartPoint::*coordinate) const {
+    std::vector<double> values;
+    for (const PointSeries& s : m_points) {
+        if (s.visible()) {
+            values.clear();
+            for (const ChartPoint& p : s.points()) {
+                values.push_back(p.*coordinate);
+            }
+            extent.add(values);
+        }
+    }
 }
 
 AxisRange ChartModel::bottomRange() const {
@@ -155,7 +186,7 @@ ChartFrame ChartModel::frame(const QRect& target, const RenderContext& context,
     in.bottom = bottom;
     in.left = left;
     in.view3D = m_view3D;
-    in.seriesCount = lineSeriesCount();
+    in.seriesCount = lineSeriesCount() + pointSeriesCount();
     in.hasTitle = !m_title.isEmpty();
     in.hasBottomTitle = !m_bottomTitle.isEmpty();
     in.hasLeftTitle = !m_leftTitle.isEmpty();
@@ -179,6 +210,12 @@ DrawState ChartModel::drawState() const {
                                 s.pen(),
                                 s.visible()});
     }
+    state.pointSeries.reserve(m_points.size());
+    for (const PointSeries& s : m_points) {
+        state.pointSeries.push_back(
+            {{s.points().begin(), s.points().end()}, s.colour(), s.markerSize(), s.visible()});
+    }
+    state.selection = m_selection;
     state.view3D = m_view3D;
     state.maxPointsPerPage = m_maxPointsPerPage;
     state.bottom = bottomRange();

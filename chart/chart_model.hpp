@@ -6,18 +6,23 @@
 #include "chart/chart_layout.hpp"
 #include "chart/draw_state.hpp"
 #include "chart/line_series.hpp"
+#include "chart/point_series.hpp"
 #include "chart/render_context.hpp"
 
 #include <QColor>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <cstddef>
 #include <deque>
+#include <optional>
 
 class QPaintDevice;
 class QPainter;
 
 namespace chart {
+
+class ValueExtent;
 
 // The chart without a window: its series, view and titles, the axes' scaling and zoom, and
 // the painting of all of it into any painter. It needs QtGui only, so a program that has
@@ -36,6 +41,36 @@ public:
         return m_lines.at(static_cast<std::size_t>(index));
     }
 
+    // Point series are drawn after every line series, over them, in the order added; in 3D
+    // each has a depth slot in front of the lines'.
+    int addPointSeries();
+    int pointSeriesCount() const { return static_cast<int>(m_points.size()); }
+    PointSeries& pointSeries(int index) { return m_points.at(static_cast<std::size_t>(index)); }
+    const PointSeries& pointSeries(int index) const {
+        return m_points.at(static_cast<std::size_t>(index));
+    }
+    const ChartPoint* point(PointRef at) const;
+    // The depth slot a point series is drawn in, as ChartMapping numbers them.
+    int depthIndexOfPoints(int series) const { return lineSeriesCount() + series; }
+    // Where a point is drawn; nothing for a point that is missing, hidden, not finite or
+    // outside the plot.
+    std::optional<QPointF> pixelOf(const ChartMapping& mapping, PointRef at) const;
+    // The drawn point nearest pixel, when pixel lies on its marker or within a few pixels of
+    // it; of equally near ones the one drawn last, on top.
+    std::optional<PointRef> pointAt(const ChartMapping& mapping, QPointF pixel) const;
+
+    // One point may be selected and is drawn highlighted. The selection is an index: a series
+    // refilled keeps it, on whatever point then has that index; none is drawn while no point
+    // has it.
+    const std::optional<PointRef>& selection() const { return m_selection; }
+    bool setSelection(std::optional<PointRef> selection);
+    enum class Direction { Left, Right, Up, Down };
+    // The point of the same series next from `from` in a direction on the screen: the
+    // nearest along it, of equally near ones the nearest across, then the first added;
+    // nothing at the end. From no point, the first in that direction of the first visible
+    // series that has points.
+    std::optional<PointRef> nextPoint(std::optional<PointRef> from, Direction direction) const;
+
     bool view3D() const { return m_view3D; }
     bool setView3D(bool view3D);
 
@@ -44,7 +79,8 @@ public:
     int maxPointsPerPage() const { return m_maxPointsPerPage; }
     bool setMaxPointsPerPage(int points);
 
-    // Automatic scaling: the first page of the visible series along x, all their points in y.
+    // Automatic scaling: the first page of the visible line series along x, all their points
+    // in y, and every point of the visible point series.
     AxisRange automaticBottomRange() const;
     AxisRange automaticLeftRange() const;
     // The ranges shown: fixed while zoomed, automatic otherwise.
@@ -85,8 +121,11 @@ private:
     ChartFrame frame(const QRect& target, const RenderContext& context, const QPaintDevice* device,
                      AxisRange bottom, AxisRange left) const;
     const LineSeries* bottomLabelSource() const;
+    void addPoints(ValueExtent& extent, double ChartPoint::*coordinate) const;
 
     std::deque<LineSeries> m_lines; // adding one moves none
+    std::deque<PointSeries> m_points;
+    std::optional<PointRef> m_selection;
     bool m_view3D = true;
     int m_maxPointsPerPage = 0;
 

@@ -91,12 +91,15 @@ public:
     ChartPainter(QPainter& painter, const ChartModel& model, const ChartFrame& frame,
                  const QPalette& palette)
         : m_painter(painter), m_model(model), m_frame(frame),
-          m_face(palette.color(QPalette::Button)), m_ink(palette.color(QPalette::ButtonText)) {}
+          m_face(palette.color(QPalette::Button)), m_ink(palette.color(QPalette::ButtonText)),
+          m_highlight(palette.color(QPalette::Highlight)) {}
 
     void drawBackground() const;
     void drawWalls() const;
     void drawGrid() const;
     void drawSeries() const;
+    void drawPoints() const;
+    void drawPointLabels() const;
     void drawAxes() const;
     void drawTitles() const;
 
@@ -104,8 +107,9 @@ private:
     QPainter& m_painter;
     const ChartModel& m_model;
     const ChartFrame& m_frame;
-    QColor m_face; // background
-    QColor m_ink;  // frame, axes and their texts
+    QColor m_face;      // background
+    QColor m_ink;       // frame, axes and their texts
+    QColor m_highlight; // the selected point's ring
 };
 
 void ChartPainter::drawBackground() const {
@@ -192,6 +196,66 @@ void ChartPainter::drawSeries() const {
     m_painter.restore();
 }
 
+void ChartPainter::drawPoints() const {
+    const ChartMapping& m = m_frame.mapping;
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int series = 0; series < m_model.pointSeriesCount(); ++series) {
+        const PointSeries& points = m_model.pointSeries(series);
+        const QColor colour = legibleLineColour(points.colour(), m_face);
+        const double radius = points.markerSize() / 2.0;
+        const QRectF plane(m.seriesPlane(m_model.depthIndexOfPoints(series)));
+        // A point on the plot's edge keeps its whole marker.
+        const double margin = radius + 2.0;
+        m_painter.setClipRect(plane.adjusted(-margin, -margin, margin, margin));
+        for (int index = 0; index < points.count(); ++index) {
+            if (const std::optional<QPointF> at = m_model.pixelOf(m, {series, index})) {
+                const bool filled = points.point(index)->marker == Marker::Filled;
+                m_painter.setPen(QPen(colour, filled ? 1.0 : 1.5));
+                m_painter.setBrush(filled ? QBrush(colour) : QBrush(Qt::NoBrush));
+                m_painter.drawEllipse(*at, radius, radius);
+            }
+        }
+    }
+    m_painter.setClipping(false);
+    drawPointLabels();
+    if (const auto& selected = m_model.selection()) {
+        if (const std::optional<QPointF> at = m_model.pixelOf(m, *selected)) {
+            const double ring = m_model.pointSeries(selected->series).markerSize() / 2.0 + 3.0;
+            m_painter.setPen(QPen(legibleLineColour(m_highlight, m_face), 2.0));
+            m_painter.setBrush(Qt::NoBrush);
+            m_painter.drawEllipse(*at, ring, ring);
+        }
+    }
+    m_painter.restore();
+}
+
+void ChartPainter::drawPointLabels() const {
+    const ChartMapping& m = m_frame.mapping;
+    const double lineHeight = m_painter.fontMetrics().height();
+    m_painter.setPen(m_ink);
+    for (int series = 0; series < m_model.pointSeriesCount(); ++series) {
+        const PointSeries& points = m_model.pointSeries(series);
+        const double gap = points.markerSize() / 2.0 + 2.0;
+        const QRectF plane(m.seriesPlane(m_model.depthIndexOfPoints(series)));
+        for (int index = 0; index < points.count(); ++index) {
+            const QString& label = points.point(index)->label;
+            const std::optional<QPointF> at =
+                label.isEmpty() ? std::nullopt : m_model.pixelOf(m, {series, index});
+            if (!at) {
+                continue;
+            }
+            // Above right of the marker; left of it or below where the plot ends first.
+            const double width = m_painter.fontMetrics().horizontalAdvance(label);
+            const bool right = at->x() + gap + width <= plane.right();
+            const bool above = at->y() - gap - lineHeight >= plane.top();
+            const QRectF box(right ? at->x() + gap : at->x() - gap - width,
+                             above ? at->y() - gap - lineHeight : at->y() + gap, width, lineHeight);
+            m_painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+        }
+    }
+}
+
 void ChartPainter::drawAxes() const {
     const QRectF plot(m_frame.mapping.plotRect());
     const double lineHeight = m_painter.fontMetrics().height();
@@ -255,6 +319,7 @@ void ChartModel::render(QPainter& painter, const QRect& target,
     steps.drawWalls();
     steps.drawGrid();
     steps.drawSeries();
+    steps.drawPoints();
     steps.drawAxes();
     steps.drawTitles();
     painter.restore();

@@ -191,6 +191,7 @@ void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Render(painter, rect());
     drawRubberBand(painter);
+    drawFocusFrame(painter);
 }
 
 void TChart::changeEvent(QEvent* event) {

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Line chart with a bottom and a left axis, 2D or oblique 3D: the widget around a
@@ -34,7 +35,10 @@
 // that refills the same points therefore costs no paint.
 //
 // Mouse: left drag right and down zooms to the rectangle, left drag to the left undoes the
-// zoom, right drag pans; a right click without a drag asks for a context menu.
+// zoom, right drag pans; a right click without a drag asks for a context menu. A point
+// series' tooltips show under the mouse. With point selection switched on (off by default,
+// when the chart takes no focus) a click or the arrow keys select a point, a double-click
+// or Enter activates it.
 class TChart : public QWidget {
     Q_OBJECT
 
@@ -44,6 +48,20 @@ public:
 
     // Series are drawn in the order added; in 3D the last one added is in front.
     TFastLineSeries* AddSeries();
+
+    // Markers over the lines, unconnected, in the given colour; returns the series' index.
+    int AddPointSeries(const QColor& colour);
+    // Every point of a point series at once; a selection keeps its index.
+    void SetPoints(int series, std::vector<chart::ChartPoint> points);
+    void SetPointSeriesVisible(int series, bool visible);
+    // The point drawn under `at` (the chart's coordinates), within a few pixels.
+    std::optional<chart::PointRef> PointAt(QPoint at) const;
+
+    bool PointSelection() const { return m_pointSelection; }
+    void SetPointSelection(bool enabled);
+    std::optional<chart::PointRef> SelectedPoint() const { return m_model.selection(); }
+    // Selects (or with nothing, unselects) a point; tells selectionChanged on a change.
+    void SelectPoint(std::optional<chart::PointRef> point);
 
     bool View3D() const { return m_model.view3D(); }
     void SetView3D(bool view3D);
@@ -94,6 +112,10 @@ public:
 signals:
     // A right click that did not drag, at `at` in the chart's coordinates.
     void menuRequested(QPoint at);
+    // The selection changed, by the user or by SelectPoint.
+    void selectionChanged();
+    // A point was double-clicked, or Enter pressed with it selected.
+    void pointActivated(int series, int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,6 +124,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class TFastLineSeries;
@@ -134,6 +161,7 @@ private:
     bool showsRubberBand() const;
 
     void drawRubberBand(QPainter& painter) const;
+    void drawFocusFrame(QPainter& painter) const;
 
     chart::ChartModel m_model;
     // Handles on the model's series, one each, so their addresses stay.
@@ -143,4 +171,5 @@ private:
     chart::DrawState m_shown; // what the screen shows or an update() already requested
 
     Drag m_drag;
+    bool m_pointSelection = false;
 };

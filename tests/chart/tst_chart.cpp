@@ -9,12 +9,16 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHash>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 using chart::AxisRange;
 using chart::ChartMapping;
@@ -263,6 +267,8 @@ private slots:
     void platformMenuEventWaitsForRelease();
     void modelPaintsAsTheWidget_data();
     void modelPaintsAsTheWidget();
+    void mainChartIgnoresPointGestures();
+    void selectsAndActivatesPoints();
     void renderImageAtScale_data();
     void renderImageAtScale();
     void legibleOnEveryFace_data();
@@ -889,6 +895,84 @@ void TestChart::modelPaintsAsTheWidget() {
     QCOMPARE(painted, render(f.chart));
     QCOMPARE(model.frame(painted.rect(), context, &painted).mapping.plotRect(),
              f.chart.Mapping().plotRect());
+}
+
+// The main window's chart has no points and no point selection: clicks, keys and tooltip
+// requests leave it unfocused and paint it exactly as before.
+void TestChart::mainChartIgnoresPointGestures() {
+    Fixture f;
+    f.chart.SetTitleColor(Qt::blue);
+    f.chart.SetTitle(kTitle);
+    f.chart.SetBottomAxisTitle(kBottomTitle);
+    f.chart.SetLeftAxisTitle(kLeftTitle);
+    showAndSettle(f.chart);
+    const QImage before = f.chart.grab().toImage();
+    QSignalSpy selections(&f.chart, &TChart::selectionChanged);
+    QSignalSpy activations(&f.chart, &TChart::pointActivated);
+
+    const QPoint middle = f.chart.rect().center();
+    QTest::mouseClick(&f.chart, Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(&f.chart, Qt::LeftButton, {}, middle);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Return}) {
+        QTest::keyClick(&f.chart, key);
+    }
+    QHelpEvent help(QEvent::ToolTip, middle, f.chart.mapToGlobal(middle));
+    QCoreApplication::sendEvent(&f.chart, &help);
+    QTest::qWait(20);
+
+    QCOMPARE(f.chart.focusPolicy(), Qt::NoFocus);
+    QVERIFY(!f.chart.hasFocus());
+    QCOMPARE(f.chart.SelectedPoint(), std::nullopt);
+    QCOMPARE(selections.count(), 0);
+    QCOMPARE(activations.count(), 0);
+    QCOMPARE(f.chart.grab().toImage(), before);
+}
+
+void TestChart::selectsAndActivatesPoints() {
+    TChart chart;
+    chart.resize(537, 273);
+    chart.SetView3D(false);
+    const int front = chart.AddPointSeries(Qt::blue);
+    std::vector<chart::ChartPoint> points;
+    for (int i = 0; i < 5; ++i) {
+        points.push_back({1.0 + i,
+                          50.0 / (1.0 + i),
+                          {},
+                          chart::Marker::Filled,
+                          QStringLiteral("point %1").arg(i)});
+    }
+    chart.SetPoints(front, points);
+    chart.SetPointSelection(true);
+    QCOMPARE(chart.focusPolicy(), Qt::StrongFocus);
+    showAndSettle(chart);
+    QSignalSpy selections(&chart, &TChart::selectionChanged);
+    QSignalSpy activations(&chart, &TChart::pointActivated);
+    const auto pixel = [&](int index) {
+        return chart.Model().pixelOf(chart.Mapping(), {front, index})->toPoint();
+    };
+
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, pixel(1) + QPoint(2, 1));
+    QCOMPARE(chart.SelectedPoint(), (chart::PointRef{front, 1}));
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(pixel(1).x(), pixel(4).y()));
+    QCOMPARE(chart.SelectedPoint(), (chart::PointRef{front, 1}));
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(chart.SelectedPoint(), (chart::PointRef{front, 2}));
+    QTest::keyClick(&chart, Qt::Key_Return);
+    QTest::mouseDClick(&chart, Qt::LeftButton, {}, pixel(4));
+    QCOMPARE(chart.SelectedPoint(), (chart::PointRef{front, 4}));
+    QCOMPARE(selections.count(), 3);
+    QCOMPARE(activations.count(), 2);
+    QCOMPARE(activations.at(0), (QVariantList{front, 2}));
+    QCOMPARE(activations.at(1), (QVariantList{front, 4}));
+
+    // The selection shows: the picture changes with it.
+    const QImage atFour = render(chart);
+    chart.SelectPoint(chart::PointRef{front, 3});
+    QVERIFY(render(chart) != atFour);
+
+    QHelpEvent help(QEvent::ToolTip, pixel(3), chart.mapToGlobal(pixel(3)));
+    QCoreApplication::sendEvent(&chart, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("point 3"));
 }
 
 void TestChart::renderImageAtScale_data() {

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QTest>
 #include <cmath>
+#include <optional>
+
+Q_DECLARE_METATYPE(chart::ChartModel::Direction)
 
 // Runs under a QGuiApplication, where constructing any QWidget would abort the program.
 
@@ -73,6 +76,28 @@ QRect around(QPointF at, int radius) {
             static_cast<int>(std::lround(at.y())) - radius, 2 * radius + 1, 2 * radius + 1};
 }
 
+// Five points of a front, x across and y falling, in a 2D chart of their own; the third is
+// hollow and labelled.
+chart::ChartModel frontModel() {
+    chart::ChartModel model;
+    model.setView3D(false);
+    chart::PointSeries& front = model.pointSeries(model.addPointSeries());
+    front.setColour(kBlue);
+    front.setMarkerSize(9.0);
+    front.setPoints({{1.0, 50.0, {}, chart::Marker::Filled, QStringLiteral("first")},
+                     {2.0, 30.0, {}, chart::Marker::Filled, {}},
+                     {3.0, 20.0, QStringLiteral("pick"), chart::Marker::Hollow, {}},
+                     {4.0, 15.0, {}, chart::Marker::Filled, {}},
+                     {5.0, 12.0, {}, chart::Marker::Filled, {}}});
+    return model;
+}
+
+std::optional<int> hitIndex(const chart::ChartModel& model, const chart::ChartMapping& m,
+                            QPointF pixel) {
+    const auto hit = model.pointAt(m, pixel);
+    return hit ? std::optional<int>(hit->index) : std::nullopt;
+}
+
 } // namespace
 
 class TestChartModel : public QObject {
@@ -83,6 +108,10 @@ private slots:
     void paintsWithoutWidgets_data();
     void paintsWithoutWidgets();
     void copyKeepsItsPicture();
+    void pointsAsMarkers();
+    void hitTestFindsTheNearestDrawnPoint();
+    void nextPointAlongEachArrow_data();
+    void nextPointAlongEachArrow();
 };
 
 void TestChartModel::initTestCase() {
@@ -124,6 +153,94 @@ void TestChartModel::copyKeepsItsPicture() {
     QVERIFY(!model.setTitle(QStringLiteral("other")));
     QCOMPARE(painted(copy, context), painted(loadLikeModel(true), context));
     QVERIFY(painted(model, context) != painted(copy, context));
+}
+
+void TestChartModel::pointsAsMarkers() {
+    chart::ChartModel model = frontModel();
+    QCOMPARE(model.bottomRange(), (chart::AxisRange{1.0, 5.0}));
+    QCOMPARE(model.leftRange(), (chart::AxisRange{12.0, 50.0}));
+    const chart::RenderContext context = sharpText();
+    const QImage image = painted(model, context);
+    const chart::ChartMapping m = model.frame(image.rect(), context, &image).mapping;
+    const QColor face = context.palette.color(QPalette::Button);
+
+    const QPointF filled = *model.pixelOf(m, {0, 1});
+    const QPointF hollow = *model.pixelOf(m, {0, 2});
+    QCOMPARE(image.pixelColor(filled.toPoint()), kBlue);
+    QCOMPARE(image.pixelColor(hollow.toPoint()), face);
+    // Its outline is smoothed: blue enough is blue.
+    int outline = 0;
+    for (const QPoint& p : {QPoint(4, 0), QPoint(-4, 0), QPoint(0, 4), QPoint(0, -4)}) {
+        const QColor c = image.pixelColor(hollow.toPoint() + p);
+        outline += c.blue() - c.red() > 64 ? 1 : 0;
+    }
+    QCOMPARE(outline, 4);
+    // The label stands above right of its marker.
+    QVERIFY(pixelsOf(image, context.palette.color(QPalette::ButtonText),
+                     QRect(hollow.toPoint() + QPoint(6, -22), QSize(40, 16))) > 5);
+
+    const QColor ring = context.palette.color(QPalette::Highlight);
+    QCOMPARE(pixelsOf(image, ring, around(hollow, 9)), 0);
+    QVERIFY(model.setSelection(chart::PointRef{0, 2}));
+    QVERIFY(pixelsOf(painted(model, context), ring, around(hollow, 9)) > 10);
+    // A selection no point has draws nothing.
+    model.setSelection(chart::PointRef{0, 7});
+    QCOMPARE(painted(model, context), image);
+}
+
+void TestChartModel::hitTestFindsTheNearestDrawnPoint() {
+    chart::ChartModel model = frontModel();
+    chart::PointSeries& other = model.pointSeries(model.addPointSeries());
+    other.add({3.0, 20.0, {}, chart::Marker::Filled, {}}); // on top of the hollow one
+    const chart::RenderContext context;
+    const QRect target(0, 0, 537, 273);
+    const chart::ChartMapping m = model.frame(target, context, nullptr).mapping;
+    const QPointF second = *model.pixelOf(m, {0, 1});
+    const QPointF third = *model.pixelOf(m, {0, 2});
+
+    QCOMPARE(hitIndex(model, m, second), 1);
+    // 4.5 px of marker and 3 px of slack.
+    QCOMPARE(hitIndex(model, m, second + QPointF(7.0, 0.0)), 1);
+    QCOMPARE(hitIndex(model, m, second + QPointF(0.0, -8.0)), std::nullopt);
+    // Of two points in one place the one drawn last, on top.
+    QCOMPARE(model.pointAt(m, third), (chart::PointRef{1, 0}));
+    other.setVisible(false);
+    QCOMPARE(model.pointAt(m, third), (chart::PointRef{0, 2}));
+
+    // Zoomed so that the first point lies outside the plot: it is not drawn, nor hit.
+    const QPointF first = *model.pixelOf(m, {0, 0});
+    model.setFixedView({1.5, 5.0}, {12.0, 50.0});
+    const chart::ChartMapping zoomed = model.frame(target, context, nullptr).mapping;
+    QCOMPARE(model.pixelOf(zoomed, {0, 0}), std::nullopt);
+    QCOMPARE(hitIndex(model, zoomed, zoomed.plotRect().topLeft()), std::nullopt);
+    QCOMPARE(hitIndex(model, m, first), 0);
+}
+
+void TestChartModel::nextPointAlongEachArrow_data() {
+    using D = chart::ChartModel::Direction;
+    QTest::addColumn<int>("from"); // -1: nothing selected
+    QTest::addColumn<D>("direction");
+    QTest::addColumn<int>("expected"); // -1: none
+    QTest::newRow("right from nothing: leftmost") << -1 << D::Right << 0;
+    QTest::newRow("left from nothing: rightmost") << -1 << D::Left << 4;
+    QTest::newRow("up from nothing: lowest") << -1 << D::Up << 4;
+    QTest::newRow("right") << 1 << D::Right << 2;
+    QTest::newRow("left") << 1 << D::Left << 0;
+    QTest::newRow("up, the falling front backwards") << 2 << D::Up << 1;
+    QTest::newRow("down") << 2 << D::Down << 3;
+    QTest::newRow("right at the end") << 4 << D::Right << -1;
+    QTest::newRow("up at the top") << 0 << D::Up << -1;
+}
+
+void TestChartModel::nextPointAlongEachArrow() {
+    QFETCH(int, from);
+    QFETCH(chart::ChartModel::Direction, direction);
+    QFETCH(int, expected);
+    const chart::ChartModel model = frontModel();
+    const std::optional<chart::PointRef> start =
+        from < 0 ? std::nullopt : std::optional<chart::PointRef>({0, from});
+    const std::optional<chart::PointRef> next = model.nextPoint(start, direction);
+    QCOMPARE(next ? next->index : -1, expected);
 }
 
 int main(int argc, char* argv[]) {
