@@ -115,12 +115,11 @@ bool TChart::event(QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const std::optional<chart::PointRef> point = PointAt(help->pos());
     const chart::ChartPoint* p = point ? m_model.point(*point) : nullptr;
-    if (p != nullptr && !p->toolTip.isEmpty()) {
-        QToolTip::showText(help->globalPos(), p->toolTip, this);
-    } else {
-        QToolTip::hideText();
-        event->ignore();
+    if (p == nullptr || p->toolTip.isEmpty()) {
+        // Off the points the widget's own tooltip, if it has one.
+        return QWidget::event(event);
     }
+    QToolTip::showText(help->globalPos(), p->toolTip, this);
     return true;
 }
 
