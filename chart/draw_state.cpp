@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace chart {
 
@@ -28,15 +29,28 @@ bool samePicture(const SeriesDrawState& a, const SeriesDrawState& b) {
            a.labels == b.labels;
 }
 
+bool samePicture(const ChartPoint& a, const ChartPoint& b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && a.label == b.label && a.marker == b.marker;
+}
+
+bool samePicture(const PointsDrawState& a, const PointsDrawState& b) {
+    return a.visible == b.visible && a.colour == b.colour && sameBits(a.markerSize, b.markerSize) &&
+           std::ranges::equal(a.points, b.points,
+                              [](const auto& l, const auto& r) { return samePicture(l, r); });
+}
+
+template <class T> bool samePictures(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::ranges::equal(a, b, [](const T& l, const T& r) { return samePicture(l, r); });
+}
+
 } // namespace
 
 bool samePicture(const DrawState& a, const DrawState& b) {
     return a.view3D == b.view3D && a.maxPointsPerPage == b.maxPointsPerPage &&
            sameBits(a.bottom, b.bottom) && sameBits(a.left, b.left) && a.title == b.title &&
            a.titleColor == b.titleColor && a.bottomTitle == b.bottomTitle &&
-           a.leftTitle == b.leftTitle &&
-           std::ranges::equal(a.series, b.series,
-                              [](const auto& l, const auto& r) { return samePicture(l, r); });
+           a.leftTitle == b.leftTitle && a.selection == b.selection &&
+           samePictures(a.series, b.series) && samePictures(a.pointSeries, b.pointSeries);
 }
 
 } // namespace chart

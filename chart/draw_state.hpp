@@ -3,10 +3,12 @@
 #pragma once
 
 #include "chart/axis_range.hpp"
+#include "chart/point_series.hpp"
 
 #include <QColor>
 #include <QPen>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace chart {
@@ -22,8 +24,18 @@ struct SeriesDrawState {
     bool visible = true;
 };
 
+// Tooltips are not drawn; the rest of each point is.
+struct PointsDrawState {
+    std::vector<ChartPoint> points;
+    QColor colour;
+    double markerSize = 0.0;
+    bool visible = true;
+};
+
 struct DrawState {
     std::vector<SeriesDrawState> series;
+    std::vector<PointsDrawState> pointSeries;
+    std::optional<PointRef> selection;
     bool view3D = true;
     int maxPointsPerPage = 0;
     AxisRange bottom;

@@ -2,60 +2,76 @@
 
 #include "chart/fast_line_series.hpp"
 
+#include "chart/line_series.hpp"
 #include "chart/tchart.hpp"
 
-#include <algorithm>
-#include <cstddef>
-#include <limits>
+const chart::LineSeries& TFastLineSeries::points() const {
+    return m_owner.m_model.lineSeries(m_index);
+}
 
-TFastLineSeries::TFastLineSeries(TChart& owner) : m_owner(owner) {}
+chart::LineSeries& TFastLineSeries::points() {
+    return m_owner.m_model.lineSeries(m_index);
+}
+
+void TFastLineSeries::changed(bool whether) {
+    if (whether) {
+        m_owner.scheduleCheck();
+    }
+}
 
 void TFastLineSeries::Clear() {
-    if (m_x.empty()) {
-        return;
-    }
-    m_x.clear();
-    m_y.clear();
-    m_labels.clear();
-    m_colours.clear();
-    m_owner.seriesChanged();
+    changed(points().clear());
 }
 
 void TFastLineSeries::AddXY(double x, double y, const QString& label, const QColor& colour) {
-    // Callers add in order, so this is nearly always an append; an x below the last one
-    // goes after any equal x already there.
-    const auto position =
-        m_x.empty() || !(x < m_x.back()) ? m_x.end() : std::upper_bound(m_x.begin(), m_x.end(), x);
-    const auto offset = position - m_x.begin();
-    m_x.insert(position, x);
-    m_y.insert(m_y.begin() + offset, y);
-    m_labels.insert(m_labels.begin() + offset, label);
-    m_colours.insert(m_colours.begin() + offset, colour);
-    m_owner.seriesChanged();
+    points().addXY(x, y, label, colour);
+    changed(true);
+}
+
+int TFastLineSeries::Count() const {
+    return points().count();
 }
 
 double TFastLineSeries::XValue(int index) const {
-    return validIndex(index) ? m_x[static_cast<std::size_t>(index)]
-                             : std::numeric_limits<double>::quiet_NaN();
+    return points().xValue(index);
 }
 
 double TFastLineSeries::YValue(int index) const {
-    return validIndex(index) ? m_y[static_cast<std::size_t>(index)]
-                             : std::numeric_limits<double>::quiet_NaN();
+    return points().yValue(index);
 }
 
 QString TFastLineSeries::Label(int index) const {
-    return validIndex(index) ? m_labels[static_cast<std::size_t>(index)] : QString();
+    return points().label(index);
 }
 
 QColor TFastLineSeries::Color(int index) const {
-    return validIndex(index) ? m_colours[static_cast<std::size_t>(index)] : QColor();
+    return points().colour(index);
 }
 
 void TFastLineSeries::SetPen(const QPen& pen) {
-    m_owner.changeSetting(m_pen, pen);
+    changed(points().setPen(pen));
+}
+
+QPen TFastLineSeries::Pen() const {
+    return points().pen();
 }
 
 void TFastLineSeries::SetVisible(bool visible) {
-    m_owner.changeSetting(m_visible, visible);
+    changed(points().setVisible(visible));
+}
+
+bool TFastLineSeries::Visible() const {
+    return points().visible();
+}
+
+std::span<const double> TFastLineSeries::xs() const {
+    return points().xs();
+}
+
+std::span<const double> TFastLineSeries::ys() const {
+    return points().ys();
+}
+
+std::span<const QString> TFastLineSeries::labels() const {
+    return points().labels();
 }

@@ -6,12 +6,16 @@
 #include <QPen>
 #include <QString>
 #include <span>
-#include <vector>
 
 class TChart;
 
-// A polyline through points kept in ascending x order. Owned by its TChart; every change
-// tells the chart, which then decides whether the picture needs redrawing.
+namespace chart {
+class LineSeries;
+}
+
+// A polyline through points kept in ascending x order. Owned by its TChart, whose model
+// holds the points; every change tells the chart, which then decides whether the picture
+// needs redrawing.
 class TFastLineSeries {
 public:
     TFastLineSeries(const TFastLineSeries&) = delete;
@@ -23,7 +27,7 @@ public:
     // The colour is kept with the point but the line is drawn in the series pen only.
     void AddXY(double x, double y, const QString& label, const QColor& colour);
 
-    int Count() const { return static_cast<int>(m_x.size()); }
+    int Count() const;
     // Out-of-range indices give NaN, an empty label or an invalid colour.
     double XValue(int index) const;
     double YValue(int index) const;
@@ -31,26 +35,23 @@ public:
     QColor Color(int index) const;
 
     void SetPen(const QPen& pen);
-    QPen Pen() const { return m_pen; }
+    QPen Pen() const;
     void SetVisible(bool visible);
-    bool Visible() const { return m_visible; }
+    bool Visible() const;
 
-    // Whole columns for the chart's scaling and painting.
-    std::span<const double> xs() const { return m_x; }
-    std::span<const double> ys() const { return m_y; }
-    std::span<const QString> labels() const { return m_labels; }
+    // Whole columns, valid until the series next changes.
+    std::span<const double> xs() const;
+    std::span<const double> ys() const;
+    std::span<const QString> labels() const;
 
 private:
     friend class TChart;
-    explicit TFastLineSeries(TChart& owner);
+    TFastLineSeries(TChart& owner, int index) : m_owner(owner), m_index(index) {}
 
-    bool validIndex(int index) const { return index >= 0 && index < Count(); }
+    const chart::LineSeries& points() const;
+    chart::LineSeries& points();
+    void changed(bool whether);
 
     TChart& m_owner;
-    std::vector<double> m_x;
-    std::vector<double> m_y;
-    std::vector<QString> m_labels;
-    std::vector<QColor> m_colours;
-    QPen m_pen{Qt::black, 1.0};
-    bool m_visible = true;
+    int m_index; // in the owner's model
 };

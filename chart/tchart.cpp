@@ -2,19 +2,15 @@
 
 #include "chart/tchart.hpp"
 
-#include "chart/auto_scale.hpp"
 #include "chart/chart_layout.hpp"
 #include "chart/range_zoom.hpp"
 
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QLocale>
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
 
 using chart::AxisRange;
@@ -22,16 +18,6 @@ using chart::AxisRange;
 namespace {
 
 constexpr int kZoomSteps = 10;
-// How much wider than automatic scaling a zoomed or panned view may be.
-constexpr double kMaxWidening = 1e6;
-
-// A view without span has no width to compare with; its values give the scale instead.
-double referenceWidth(AxisRange automatic) {
-    if (automatic.size() > 0.0 && std::isfinite(automatic.size())) {
-        return automatic.size();
-    }
-    return std::max({1.0, std::abs(automatic.lower), std::abs(automatic.upper)});
-}
 
 QStringList textsOf(const std::vector<chart::AxisLabel>& labels) {
     QStringList texts;
@@ -46,53 +32,34 @@ QStringList textsOf(const std::vector<chart::AxisLabel>& labels) {
 TChart::TChart(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted, so Qt need not erase first; that is what keeps it flicker free.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(QFont(QStringLiteral("Arial"), 8));
-    m_titleColor = palette().color(QPalette::ButtonText);
-    m_shown = captureState();
+    setFont(chart::RenderContext().font);
+    m_model.setTitleColour(palette().color(QPalette::ButtonText));
+    m_shown = m_model.drawState();
 }
 
 TChart::~TChart() = default;
 
 TFastLineSeries* TChart::AddSeries() {
-    m_series.push_back(std::unique_ptr<TFastLineSeries>(new TFastLineSeries(*this)));
+    const int index = m_model.addLineSeries();
+    m_series.push_back(std::unique_ptr<TFastLineSeries>(new TFastLineSeries(*this, index)));
     scheduleCheck();
     return m_series.back().get();
 }
 
 void TChart::SetView3D(bool view3D) {
-    changeSetting(m_view3D, view3D);
+    changed(m_model.setView3D(view3D));
 }
 
 void TChart::SetMaxPointsPerPage(int points) {
-    changeSetting(m_maxPointsPerPage, std::max(0, points));
-}
-
-AxisRange TChart::automaticBottomRange() const {
-    chart::ValueExtent extent;
-    for (const auto& s : m_series) {
-        if (s->Visible()) {
-            extent.add(chart::firstPage(s->xs(), m_maxPointsPerPage));
-        }
-    }
-    return extent.range();
-}
-
-AxisRange TChart::automaticLeftRange() const {
-    chart::ValueExtent extent;
-    for (const auto& s : m_series) {
-        if (s->Visible()) {
-            extent.add(s->ys());
-        }
-    }
-    return extent.range();
+    changed(m_model.setMaxPointsPerPage(points));
 }
 
 AxisRange TChart::BottomRange() const {
-    return m_zoomed ? m_fixedBottom : automaticBottomRange();
+    return m_model.bottomRange();
 }
 
 AxisRange TChart::LeftRange() const {
-    return m_zoomed ? m_fixedLeft : automaticLeftRange();
+    return m_model.leftRange();
 }
 
 void TChart::ZoomPercent(double percent) {
@@ -107,83 +74,52 @@ void TChart::ZoomPercent(double percent) {
         setFixedView(toBottom, toLeft);
         return;
     }
-    m_zoomed = true;
     for (int step = 1; step < kZoomSteps; ++step) {
         const double t = static_cast<double>(step) / kZoomSteps;
-        m_fixedBottom = chart::interpolated(fromBottom, toBottom, t);
-        m_fixedLeft = chart::interpolated(fromLeft, toLeft, t);
+        m_model.setFixedView(chart::interpolated(fromBottom, toBottom, t),
+                             chart::interpolated(fromLeft, toLeft, t));
         repaint();
     }
     // The last step is set, not interpolated, so the final view is exact.
-    m_fixedBottom = toBottom;
-    m_fixedLeft = toLeft;
+    m_model.setFixedView(toBottom, toLeft);
     repaint();
-    m_shown = captureState();
+    m_shown = m_model.drawState();
 }
 
-// A mend: zooming without bounds let a few hundred clicks show axis numbers of twenty
-// digits, then float noise, then labels of a hundred digits over the plot, and many small
-// rubber-band zooms left the left axis with identical labels. A view is refused when it is
-// not displayable (200 % and beyond would turn the axes inside out), when it widens a range
-// beyond a million times automatic scaling, or when it narrows the left range so far that
-// neighbouring left labels (at most three decimals) would read the same. Only moves further
-// past a limit are refused: new data may put the current view past one, and the user must
-// still be able to zoom back from there.
 bool TChart::AcceptsView(AxisRange bottom, AxisRange left) const {
-    if (!chart::isDisplayable(bottom) || !chart::isDisplayable(left)) {
-        return false;
-    }
-    const AxisRange bottomNow = BottomRange();
-    const AxisRange leftNow = LeftRange();
-    const double bottomLimit = kMaxWidening * referenceWidth(automaticBottomRange());
-    const double leftLimit = kMaxWidening * referenceWidth(automaticLeftRange());
-    if ((bottom.size() > bottomLimit && bottom.size() > bottomNow.size()) ||
-        (left.size() > leftLimit && left.size() > leftNow.size())) {
-        return false;
-    }
-    if (left.size() >= leftNow.size()) {
-        return true;
-    }
-    const chart::ChartFrame frame = buildFrame(rect(), QFontMetricsF(font(), this), bottom, left);
-    const auto& labels = frame.leftLabels;
-    return std::adjacent_find(labels.begin(), labels.end(), [](const auto& a, const auto& b) {
-               return a.text == b.text;
-           }) == labels.end();
+    return m_model.acceptsView(bottom, left, rect(), Context(), this);
 }
 
 void TChart::UndoZoom() {
-    if (!m_zoomed) {
-        return;
-    }
-    // Fixed ranges only ever come from zooming or panning, so the state before the first
-    // zoom is always automatic scaling.
-    m_zoomed = false;
-    scheduleCheck();
+    changed(m_model.undoZoom());
 }
 
 void TChart::setFixedView(AxisRange bottom, AxisRange left) {
-    m_zoomed = true;
-    m_fixedBottom = bottom;
-    m_fixedLeft = left;
+    m_model.setFixedView(bottom, left);
     scheduleCheck();
 }
 
 void TChart::SetTitle(const QString& title) {
-    if (changeSetting(m_title, title)) {
+    if (m_model.setTitle(title)) {
         setAccessibleName(title);
+        scheduleCheck();
     }
 }
 
 void TChart::SetTitleColor(const QColor& colour) {
-    changeSetting(m_titleColor, colour);
+    changed(m_model.setTitleColour(colour));
 }
 
 void TChart::SetBottomAxisTitle(const QString& title) {
-    changeSetting(m_bottomTitle, title);
+    changed(m_model.setBottomAxisTitle(title));
 }
 
 void TChart::SetLeftAxisTitle(const QString& title) {
-    changeSetting(m_leftTitle, title);
+    changed(m_model.setLeftAxisTitle(title));
+}
+
+chart::RenderContext TChart::Context() const {
+    return {palette(), font(), locale()};
 }
 
 void TChart::scheduleCheck() {
@@ -197,7 +133,7 @@ void TChart::scheduleCheck() {
 
 void TChart::checkForChanges() {
     m_checkPending = false;
-    chart::DrawState now = captureState();
+    chart::DrawState now = m_model.drawState();
     if (chart::samePicture(now, m_shown)) {
         return;
     }
@@ -205,88 +141,24 @@ void TChart::checkForChanges() {
     update();
 }
 
-chart::DrawState TChart::captureState() const {
-    chart::DrawState state;
-    state.series.reserve(m_series.size());
-    for (const auto& s : m_series) {
-        state.series.push_back({{s->xs().begin(), s->xs().end()},
-                                {s->ys().begin(), s->ys().end()},
-                                {s->labels().begin(), s->labels().end()},
-                                s->Pen(),
-                                s->Visible()});
-    }
-    state.view3D = m_view3D;
-    state.maxPointsPerPage = m_maxPointsPerPage;
-    state.bottom = BottomRange();
-    state.left = LeftRange();
-    state.title = m_title;
-    state.titleColor = m_titleColor;
-    state.bottomTitle = m_bottomTitle;
-    state.leftTitle = m_leftTitle;
-    return state;
-}
-
-const TFastLineSeries* TChart::bottomLabelSource() const {
-    for (const auto& s : m_series) {
-        if (s->Visible() && s->Count() > 0) {
-            return s.get();
-        }
-    }
-    return nullptr;
-}
-
-chart::ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics) const {
-    return buildFrame(target, metrics, BottomRange(), LeftRange());
-}
-
-chart::ChartFrame TChart::buildFrame(const QRect& target, const QFontMetricsF& metrics,
-                                     AxisRange bottom, AxisRange left) const {
-    chart::FrameInputs in;
-    in.target = target;
-    in.bottom = bottom;
-    in.left = left;
-    in.view3D = m_view3D;
-    in.seriesCount = static_cast<int>(m_series.size());
-    in.hasTitle = !m_title.isEmpty();
-    in.hasBottomTitle = !m_bottomTitle.isEmpty();
-    in.hasLeftTitle = !m_leftTitle.isEmpty();
-    const chart::NumberTicker numbers(locale().groupSeparator(), locale().decimalPoint());
-    const TFastLineSeries* source = bottomLabelSource();
-    const chart::TextTicker texts = source != nullptr
-                                        ? chart::TextTicker(source->xs(), source->labels())
-                                        : chart::TextTicker({}, {});
-    // The bottom axis shows the points' own labels; numbers only when none has one.
-    in.bottomTicker = texts.hasText() ? static_cast<const chart::AxisTicker*>(&texts) : &numbers;
-    in.leftTicker = &numbers;
-    return chart::layoutChart(in, metrics);
+chart::ChartFrame TChart::frame() const {
+    return m_model.frame(rect(), Context(), this);
 }
 
 chart::ChartMapping TChart::Mapping() const {
-    return buildFrame(rect(), QFontMetricsF(font(), this)).mapping;
+    return frame().mapping;
 }
 
 QStringList TChart::LeftAxisLabels() const {
-    return textsOf(buildFrame(rect(), QFontMetricsF(font(), this)).leftLabels);
+    return textsOf(frame().leftLabels);
 }
 
 QStringList TChart::BottomAxisLabels() const {
-    return textsOf(buildFrame(rect(), QFontMetricsF(font(), this)).bottomLabels);
+    return textsOf(frame().bottomLabels);
 }
 
 void TChart::Render(QPainter& painter, const QRect& target) const {
-    if (!painter.isActive()) {
-        return;
-    }
-    painter.save();
-    painter.setFont(font());
-    const chart::ChartFrame frame = buildFrame(target, QFontMetricsF(font(), painter.device()));
-    drawBackground(painter, target);
-    drawWalls(painter, frame);
-    drawGrid(painter, frame);
-    drawSeries(painter, frame);
-    drawAxes(painter, frame);
-    drawTitles(painter, frame);
-    painter.restore();
+    m_model.render(painter, target, Context());
 }
 
 QImage TChart::RenderImage(qreal scale) const {
@@ -319,6 +191,7 @@ void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     Render(painter, rect());
     drawRubberBand(painter);
+    drawFocusFrame(painter);
 }
 
 void TChart::changeEvent(QEvent* event) {
@@ -327,4 +200,13 @@ void TChart::changeEvent(QEvent* event) {
         update();
     }
     QWidget::changeEvent(event);
+}
+
+void TChart::drawRubberBand(QPainter& painter) const {
+    if (!showsRubberBand()) {
+        return;
+    }
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1.0, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(m_drag.from, m_drag.to).normalized());
 }

@@ -4,8 +4,10 @@
 
 #include "chart/axis_range.hpp"
 #include "chart/chart_mapping.hpp"
+#include "chart/chart_model.hpp"
 #include "chart/draw_state.hpp"
 #include "chart/fast_line_series.hpp"
+#include "chart/render_context.hpp"
 
 #include <QColor>
 #include <QImage>
@@ -15,15 +17,12 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class QFontMetricsF;
-
-namespace chart {
-struct ChartFrame;
-}
-
-// Line chart with a bottom and a left axis, 2D or oblique 3D.
+// Line chart with a bottom and a left axis, 2D or oblique 3D: the widget around a
+// chart::ChartModel, which holds the series and settings and paints them. The widget adds
+// the screen: its palette, font and locale, the repaints, and the mouse.
 //
 // The public operations keep the names of the classic chart component the window's code was
 // written against (AddXY, Clear, ZoomPercent, View3D), and the widget's additions follow
@@ -36,7 +35,10 @@ struct ChartFrame;
 // that refills the same points therefore costs no paint.
 //
 // Mouse: left drag right and down zooms to the rectangle, left drag to the left undoes the
-// zoom, right drag pans; a right click without a drag asks for a context menu.
+// zoom, right drag pans; a right click without a drag asks for a context menu. A point
+// series' tooltips show under the mouse. With point selection switched on (off by default,
+// when the chart takes no focus) a click or the arrow keys select a point, a double-click
+// or Enter activates it.
 class TChart : public QWidget {
     Q_OBJECT
 
@@ -47,12 +49,26 @@ public:
     // Series are drawn in the order added; in 3D the last one added is in front.
     TFastLineSeries* AddSeries();
 
-    bool View3D() const { return m_view3D; }
+    // Markers over the lines, unconnected, in the given colour; returns the series' index.
+    int AddPointSeries(const QColor& colour);
+    // Every point of a point series at once; a selection keeps its index.
+    void SetPoints(int series, std::vector<chart::ChartPoint> points);
+    void SetPointSeriesVisible(int series, bool visible);
+    // The point drawn under `at` (the chart's coordinates), within a few pixels.
+    std::optional<chart::PointRef> PointAt(QPoint at) const;
+
+    bool PointSelection() const { return m_pointSelection; }
+    void SetPointSelection(bool enabled);
+    std::optional<chart::PointRef> SelectedPoint() const { return m_model.selection(); }
+    // Selects (or with nothing, unselects) a point; tells selectionChanged on a change.
+    void SelectPoint(std::optional<chart::PointRef> point);
+
+    bool View3D() const { return m_model.view3D(); }
     void SetView3D(bool view3D);
 
     // Only the first page is shown: the bottom axis ends at point number MaxPointsPerPage.
     // 0 shows every point.
-    int MaxPointsPerPage() const { return m_maxPointsPerPage; }
+    int MaxPointsPerPage() const { return m_model.maxPointsPerPage(); }
     void SetMaxPointsPerPage(int points);
 
     // Narrows (P > 100) or widens (P < 100) both axes about their middles and fixes them
@@ -60,7 +76,7 @@ public:
     void ZoomPercent(double percent);
     // Back to automatic scaling; nothing happens when not zoomed.
     void UndoZoom();
-    bool IsZoomed() const { return m_zoomed; }
+    bool IsZoomed() const { return m_model.isZoomed(); }
 
     // Whether zooming or panning may fix the axes at these ranges. Every zoom (buttons and
     // mouse) and every pan asks first and leaves the view as it is on a no.
@@ -76,6 +92,9 @@ public:
 
     // Paints the whole chart laid out for target, into any painter; reads state only.
     void Render(QPainter& painter, const QRect& target) const;
+    // The chart without the widget, and what the widget paints it with.
+    const chart::ChartModel& Model() const { return m_model; }
+    chart::RenderContext Context() const;
     // The chart as the widget shows it now, at `scale` times its pixels; the image carries
     // that pixel ratio and a resolution `scale` times the widget's, so documents keep its size.
     QImage RenderImage(qreal scale) const;
@@ -93,6 +112,10 @@ public:
 signals:
     // A right click that did not drag, at `at` in the chart's coordinates.
     void menuRequested(QPoint at);
+    // The selection changed, by the user or by SelectPoint.
+    void selectionChanged();
+    // A point was double-clicked, or Enter pressed with it selected.
+    void pointActivated(int series, int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -101,6 +124,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class TFastLineSeries;
@@ -116,58 +144,32 @@ private:
         QSize plotSize;
     };
 
-    // Every setting of the chart and its series changes through here: an equal value changes
-    // nothing, another one is kept and the picture checked once the event loop is idle.
-    template <class T> bool changeSetting(T& setting, const T& value) {
-        if (setting == value) {
-            return false;
+    // Every change of the chart and its series ends here: the picture is checked once the
+    // event loop is idle.
+    void changed(bool whether) {
+        if (whether) {
+            scheduleCheck();
         }
-        setting = value;
-        scheduleCheck();
-        return true;
     }
-
-    void seriesChanged() { scheduleCheck(); }
     void scheduleCheck();
     void checkForChanges();
-    chart::DrawState captureState() const;
     void setFixedView(chart::AxisRange bottom, chart::AxisRange left);
-    // Automatic scaling: the first page of the visible series along x, all their points in y.
-    chart::AxisRange automaticBottomRange() const;
-    chart::AxisRange automaticLeftRange() const;
-
-    chart::ChartFrame buildFrame(const QRect& target, const QFontMetricsF& metrics) const;
-    chart::ChartFrame buildFrame(const QRect& target, const QFontMetricsF& metrics,
-                                 chart::AxisRange bottom, chart::AxisRange left) const;
-    const TFastLineSeries* bottomLabelSource() const;
+    chart::ChartFrame frame() const;
 
     void zoomToRect(QPoint topLeft, QPoint bottomRight);
     void pan(const Drag& drag);
     bool showsRubberBand() const;
 
-    void drawBackground(QPainter& painter, const QRect& target) const;
-    void drawWalls(QPainter& painter, const chart::ChartFrame& frame) const;
-    void drawGrid(QPainter& painter, const chart::ChartFrame& frame) const;
-    void drawSeries(QPainter& painter, const chart::ChartFrame& frame) const;
-    void drawAxes(QPainter& painter, const chart::ChartFrame& frame) const;
-    void drawTitles(QPainter& painter, const chart::ChartFrame& frame) const;
     void drawRubberBand(QPainter& painter) const;
+    void drawFocusFrame(QPainter& painter) const;
 
+    chart::ChartModel m_model;
+    // Handles on the model's series, one each, so their addresses stay.
     std::vector<std::unique_ptr<TFastLineSeries>> m_series;
-    bool m_view3D = true;
-    int m_maxPointsPerPage = 0;
-
-    bool m_zoomed = false;
-    chart::AxisRange m_fixedBottom;
-    chart::AxisRange m_fixedLeft;
-
-    QString m_title;
-    QColor m_titleColor;
-    QString m_bottomTitle;
-    QString m_leftTitle;
 
     bool m_checkPending = false;
     chart::DrawState m_shown; // what the screen shows or an update() already requested
 
     Drag m_drag;
+    bool m_pointSelection = false;
 };

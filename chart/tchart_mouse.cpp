@@ -78,6 +78,10 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
         zoomToRect(drag.from, drag.to);
     } else if (dx <= -kMinDrag) {
         UndoZoom();
+    } else if (m_pointSelection && !drag.dragged) {
+        if (const auto point = PointAt(drag.to)) {
+            SelectPoint(point);
+        }
     }
     event->accept();
 }

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
 
+#include "chart/chart_model.hpp"
 #include "chart/contrast.hpp"
+#include "chart/range_zoom.hpp"
 #include "chart/tchart.hpp"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHash>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 using chart::AxisRange;
 using chart::ChartMapping;
@@ -51,6 +57,26 @@ struct Fixture {
         }
     }
 };
+
+// The same chart as a model alone, titled as the window titles its chart.
+chart::ChartModel fixtureModel() {
+    chart::ChartModel model;
+    model.setMaxPointsPerPage(20);
+    chart::LineSeries& back = model.lineSeries(model.addLineSeries());
+    back.setPen(QPen(kLime, 2, Qt::DotLine, Qt::FlatCap));
+    chart::LineSeries& front = model.lineSeries(model.addLineSeries());
+    front.setPen(QPen(kRed, 2));
+    for (int i = 0; i <= 20; ++i) {
+        const QString label = QStringLiteral("%1,%2 Sn").arg(i / 10).arg(i % 10);
+        back.addXY(10.0 * i, 20.0, label, Qt::green);
+        front.addXY(10.0 * i, 10.0 + i, label, Qt::red);
+    }
+    return model;
+}
+
+const QString kTitle = QStringLiteral("Usek=f(Pz,cos(fi))");
+const QString kBottomTitle = QStringLiteral("Pz [W]");
+const QString kLeftTitle = QStringLiteral("Usek [V]");
 
 class PaintCounter : public QObject {
 public:
@@ -239,6 +265,10 @@ private slots:
     void rightClickAsksForMenu_data();
     void rightClickAsksForMenu();
     void platformMenuEventWaitsForRelease();
+    void modelPaintsAsTheWidget_data();
+    void modelPaintsAsTheWidget();
+    void mainChartIgnoresPointGestures();
+    void selectsAndActivatesPoints();
     void renderImageAtScale_data();
     void renderImageAtScale();
     void legibleOnEveryFace_data();
@@ -813,6 +843,136 @@ void TestChart::platformMenuEventWaitsForRelease() {
     QApplication::sendEvent(&f.chart, &byKeyboard);
     QVERIFY(byMouse.isAccepted());
     QVERIFY(!byKeyboard.isAccepted());
+}
+
+void TestChart::modelPaintsAsTheWidget_data() {
+    QTest::addColumn<bool>("view3D");
+    QTest::addColumn<bool>("zoomed");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("2D") << false << false << false;
+    QTest::newRow("3D") << true << false << false;
+    QTest::newRow("2D zoomed") << false << true << false;
+    QTest::newRow("3D zoomed") << true << true << false;
+    QTest::newRow("3D on a dark face") << true << false << true;
+}
+
+// A program without widgets dresses a model as the window dresses its chart and paints it
+// with the application's palette: every pixel must be the widget's.
+void TestChart::modelPaintsAsTheWidget() {
+    QFETCH(bool, view3D);
+    QFETCH(bool, zoomed);
+    QFETCH(bool, dark);
+    Fixture f;
+    chart::ChartModel model = fixtureModel();
+    f.chart.SetTitleColor(Qt::blue);
+    f.chart.SetTitle(kTitle);
+    f.chart.SetBottomAxisTitle(kBottomTitle);
+    f.chart.SetLeftAxisTitle(kLeftTitle);
+    f.chart.SetView3D(view3D);
+    model.setTitleColour(Qt::blue);
+    model.setTitle(kTitle);
+    model.setBottomAxisTitle(kBottomTitle);
+    model.setLeftAxisTitle(kLeftTitle);
+    model.setView3D(view3D);
+    if (zoomed) {
+        f.chart.ZoomPercent(130);
+        model.setFixedView(chart::zoomedByPercent(model.bottomRange(), 130),
+                           chart::zoomedByPercent(model.leftRange(), 130));
+    }
+    chart::RenderContext context;
+    if (dark) {
+        context.palette = faces(QColor(0x35, 0x35, 0x35), Qt::white);
+        f.chart.setPalette(context.palette);
+    }
+    QCOMPARE(model.bottomRange(), f.chart.BottomRange());
+    QCOMPARE(model.leftRange(), f.chart.LeftRange());
+
+    QImage painted(f.chart.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&painted);
+        model.render(painter, painted.rect(), context);
+    }
+    QCOMPARE(painted, render(f.chart));
+    QCOMPARE(model.frame(painted.rect(), context, &painted).mapping.plotRect(),
+             f.chart.Mapping().plotRect());
+}
+
+// The main window's chart has no points and no point selection: clicks, keys and tooltip
+// requests leave it unfocused and paint it exactly as before.
+void TestChart::mainChartIgnoresPointGestures() {
+    Fixture f;
+    f.chart.SetTitleColor(Qt::blue);
+    f.chart.SetTitle(kTitle);
+    f.chart.SetBottomAxisTitle(kBottomTitle);
+    f.chart.SetLeftAxisTitle(kLeftTitle);
+    showAndSettle(f.chart);
+    const QImage before = f.chart.grab().toImage();
+    QSignalSpy selections(&f.chart, &TChart::selectionChanged);
+    QSignalSpy activations(&f.chart, &TChart::pointActivated);
+
+    const QPoint middle = f.chart.rect().center();
+    QTest::mouseClick(&f.chart, Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(&f.chart, Qt::LeftButton, {}, middle);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Return}) {
+        QTest::keyClick(&f.chart, key);
+    }
+    QHelpEvent help(QEvent::ToolTip, middle, f.chart.mapToGlobal(middle));
+    QCoreApplication::sendEvent(&f.chart, &help);
+    QTest::qWait(20);
+
+    QCOMPARE(f.chart.focusPolicy(), Qt::NoFocus);
+    QVERIFY(!f.chart.hasFocus());
+    QCOMPARE(f.chart.SelectedPoint(), std::nullopt);
+    QCOMPARE(selections.count(), 0);
+    QCOMPARE(activations.count(), 0);
+    QCOMPARE(f.chart.grab().toImage(), before);
+}
+
+void TestChart::selectsAndActivatesPoints() {
+    TChart chart;
+    chart.resize(537, 273);
+    chart.SetView3D(false);
+    const int front = chart.AddPointSeries(Qt::blue);
+    std::vector<chart::ChartPoint> points;
+    for (int i = 0; i < 5; ++i) {
+        points.push_back({1.0 + i,
+                          50.0 / (1.0 + i),
+                          {},
+                          chart::Marker::Filled,
+                          QStringLiteral("point %1").arg(i)});
+    }
+    chart.SetPoints(front, points);
+    chart.SetPointSelection(true);
+    QCOMPARE(chart.focusPolicy(), Qt::StrongFocus);
+    showAndSettle(chart);
+    QSignalSpy selections(&chart, &TChart::selectionChanged);
+    QSignalSpy activations(&chart, &TChart::pointActivated);
+    const auto pixel = [&](int index) {
+        return chart.Model().pixelOf(chart.Mapping(), {front, index})->toPoint();
+    };
+
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, pixel(1) + QPoint(2, 1));
+    QCOMPARE(chart.SelectedPoint(), (chart::PointRef{front, 1}));
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(pixel(1).x(), pixel(4).y()));
+    QCOMPARE(chart.SelectedPoint(), (chart::PointRef{front, 1}));
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(chart.SelectedPoint(), (chart::PointRef{front, 2}));
+    QTest::keyClick(&chart, Qt::Key_Return);
+    QTest::mouseDClick(&chart, Qt::LeftButton, {}, pixel(4));
+    QCOMPARE(chart.SelectedPoint(), (chart::PointRef{front, 4}));
+    QCOMPARE(selections.count(), 3);
+    QCOMPARE(activations.count(), 2);
+    QCOMPARE(activations.at(0), (QVariantList{front, 2}));
+    QCOMPARE(activations.at(1), (QVariantList{front, 4}));
+
+    // The selection shows: the picture changes with it.
+    const QImage atFour = render(chart);
+    chart.SelectPoint(chart::PointRef{front, 3});
+    QVERIFY(render(chart) != atFour);
+
+    QHelpEvent help(QEvent::ToolTip, pixel(3), chart.mapToGlobal(pixel(3)));
+    QCoreApplication::sendEvent(&chart, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("point 3"));
 }
 
 void TestChart::renderImageAtScale_data() {
