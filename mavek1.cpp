@@ -2,8 +2,15 @@
 
 #include "display_probe.hpp"
 #include "release_info.hpp"
+#include "calc/characteristic.hpp"
+#include "chart/chart_model.hpp"
+#include "document/design_evaluation.hpp"
+#include "document/design_file.hpp"
 #include "document/design_report.hpp"
+#include "readouts/readout_texts.hpp"
+#include "window/design_sheet_pdf.hpp"
 #include "window/form_accessible.hpp"
+#include "window/load_chart.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
 #include "window/ui_language.hpp"
@@ -12,9 +19,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -71,6 +82,73 @@ bool runsWithoutWindow(int argc, char* argv[]) {
     return false;
 }
 
+enum class Command { window, report, pdf, other };
+
+// What the command line asks for, looked for before any application object exists: each
+// needs a different one. Values of options are skipped, so a file named "--pdf" is a file.
+Command commandOf(int argc, char* argv[]) {
+    Command found = Command::window;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg(argv[i]);
+        if (arg.size() < 2 || arg[0] != '-') {
+            continue;
+        }
+        arg.remove_prefix(arg[1] == '-' ? 2 : 1);
+        const bool hasValue = arg.find('=') != std::string_view::npos;
+        arg = arg.substr(0, arg.find('='));
+        if (arg == "report") {
+            return Command::report;
+        }
+        if (arg == "pdf") {
+            found = Command::pdf;
+        } else if (!listed(arg, qtOptionsWithValue) && arg != "language" && !listed(arg, qtFlags) &&
+                   found == Command::window) {
+            found = Command::other;
+        }
+        if (arg == "pdf" || listed(arg, qtOptionsWithValue) || arg == "language") {
+            i += hasValue ? 0 : 1;
+        }
+    }
+    return found;
+}
+
+// The smallest application object each command needs: the report is text (no platform, no
+// display, no fonts), the PDF is painted (fonts, no widget), the rest has the window's.
+std::unique_ptr<QCoreApplication> applicationFor(Command command, int& argc, char* argv[]) {
+    switch (command) {
+    case Command::report:
+        return std::make_unique<QCoreApplication>(argc, argv);
+    case Command::pdf:
+        return std::make_unique<QGuiApplication>(argc, argv);
+    case Command::window:
+    case Command::other:
+        break;
+    }
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// The arguments without Qt's own options, which a QCoreApplication leaves in place (a
+// QGuiApplication takes them out): a report has no platform, style or window to give them to.
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        if (i == 0 || name.size() < 2 || name[0] != u'-') {
+            kept << arguments[i];
+            continue;
+        }
+        name.remove(0, name[1] == u'-' ? 2 : 1);
+        const bool hasValue = name.contains(u'=');
+        const std::string option = name.left(name.indexOf(u'=')).toStdString();
+        if (listed(option, qtOptionsWithValue)) {
+            i += hasValue ? 0 : 1;
+        } else if (!listed(option, qtFlags)) {
+            kept << arguments[i];
+        }
+    }
+    return kept;
+}
+
 bool platformGiven(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (const std::string_view arg(argv[i]); arg == "-platform" || arg == "--platform") {
@@ -107,24 +185,6 @@ void setWindowIcon() {
         icon.addFile(it.next());
     }
     QApplication::setWindowIcon(icon);
-}
-
-// The design in `path` computed as the window would show it, without showing the window.
-bool loadHeadless(MainWindow& window, const NativePath& path) {
-    TForm1& form = window.form();
-    form.timer1().stop();
-    form.timer2().stop();
-    form.FormCreate();
-    form.Timer1Timer();
-    bool ok = true;
-    window.report = [&ok](const QString& message) {
-        printError(message);
-        ok = false;
-    };
-    window.openDesign(path);
-    form.Timer1Timer(); // a rated-power fallback settles in the run after
-    form.Timer2Timer();
-    return ok;
 }
 
 // The report on standard output, every byte of it or a message: a full disk or a reader
@@ -164,35 +224,62 @@ NativePath argumentPath(const QString& value, int argc, char* argv[]) {
     return NativePath(value);
 }
 
+// The design of a file named on the command line, or the message why not, on stderr.
+std::optional<DesignInputs> designOf(const NativePath& path) {
+    DesignFileResult file = readDesignFile(path);
+    if (!file.inputs) {
+        printError(file.error);
+    }
+    return file.inputs;
+}
+
+// The design sheet of a design, as "Export to PDF…" writes it from a window that has just
+// opened the file: the chart in 3D and unzoomed, painted without any widget.
+QString writePdf(const NativePath& out, const NativePath& source, const DesignInputs& inputs,
+                 const std::string& separator) {
+    const EvaluatedDesign design = evaluateDesign(inputs);
+    const int points = static_cast<int>(std::nearbyint(designField("Pz")->maximum / 10.0));
+    const auto characteristic = calc::characteristicPoints(
+        design.state, points, [&](int i) { return readouts::chartPointLabel(i, separator); });
+    const chart::ChartModel chart = loadChartModel(characteristic, points);
+    const chart::RenderContext context;
+    return writeDesignSheetPdf(out,
+                               designSheetPage(designReport(design, separator), source.fileName()),
+                               {chart, context, QSize()});
+}
+
 int runCommand(const QCommandLineParser& parser, const QCommandLineOption& reportOption,
                const QCommandLineOption& pdfOption, int argc, char* argv[]) {
     if (parser.isSet(reportOption) && parser.isSet(pdfOption)) {
         printError(CommandLine::tr("--report a --pdf sa nedajú použiť naraz."));
         return exitBadInput;
     }
-    MainWindow window(QLocale::system().decimalPoint().toStdString());
-    window.keepsRecentFiles = false;
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
     if (parser.isSet(reportOption)) {
         if (!parser.positionalArguments().isEmpty()) {
             printError(CommandLine::tr("--report potrebuje jeden súbor s návrhom: mavek "
                                        "--report SÚBOR"));
             return exitBadInput;
         }
-        if (!loadHeadless(window, argumentPath(parser.value(reportOption), argc, argv))) {
+        const std::optional<DesignInputs> inputs =
+            designOf(argumentPath(parser.value(reportOption), argc, argv));
+        if (!inputs) {
             return exitBadInput;
         }
-        const TForm1& form = window.form();
-        return printReport(reportPlainText(form.shownReport()));
+        return printReport(reportPlainText(designReport(evaluateDesign(*inputs), separator)));
     }
     if (parser.positionalArguments().size() != 1) {
         printError(CommandLine::tr(
             "--pdf potrebuje výstupný súbor a súbor s návrhom: mavek --pdf VÝSTUP SÚBOR"));
         return exitBadInput;
     }
-    if (!loadHeadless(window, argumentPath(parser.positionalArguments().first(), argc, argv))) {
+    const NativePath source = argumentPath(parser.positionalArguments().first(), argc, argv);
+    const std::optional<DesignInputs> inputs = designOf(source);
+    if (!inputs) {
         return exitBadInput;
     }
-    if (const QString error = window.exportPdf(argumentPath(parser.value(pdfOption), argc, argv));
+    if (const QString error =
+            writePdf(argumentPath(parser.value(pdfOption), argc, argv), source, *inputs, separator);
         !error.isEmpty()) {
         printError(error);
         return 1;
@@ -255,6 +342,7 @@ int main(int argc, char* argv[]) {
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    const Command command = commandOf(argc, argv);
     const bool windowless = runsWithoutWindow(argc, argv);
     if (windowless) {
         useParentConsole();
@@ -262,18 +350,25 @@ int main(int argc, char* argv[]) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
     }
-    if (const std::string message = missingDisplayMessage(argc, argv); !message.empty()) {
-        std::fputs(message.c_str(), stderr);
-        return 1;
+    if (command != Command::report) {
+        if (const std::string message = missingDisplayMessage(argc, argv); !message.empty()) {
+            std::fputs(message.c_str(), stderr);
+            return 1;
+        }
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral(MAVEK_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("MAVEK"));
-    QApplication::setApplicationName(QStringLiteral("mavek"));
-    QApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));
+    const std::unique_ptr<QCoreApplication> application = applicationFor(command, argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(MAVEK_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("MAVEK"));
+    QCoreApplication::setApplicationName(QStringLiteral("mavek"));
+    if (command != Command::report) {
+        QGuiApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));
+    }
 
     // The language chosen on the command line, else in the menu, else the locale's.
-    const QString languageGiven = languageArgument(QApplication::arguments());
+    const QStringList arguments = command == Command::report
+                                      ? withoutQtOptions(QCoreApplication::arguments())
+                                      : QCoreApplication::arguments();
+    const QString languageGiven = languageArgument(arguments);
     UiTranslation translation;
     translation.install(
         uiLanguage::resolve(languageGiven.isEmpty() ? uiLanguage::remembered() : languageGiven));
@@ -287,7 +382,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption& reportOption = own.report;
     const QCommandLineOption& pdfOption = own.pdf;
     const QCommandLineOption& languageOption = own.language;
-    if (!parser.parse(QApplication::arguments())) {
+    if (!parser.parse(arguments)) {
         printError(parser.errorText());
         std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);
         return exitBadInput;
@@ -297,7 +392,7 @@ int main(int argc, char* argv[]) {
     }
     // Only process() prints the help with Qt's own options, and exits.
     if (parser.isSet(QStringLiteral("help-all"))) {
-        parser.process(QApplication::arguments());
+        parser.process(arguments);
     }
     if (parser.isSet(version)) {
         parser.showVersion();
@@ -316,7 +411,7 @@ int main(int argc, char* argv[]) {
                             uiLanguage::available().join(QStringLiteral(", "))));
         return exitBadInput;
     }
-    if (parser.isSet(reportOption) || parser.isSet(pdfOption)) {
+    if (command == Command::report || command == Command::pdf) {
         return runCommand(parser, reportOption, pdfOption, argc, argv);
     }
     if (parser.positionalArguments().size() > 1) {

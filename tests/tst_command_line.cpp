@@ -44,15 +44,15 @@ QString testHome() {
 // Without DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: nothing here may need a display.
 Run run(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {}) {
     QProcess process;
-    if (prepare) {
-        prepare(process);
-    }
     QProcessEnvironment environment;
     for (const char* keep : {"PATH", "LANG"}) {
         environment.insert(QString::fromLatin1(keep), qEnvironmentVariable(keep));
     }
     environment.insert(QStringLiteral("HOME"), testHome());
     process.setProcessEnvironment(environment);
+    if (prepare) {
+        prepare(process);
+    }
     process.start(QStringLiteral(MAVEK_BINARY), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         return {};
@@ -139,6 +139,14 @@ void TestCommandLine::reportPrintsTheCopiedText() {
     const Run platform = run({u8("--platform"), u8("offscreen"), u8("--report"), path});
     QCOMPARE(platform.exitCode, 0);
     QCOMPARE(platform.out, report.out);
+    // The report is text: no platform plugin, so none that needs a display, even when asked.
+    const Run xcb = run({u8("--report"), path}, [](QProcess& process) {
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.insert(u8("QT_QPA_PLATFORM"), u8("xcb"));
+        process.setProcessEnvironment(environment);
+    });
+    QCOMPARE(xcb.exitCode, 0);
+    QCOMPARE(xcb.out, report.out);
 }
 
 void TestCommandLine::pdfIsTextAndVectors() {

@@ -8,19 +8,12 @@
 
 DesignInputs TForm1::designInputs() const {
     DesignInputs in;
-    in.U1 = ui.ScrollBar1->value();
-    in.U2 = ui.ScrollBar2->value();
-    in.Sn = ui.ScrollBar3->value();
-    in.B100 = ui.ScrollBar4->value();
-    in.H = ui.ScrollBar5->value();
-    in.f = ui.ScrollBar6->value();
-    in.L = ui.ScrollBar7->value();
-    in.h10 = ui.ScrollBar8->value();
+    for (const InputField& field : designFields) {
+        if (field.slider > 0) {
+            in.*field.member = sliders_.at(static_cast<std::size_t>(field.slider - 1))->value();
+        }
+    }
     in.shell = ui.RadioButton1->isChecked();
-    in.Pz = ui.ScrollBar9->value();
-    in.Cos100 = ui.ScrollBar10->value();
-    in.Pk = ui.ScrollBar11->value();
-    in.Uk10 = ui.ScrollBar12->value();
     in.sheet = sheetChoices_;
     // The sheet keeps a width chosen for the other construction's series but shows (and
     // computes with) the lamination this one takes for it; another core uses no width.
@@ -54,18 +47,11 @@ DesignInputs TForm1::settledDesignInputs() {
 void TForm1::applyDesignInputs(const DesignInputs& in) {
     // A record ahead of its sliders (a pending fallback) would pull them off the file's values.
     settle();
-    const std::array<std::pair<QScrollBar*, int>, 8> nominal{{
-        {ui.ScrollBar1, in.U1},
-        {ui.ScrollBar2, in.U2},
-        {ui.ScrollBar3, in.Sn},
-        {ui.ScrollBar4, in.B100},
-        {ui.ScrollBar5, in.H},
-        {ui.ScrollBar6, in.f},
-        {ui.ScrollBar7, in.L},
-        {ui.ScrollBar8, in.h10},
-    }};
-    for (const auto& [slider, value] : nominal) {
-        slider->setValue(value);
+    // The nominal data: the sliders of the left column above the load's.
+    for (const InputField& field : designFields) {
+        if (field.slider >= 1 && field.slider <= 8) {
+            sliders_.at(static_cast<std::size_t>(field.slider - 1))->setValue(in.*field.member);
+        }
     }
     (in.shell ? ui.RadioButton1 : ui.RadioButton2)->setChecked(true);
     ui.ScrollBar12->setValue(in.Uk10);

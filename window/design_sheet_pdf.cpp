@@ -2,11 +2,12 @@
 
 #include "window/design_sheet_pdf.hpp"
 
-#include "chart/tchart.hpp"
+#include "chart/chart_model.hpp"
 #include "document/atomic_file.hpp"
 #include "document/design_report.hpp"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -72,20 +73,26 @@ qreal drawHeading(QPainter& painter, qreal x, qreal y, qreal width, const QStrin
 }
 
 // The chart at its screen proportions, scaled to the width it is given.
-qreal drawChart(QPainter& painter, const QRectF& area, const TChart& chart) {
-    const QSize size = chart.size().isEmpty() ? QSize(537, 273) : chart.size();
+qreal drawChart(QPainter& painter, const QRectF& area, const SheetChart& chart) {
+    const QSize size = chart.size.isEmpty() ? QSize(537, 273) : chart.size;
     const qreal scale = area.width() / size.width();
     painter.save();
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
-    chart.Render(painter, QRect(QPoint(0, 0), size));
+    chart.model.render(painter, QRect(QPoint(0, 0), size), chart.context);
     painter.restore();
     return size.height() * scale;
 }
 
 } // namespace
 
-void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page, const TChart& chart) {
+DesignSheetPage designSheetPage(const DesignReport& report, const QString& fileName) {
+    return {report.title, QDate::currentDate().toString(Qt::ISODate), fileName, report.readouts,
+            report.appendix};
+}
+
+void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page,
+                      const SheetChart& chart) {
     QPainter painter(&device);
     painter.setPen(Qt::black);
     const qreal width = device.width() - 2 * marginPx;
@@ -115,7 +122,7 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page, co
 }
 
 QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,
-                            const TChart& chart) {
+                            const SheetChart& chart) {
     AtomicFile file(path);
     const auto failed = [&] {
         return QCoreApplication::translate("DesignSheet", "PDF „%1“ sa nedá zapísať: %2")

@@ -2,15 +2,20 @@
 
 #pragma once
 
+#include "document/design_report.hpp"
 #include "readouts/readout_row.hpp"
 #include "document/native_path.hpp"
 
 #include <QString>
+#include <QSize>
 #include <QStringList>
 #include <vector>
 
 class QPagedPaintDevice;
-class TChart;
+namespace chart {
+class ChartModel;
+struct RenderContext;
+} // namespace chart
 
 // The A4 design sheet a student hands in: program and version, date, file, every readout as
 // a table, the load characteristic drawn as vectors, and the build sheet.
@@ -24,8 +29,19 @@ struct DesignSheetPage {
 
 // Paints the page on a device of 96 dots per inch (a QPdfWriter or a QPrinter set so), so
 // the chart's texts keep their screen sizes; everything stays text and vectors.
-void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page, const TChart& chart);
+// The page of a report, dated today; `fileName` empty for a design in no file.
+DesignSheetPage designSheetPage(const DesignReport& report, const QString& fileName);
+
+// The chart as painted `chartSize` pixels large (the window's chart, or its size at start).
+struct SheetChart {
+    const chart::ChartModel& model;
+    const chart::RenderContext& context;
+    QSize size;
+};
+
+void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page,
+                      const SheetChart& chart);
 
 // Writes the page as a PDF, atomically. Returns an error message naming the file, or empty.
 QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,
-                            const TChart& chart);
+                            const SheetChart& chart);

@@ -2,6 +2,7 @@
 
 #include "window/load_chart.hpp"
 
+#include "chart/chart_model.hpp"
 #include "chart/tchart.hpp"
 
 #include <QCoreApplication>
@@ -33,16 +34,45 @@ void retitleLoadChart(TChart& chart) {
     chart.SetLeftAxisTitle(look.leftTitle);
 }
 
+namespace {
+
+// The colours are stored with the points, as the classic chart keeps them; the lines are
+// drawn in the series pens.
+const QColor loadedColour(255, 0, 0);
+const QColor referenceColour(255, 255, 0);
+
+} // namespace
+
 void addCharacteristic(const LoadChartSeries& series,
                        std::span<const calc::CharacteristicPoint> points) {
-    // The colours are stored with the points, as the classic chart keeps them; the lines
-    // are drawn in the series pens.
-    const QColor red(255, 0, 0);
-    const QColor yellow(255, 255, 0);
     for (const calc::CharacteristicPoint& pt : points) {
         const QString label = QString::fromStdString(pt.label);
-        series.loaded->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.y), label, red);
+        series.loaded->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.y), label,
+                             loadedColour);
         series.reference->AddXY(static_cast<double>(pt.x), static_cast<double>(pt.reference), label,
-                                yellow);
+                                referenceColour);
     }
+}
+
+chart::ChartModel loadChartModel(std::span<const calc::CharacteristicPoint> points,
+                                 int pointsPerPage) {
+    const LoadChartLook look = loadChartLook();
+    chart::ChartModel model;
+    chart::LineSeries& reference = model.lineSeries(model.addLineSeries());
+    reference.setPen(look.referencePen);
+    chart::LineSeries& loaded = model.lineSeries(model.addLineSeries());
+    loaded.setPen(look.loadedPen);
+    model.setTitleColour(look.titleColour);
+    model.setTitle(look.title);
+    model.setBottomAxisTitle(look.bottomTitle);
+    model.setLeftAxisTitle(look.leftTitle);
+    model.setView3D(true);
+    model.setMaxPointsPerPage(pointsPerPage);
+    for (const calc::CharacteristicPoint& pt : points) {
+        const QString label = QString::fromStdString(pt.label);
+        loaded.addXY(static_cast<double>(pt.x), static_cast<double>(pt.y), label, loadedColour);
+        reference.addXY(static_cast<double>(pt.x), static_cast<double>(pt.reference), label,
+                        referenceColour);
+    }
+    return model;
 }

@@ -10,6 +10,9 @@
 #include <span>
 
 class TChart;
+namespace chart {
+class ChartModel;
+}
 class TFastLineSeries;
 
 // The load-characteristic chart as the window shows it, in one place for the window, the
@@ -42,3 +45,8 @@ void retitleLoadChart(TChart& chart);
 // caller's, as is the order of that against its timer.
 void addCharacteristic(const LoadChartSeries& series,
                        std::span<const calc::CharacteristicPoint> points);
+
+// The same chart as a model, without a widget: dressed as the window's chart starts (3D,
+// unzoomed), `points` added, the first `pointsPerPage` of them shown. What --pdf draws.
+chart::ChartModel loadChartModel(std::span<const calc::CharacteristicPoint> points,
+                                 int pointsPerPage);

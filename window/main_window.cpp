@@ -314,13 +314,13 @@ void MainWindow::saveFromDialog() {
 }
 
 DesignSheetPage MainWindow::designSheetPage() const {
-    const DesignReport shown = form_->shownReport();
-    return {shown.title, QDate::currentDate().toString(Qt::ISODate),
-            file_.isEmpty() ? QString() : file_.fileName(), shown.readouts, shown.appendix};
+    return ::designSheetPage(form_->shownReport(), file_.isEmpty() ? QString() : file_.fileName());
 }
 
 QString MainWindow::exportPdf(const NativePath& path) const {
-    return writeDesignSheetPdf(path, designSheetPage(), *form_->findChild<TChart*>());
+    const TChart& chart = form_->loadChart();
+    return writeDesignSheetPdf(path, designSheetPage(),
+                               {chart.Model(), chart.Context(), chart.size()});
 }
 
 void MainWindow::exportPdfFromDialog() {
@@ -339,7 +339,8 @@ void MainWindow::print() {
     printer.setDocName(windowTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) {
-        paintDesignSheet(printer, designSheetPage(), *form_->findChild<TChart*>());
+        const TChart& chart = form_->loadChart();
+        paintDesignSheet(printer, designSheetPage(), {chart.Model(), chart.Context(), chart.size()});
     }
 }
 

@@ -298,6 +298,10 @@ void TForm1::placeBesideForm(QWidget& window) const {
     window.move(at);
 }
 
+const TChart& TForm1::loadChart() const {
+    return *ui.Chart1;
+}
+
 QAction* TForm1::copyDesignAction() const {
     return copy_->copyDesignAction();
 }

@@ -49,6 +49,7 @@ class QAction;
 class ReadoutClip;
 class QLabel;
 class QScrollBar;
+class TChart;
 class TFastLineSeries;
 
 namespace Ui {
@@ -77,6 +78,7 @@ public:
 
     const calc::DesignState& design() const { return state_; }
     TFastLineSeries* series1() const { return Series1; }
+    const TChart& loadChart() const; // Chart1
     TFastLineSeries* series2() const { return Series2; }
     QTimer& timer1() { return Timer1; }
     QTimer& timer2() { return Timer2; }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "chart/fast_line_series.hpp"
-#include "tests/window/full_disk.hpp"
+#include "tests/document/full_disk.hpp"
 #include "window/build_sheet_window.hpp"
 #include "document/design_file.hpp"
 #include "window/main_window.hpp"

@@ -2,7 +2,7 @@
 
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
-#include "tests/window/full_disk.hpp"
+#include "tests/document/full_disk.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "document/design_file.hpp"
 #include "window/mavek.hpp"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "calc/load_calc.hpp"
-#include "tests/window/full_disk.hpp"
+#include "tests/document/full_disk.hpp"
 #include "document/design_file.hpp"
 
 #include <QDir>
