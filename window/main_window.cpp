@@ -4,7 +4,6 @@
 
 #include "chart/tchart.hpp"
 #include "release_info.hpp"
-#include "window/build_sheet_window.hpp"
 #include "document/design_report.hpp"
 #include "window/design_sheet_pdf.hpp"
 #include "window/mavek.hpp"

@@ -6,12 +6,20 @@
 //
 // Where things are:
 // - mavek.ui: every control, its geometry, range, caption and tab order (design-time names).
-// - mavek.cpp: the handlers, named after control and event (ScrollBar3Change, Timer1Timer).
-// - readout_labels.cpp: which readout producer each label shows (Label17: the secondary current).
+// - mavek.cpp: the refresh cycle and the handlers, named after control and event
+//   (ScrollBar3Change, Timer1Timer), and keeping sliders 1-8 in step with the record.
+// - mavek_chrome.cpp: making the form and wiring its handlers, fonts, keys, placement, the
+//   language, the copy commands and the build sheet's window (F2).
+// - readouts/readout_table.cpp: each of the 25 readouts once, with its label, its row, its
+//   place in the report and the refresh step and slider handlers that rebuild it;
+//   readout_labels.cpp binds Label1 to Label25 to it.
+// - design_inputs.cpp: the sliders, radio buttons and sheet choices as DesignInputs and back,
+//   by document/design_inputs.hpp's table of fields.
 // - form_accessible.cpp: the frame role screen readers see; installed once at start-up.
-// - copy_commands.cpp, design_report.cpp: copying the design and the chart for a report.
-// - build_sheet_window.cpp: the build sheet (wire, lamination, fit, losses), opened with F2
-//   and followed by every refresh while shown.
+// - copy_commands.cpp and document/design_report.cpp: the copied report, made of the rows the
+//   labels show, and the chart as a picture.
+// - build_sheet_window.cpp: the build sheet (wire, lamination, fit, losses), followed by every
+//   refresh while shown.
 //
 // Flow: slider handlers (ScrollBarNChange) store an input and rebuild that input's readouts;
 // Timer1Timer (every 50 ms) recomputes the whole design, rebuilds the result readouts, puts

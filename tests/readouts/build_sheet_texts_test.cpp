@@ -21,6 +21,16 @@ std::vector<std::string> texts(const BuildSheet& sheet, std::string_view sep) {
     return out;
 }
 
+// The text of the line of `symbol`; empty when the sheet has no such line.
+std::string lineOf(const BuildSheet& sheet, std::string_view symbol) {
+    for (const readouts::SheetLine& line : readouts::buildSheetLines(sheet, SheetWords{}, ",")) {
+        if (line.symbol == symbol) {
+            return line.text;
+        }
+    }
+    return {};
+}
+
 BuildSheet defaultSheet() {
     return buildsheet::computeBuildSheet(fixtures::computedDesign(), {});
 }
@@ -47,15 +57,14 @@ TEST(BuildSheetTexts, StrandsCustomCoreAndUnwoundCoil) {
     sheet.secondary.wire.strands = 2;
     sheet.secondary.wire.d = 4.0L;
     sheet.core.custom = true;
-    std::vector<std::string> lines = texts(sheet, ",");
-    EXPECT_EQ(lines[1], "d2 = 2 × 4,000 mm");
-    EXPECT_EQ(lines[6], "jadro = vlastné");
+    EXPECT_EQ(lineOf(sheet, "d2"), "d2 = 2 × 4,000 mm");
+    EXPECT_EQ(lineOf(sheet, "jadro"), "jadro = vlastné");
 
     sheet.primary.perLayer = 0; // one turn wider than the window: no coil to measure
-    lines = texts(sheet, ",");
-    EXPECT_EQ(lines[15], "m1 = –");
-    EXPECT_EQ(lines[29], "PCu = –");
-    EXPECT_EQ(lines[28], "mFe = 2,983 kg"); // the core is there all the same
+    EXPECT_EQ(lineOf(sheet, "m1"), "m1 = –");
+    EXPECT_EQ(lineOf(sheet, "PCu"), "PCu = –");
+    EXPECT_EQ(lineOf(sheet, "mFe"), "mFe = 2,983 kg"); // the core is there all the same
+    EXPECT_EQ(lineOf(sheet, "x"), "");
 }
 
 TEST(BuildSheetTexts, WarningsInTheWindowsSeparator) {
