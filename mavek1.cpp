@@ -273,7 +273,7 @@ int runCommand(const QCommandLineParser& parser, const QCommandLineOption& repor
             "--pdf potrebuje výstupný súbor a súbor s návrhom: mavek --pdf VÝSTUP SÚBOR"));
         return exitBadInput;
     }
-    const NativePath source = argumentPath(parser.positionalArguments().first(), argc, argv);
+    const NativePath source = argumentPath(parser.positionalArguments().constFirst(), argc, argv);
     const std::optional<DesignInputs> inputs = designOf(source);
     if (!inputs) {
         return exitBadInput;
@@ -400,7 +400,7 @@ int main(int argc, char* argv[]) {
     for (const QCommandLineOption* option : {&reportOption, &pdfOption, &languageOption}) {
         if (parser.values(*option).size() > 1) {
             printError(
-                CommandLine::tr("Voľba --%1 je zadaná viac ako raz.").arg(option->names().first()));
+                CommandLine::tr("Voľba --%1 je zadaná viac ako raz.").arg(option->names().constFirst()));
             return exitBadInput;
         }
     }
@@ -428,7 +428,7 @@ int main(int argc, char* argv[]) {
     if (!parser.positionalArguments().isEmpty()) {
         // After the first refresh, which puts the sliders at the default design.
         window.form().Timer1Timer();
-        window.openDesign(argumentPath(parser.positionalArguments().first(), argc, argv));
+        window.openDesign(argumentPath(parser.positionalArguments().constFirst(), argc, argv));
     }
     return QApplication::exec();
 }

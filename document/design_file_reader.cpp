@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -187,12 +186,6 @@ QString shownValue(const QString& value) {
     return visibleText(QStringView(value).first(cut)) + QStringLiteral("…");
 }
 
-bool validUtf8(const QByteArray& text) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder(text);
-    return !decoder.hasError();
-}
-
 QString tooLarge(const QString& name, qint64 size) {
     return QCoreApplication::translate(
                "DesignFile", "Súbor „%1“ nie je návrh: má %2 bajtov, návrh má najviac %3 bajtov.")
@@ -207,7 +200,7 @@ QString contentError(const QByteArray& text, const QString& name) {
     if (text.isEmpty()) {
         return QCoreApplication::translate("DesignFile", "Súbor „%1“ je prázdny.").arg(name);
     }
-    if (text.contains('\0') || !validUtf8(text)) {
+    if (text.contains('\0') || !text.isValidUtf8()) {
         return QCoreApplication::translate("DesignFile",
                                            "Súbor „%1“ nie je návrh: nie je to text v UTF-8.")
             .arg(name);

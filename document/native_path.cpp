@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #ifdef Q_OS_WIN
 
@@ -49,9 +48,7 @@ QString NativePath::text() const {
 }
 
 bool NativePath::isText() const {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString decoded = decoder(bytes_);
-    return !decoder.hasError();
+    return bytes_.isValidUtf8();
 }
 
 QString NativePath::fileName() const {

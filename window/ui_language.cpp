@@ -13,8 +13,8 @@ namespace uiLanguage {
 namespace {
 
 // Compiled into the program by qt_add_translations.
-const QString catalogueDirectory = QStringLiteral(":/i18n");
-const QString cataloguePrefix = QStringLiteral("mavek_");
+constexpr QLatin1StringView catalogueDirectory(":/i18n");
+constexpr QLatin1StringView cataloguePrefix("mavek_");
 
 } // namespace
 
