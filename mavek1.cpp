@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 
-#include "display_probe.hpp"
-#include "release_info.hpp"
 #include "calc/characteristic.hpp"
 #include "chart/chart_model.hpp"
+#include "display_probe.hpp"
 #include "document/design_evaluation.hpp"
 #include "document/design_file.hpp"
 #include "document/design_report.hpp"
 #include "readouts/readout_texts.hpp"
+#include "release_info.hpp"
 #include "window/design_sheet_pdf.hpp"
 #include "window/form_accessible.hpp"
 #include "window/load_chart.hpp"
@@ -23,12 +23,12 @@
 #include <QIcon>
 #include <QLocale>
 #include <algorithm>
-#include <cmath>
-#include <memory>
-#include <optional>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #ifdef _WIN32
@@ -334,6 +334,51 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
     return own;
 }
 
+// A window-less command runs on the offscreen platform unless another is asked for; false,
+// with the message printed, where a window or a painting would need a display there is not.
+bool platformReady(Command command, int argc, char* argv[]) {
+    if (runsWithoutWindow(argc, argv)) {
+        useParentConsole();
+        if (!platformGiven(argc, argv)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
+    if (command == Command::report) {
+        return true; // no platform at all
+    }
+    const std::string message = missingDisplayMessage(argc, argv);
+    std::fputs(message.c_str(), stderr);
+    return message.empty();
+}
+
+void nameApplication(Command command) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(MAVEK_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("MAVEK"));
+    QCoreApplication::setApplicationName(QStringLiteral("mavek"));
+    if (command != Command::report) {
+        QGuiApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));
+    }
+}
+
+// Each of our options once, and a language the program has; false with the message printed.
+bool ownOptionsValid(const QCommandLineParser& parser, const OwnOptions& own) {
+    for (const QCommandLineOption* option : {&own.report, &own.pdf, &own.language}) {
+        if (parser.values(*option).size() > 1) {
+            printError(CommandLine::tr("Voľba --%1 je zadaná viac ako raz.")
+                           .arg(option->names().constFirst()));
+            return false;
+        }
+    }
+    if (parser.isSet(own.language) &&
+        !uiLanguage::available().contains(parser.value(own.language))) {
+        printError(CommandLine::tr("Jazyk „%1“ program nepozná; pozná %2.")
+                       .arg(parser.value(own.language),
+                            uiLanguage::available().join(QStringLiteral(", "))));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -343,26 +388,11 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     const Command command = commandOf(argc, argv);
-    const bool windowless = runsWithoutWindow(argc, argv);
-    if (windowless) {
-        useParentConsole();
-        if (!platformGiven(argc, argv)) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-    }
-    if (command != Command::report) {
-        if (const std::string message = missingDisplayMessage(argc, argv); !message.empty()) {
-            std::fputs(message.c_str(), stderr);
-            return 1;
-        }
+    if (!platformReady(command, argc, argv)) {
+        return 1;
     }
     const std::unique_ptr<QCoreApplication> application = applicationFor(command, argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(MAVEK_VERSION));
-    QCoreApplication::setOrganizationName(QStringLiteral("MAVEK"));
-    QCoreApplication::setApplicationName(QStringLiteral("mavek"));
-    if (command != Command::report) {
-        QGuiApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));
-    }
+    nameApplication(command);
 
     // The language chosen on the command line, else in the menu, else the locale's.
     const QStringList arguments = command == Command::report
@@ -381,7 +411,6 @@ int main(int argc, char* argv[]) {
     const OwnOptions own = addOwnOptions(parser);
     const QCommandLineOption& reportOption = own.report;
     const QCommandLineOption& pdfOption = own.pdf;
-    const QCommandLineOption& languageOption = own.language;
     if (!parser.parse(arguments)) {
         printError(parser.errorText());
         std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);
@@ -397,18 +426,7 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(version)) {
         parser.showVersion();
     }
-    for (const QCommandLineOption* option : {&reportOption, &pdfOption, &languageOption}) {
-        if (parser.values(*option).size() > 1) {
-            printError(
-                CommandLine::tr("Voľba --%1 je zadaná viac ako raz.").arg(option->names().constFirst()));
-            return exitBadInput;
-        }
-    }
-    if (parser.isSet(languageOption) &&
-        !uiLanguage::available().contains(parser.value(languageOption))) {
-        printError(CommandLine::tr("Jazyk „%1“ program nepozná; pozná %2.")
-                       .arg(parser.value(languageOption),
-                            uiLanguage::available().join(QStringLiteral(", "))));
+    if (!ownOptionsValid(parser, own)) {
         return exitBadInput;
     }
     if (command == Command::report || command == Command::pdf) {

@@ -42,15 +42,15 @@ struct DesignState {
 };
 
 // The default design: 300 VA core type, 230 V to 10 V at 50 Hz.
-inline constexpr std::uint16_t defaultU1 = 230;  // V
-inline constexpr std::uint16_t defaultU2 = 10;   // V
-inline constexpr std::uint16_t defaultSn = 300;  // VA
-inline constexpr std::uint16_t defaultH = 220;   // A/m
+inline constexpr std::uint16_t defaultU1 = 230;   // V
+inline constexpr std::uint16_t defaultU2 = 10;    // V
+inline constexpr std::uint16_t defaultSn = 300;   // VA
+inline constexpr std::uint16_t defaultH = 220;    // A/m
 inline constexpr std::uint16_t defaultB100 = 100; // 1/100 T
-inline constexpr std::uint16_t defaultF = 50;    // Hz
-inline constexpr std::uint16_t defaultL = 10;    // cm
-inline constexpr long double defaultK = 2.0L;    // core type
-inline constexpr std::uint16_t defaultH10 = 33;  // 1/10 A/mm²
+inline constexpr std::uint16_t defaultF = 50;     // Hz
+inline constexpr std::uint16_t defaultL = 10;     // cm
+inline constexpr long double defaultK = 2.0L;     // core type
+inline constexpr std::uint16_t defaultH10 = 33;   // 1/10 A/mm²
 
 // Sets those nine nominal fields; the load-side fields keep whatever their sliders put there.
 void applyDefaults(DesignState& s);

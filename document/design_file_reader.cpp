@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "document/design_file.hpp"
-
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
+#include "document/design_file.hpp"
 #include "document/design_file_keys.hpp"
 #include "document/design_text.hpp"
 #include "document/ini_entries.hpp"
@@ -329,8 +328,8 @@ private:
         return !text("build-sheet", rule.key) || number("build-sheet", rule, out, allowed);
     }
 
-    bool word(std::string_view group, std::string_view key,
-              std::span<const std::string_view> words, std::size_t& out) {
+    bool word(std::string_view group, std::string_view key, std::span<const std::string_view> words,
+              std::size_t& out) {
         const std::optional<QString> value = text(group, key);
         if (!value) {
             return missing(key);
@@ -350,12 +349,12 @@ private:
         std::size_t construction = 0;
         std::size_t load = 0;
         for (const InputField& field : designFields) {
-            const bool read =
-                field.key == "construction"
-                    ? word(designGroup, field.key, constructionWords, construction)
-                : field.key == "load" ? word(designGroup, field.key, loadWords, load)
-                : field.key == "Pk"   ? true
-                                      : number(designGroup, ruleOf(field), in.*field.member);
+            const bool read = field.key == "construction"
+                                  ? word(designGroup, field.key, constructionWords, construction)
+                              : field.key == "load" ? word(designGroup, field.key, loadWords, load)
+                              : field.key == "Pk"
+                                  ? true
+                                  : number(designGroup, ruleOf(field), in.*field.member);
             if (!read) {
                 return false;
             }
@@ -404,8 +403,7 @@ private:
         return number(designGroup, {"Pk", 0, 1, largest, "W"}, in.Pk, allowed);
     }
 
-    bool choice(std::string_view key, std::span<const std::string_view> words,
-                std::size_t& out) {
+    bool choice(std::string_view key, std::span<const std::string_view> words, std::size_t& out) {
         return !text("build-sheet", key) || word("build-sheet", key, words, out);
     }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "document/design_file.hpp"
-
 #include "buildsheet/laminations.hpp"
 #include "document/atomic_file.hpp"
+#include "document/design_file.hpp"
 #include "document/design_file_keys.hpp"
 #include "document/design_text.hpp"
 
@@ -47,10 +46,10 @@ void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
         appendLine(text, number.key, decimalText(number.field(sheet), number.decimals));
         if (number.key == "grade") {
             appendLine(text, "core", word(coreWords.at(static_cast<std::size_t>(sheet.core))));
-            appendLine(text, "lamination",
-                       integerText(series ? 3 * buildsheet::seriesWidthFor(construction,
-                                                                           sheet.seriesWidth)
-                                          : placeholderLamination));
+            appendLine(
+                text, "lamination",
+                integerText(series ? 3 * buildsheet::seriesWidthFor(construction, sheet.seriesWidth)
+                                   : placeholderLamination));
         }
     }
     appendLine(text, "steel", word(steelWords.at(static_cast<std::size_t>(sheet.steel))));

@@ -12,19 +12,19 @@
 // construction's radio buttons and the build sheet's choices. What a design file holds, what
 // the window shows, and what any code that sets a design hands over.
 struct DesignInputs {
-    int U1 = calc::defaultU1;     // V, ScrollBar1
-    int U2 = calc::defaultU2;     // V, ScrollBar2
-    int Sn = calc::defaultSn;     // VA, ScrollBar3
-    int B100 = calc::defaultB100; // 1/100 T, ScrollBar4
-    int H = calc::defaultH;       // A/m, ScrollBar5
-    int f = calc::defaultF;       // Hz, ScrollBar6
-    int L = calc::defaultL;       // cm, ScrollBar7
-    int h10 = calc::defaultH10;   // 1/10 A/mm², ScrollBar8
+    int U1 = calc::defaultU1;            // V, ScrollBar1
+    int U2 = calc::defaultU2;            // V, ScrollBar2
+    int Sn = calc::defaultSn;            // VA, ScrollBar3
+    int B100 = calc::defaultB100;        // 1/100 T, ScrollBar4
+    int H = calc::defaultH;              // A/m, ScrollBar5
+    int f = calc::defaultF;              // Hz, ScrollBar6
+    int L = calc::defaultL;              // cm, ScrollBar7
+    int h10 = calc::defaultH10;          // 1/10 A/mm², ScrollBar8
     bool shell = calc::defaultK == 1.0L; // RadioButton1 (shell type), else RadioButton2 (core)
-    int Pz = calc::defaultPz;         // % of Sn, ScrollBar9
-    int Cos100 = calc::defaultCos100; // power factor × 100, negative capacitive, ScrollBar10
-    int Pk = calc::defaultPk;         // W, ScrollBar11
-    int Uk10 = calc::defaultUk10;     // 1/10 %, ScrollBar12
+    int Pz = calc::defaultPz;            // % of Sn, ScrollBar9
+    int Cos100 = calc::defaultCos100;    // power factor × 100, negative capacitive, ScrollBar10
+    int Pk = calc::defaultPk;            // W, ScrollBar11
+    int Uk10 = calc::defaultUk10;        // 1/10 %, ScrollBar12
     buildsheet::SheetChoices sheet;
     friend bool operator==(const DesignInputs&, const DesignInputs&) = default;
 };

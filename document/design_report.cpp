@@ -39,9 +39,8 @@ DesignReport designReport(const EvaluatedDesign& design, std::string_view separa
     const readouts::ReadoutWords words = translatedReadoutWords();
     const readouts::ReadoutSources sources{design.state, design.ukPosition, design.pkPosition,
                                            separator, words};
-    return designReport(
-        readouts::reportRows(sources, design.shell),
-        readouts::buildSheetRows(design.sheet, translatedSheetWords(), separator));
+    return designReport(readouts::reportRows(sources, design.shell),
+                        readouts::buildSheetRows(design.sheet, translatedSheetWords(), separator));
 }
 
 std::vector<readouts::ReadoutRow> buildSheetRows(const calc::DesignState& state,

@@ -90,4 +90,3 @@ QString visibleText(QStringView text) {
     }
     return shown;
 }
-

@@ -35,4 +35,3 @@ std::optional<QHash<QString, QString>> iniEntries(const QByteArray& text) {
     }
     return entries;
 }
-

@@ -173,7 +173,9 @@ std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords
     for (const Quantity& q : quantities) {
         std::string symbol(symbolText(q, words));
         std::string value = valueText(q, sheet, words, sep);
-        std::string text = symbol + " = " + value;
+        std::string text = symbol;
+        text += " = ";
+        text += value;
         lines.push_back({q.group, std::move(text), std::move(symbol), std::move(value)});
     }
     return lines;

@@ -3,8 +3,8 @@
 #include "window/build_sheet_window.hpp"
 
 #include "buildsheet/laminations.hpp"
-#include "ui_build_sheet.h"
 #include "document/translated_words.hpp"
+#include "ui_build_sheet.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -70,4 +70,3 @@ private:
     std::optional<buildsheet::Construction> listed_; // the series the core box lists
     bool showingChoices_ = false;
 };
-

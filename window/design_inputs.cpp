@@ -2,8 +2,8 @@
 
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
-#include "ui_mavek.h"
 #include "document/design_file.hpp"
+#include "ui_mavek.h"
 #include "window/mavek.hpp"
 
 DesignInputs TForm1::designInputs() const {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "document/design_report.hpp"
-#include "readouts/readout_row.hpp"
 #include "document/native_path.hpp"
+#include "readouts/readout_row.hpp"
 
-#include <QString>
 #include <QSize>
+#include <QString>
 #include <QStringList>
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "window/main_window.hpp"
 
 #include "chart/tchart.hpp"
-#include "release_info.hpp"
 #include "document/design_report.hpp"
+#include "release_info.hpp"
 #include "window/design_sheet_pdf.hpp"
 #include "window/mavek.hpp"
 #include "window/ui_language.hpp"
@@ -339,7 +339,8 @@ void MainWindow::print() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) {
         const TChart& chart = form_->loadChart();
-        paintDesignSheet(printer, designSheetPage(), {chart.Model(), chart.Context(), chart.size()});
+        paintDesignSheet(printer, designSheetPage(),
+                         {chart.Model(), chart.Context(), chart.size()});
     }
 }
 

@@ -4,8 +4,6 @@
 // focus mark, placement on the screen, the language, the copy commands and the build sheet's
 // window. The refresh and the handlers themselves are mavek.cpp's.
 
-#include "window/mavek.hpp"
-
 #include "chart/tchart.hpp"
 #include "document/design_report.hpp"
 #include "document/translated_words.hpp"
@@ -16,6 +14,7 @@
 #include "window/copy_commands.hpp"
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
+#include "window/mavek.hpp"
 #include "window/readout_clip.hpp"
 #include "window/window_placement.hpp"
 

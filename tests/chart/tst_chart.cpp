@@ -934,6 +934,7 @@ void TestChart::selectsAndActivatesPoints() {
     chart.SetView3D(false);
     const int front = chart.AddPointSeries(Qt::blue);
     std::vector<chart::ChartPoint> points;
+    points.reserve(5);
     for (int i = 0; i < 5; ++i) {
         points.push_back({1.0 + i,
                           50.0 / (1.0 + i),

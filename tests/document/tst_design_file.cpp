@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "calc/load_calc.hpp"
-#include "tests/document/full_disk.hpp"
 #include "document/design_file.hpp"
+#include "tests/document/full_disk.hpp"
 
 #include <QDir>
 #include <QFile>

@@ -51,14 +51,16 @@ DesignInputs randomInputs(std::mt19937& random) {
         }
         const int lo = field.key == "cos" ? -field.maximum : field.minimum;
         const int pick = std::uniform_int_distribution<int>(0, 9)(random);
-        in.*field.member = pick == 0   ? lo
-                           : pick == 1 ? field.maximum
-                                       : std::uniform_int_distribution<int>(lo, field.maximum)(random);
+        in.*field.member = pick == 0 ? lo
+                           : pick == 1
+                               ? field.maximum
+                               : std::uniform_int_distribution<int>(lo, field.maximum)(random);
     }
     in.shell = random() % 2 == 0;
     in.sheet.grade = 1 + static_cast<int>(random() % 2);
     in.sheet.core = static_cast<buildsheet::CoreChoice>(random() % 3);
-    in.sheet.seriesWidth = in.sheet.core == buildsheet::CoreChoice::series ? 10 + static_cast<int>(random() % 70) : 0;
+    in.sheet.seriesWidth =
+        in.sheet.core == buildsheet::CoreChoice::series ? 10 + static_cast<int>(random() % 70) : 0;
     in.sheet.steel = static_cast<buildsheet::Steel>(random() % 3);
     return in;
 }
@@ -89,7 +91,8 @@ void TestDesignDocument::tableAgreesWithTheForm() {
         const QString name = QStringLiteral("ScrollBar%1").arg(field.slider);
         const QScrollBar* atStart = fresh.findChild<QScrollBar*>(name);
         QVERIFY2(atStart != nullptr, qPrintable(name));
-        const QString key = QString::fromLatin1(field.key.data(), static_cast<qsizetype>(field.key.size()));
+        const QString key =
+            QString::fromLatin1(field.key.data(), static_cast<qsizetype>(field.key.size()));
         if (field.key == "cos") {
             QCOMPARE(atStart->minimum(), -field.maximum);
             QCOMPARE(atStart->value(), 0);
@@ -121,8 +124,9 @@ void TestDesignDocument::evaluationShowsWhatTheWindowShows() {
         if (shown != evaluated) {
             for (qsizetype i = 0; i < std::min(shown.size(), evaluated.size()); ++i) {
                 if (shown[i] != evaluated[i]) {
-                    QFAIL(qPrintable(QStringLiteral("design %1, line %2: window \"%3\", evaluated \"%4\"")
-                                         .arg(str(design), str(i), shown[i], evaluated[i])));
+                    QFAIL(qPrintable(
+                        QStringLiteral("design %1, line %2: window \"%3\", evaluated \"%4\"")
+                            .arg(str(design), str(i), shown[i], evaluated[i])));
                 }
             }
             QFAIL(qPrintable(QStringLiteral("design %1: %2 lines in the window, %3 evaluated")

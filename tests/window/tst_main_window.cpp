@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "chart/fast_line_series.hpp"
+#include "document/design_file.hpp"
 #include "tests/document/full_disk.hpp"
 #include "window/build_sheet_window.hpp"
-#include "document/design_file.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
 

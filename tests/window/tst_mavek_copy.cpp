@@ -5,9 +5,9 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "chart/tchart.hpp"
+#include "document/design_report.hpp"
 #include "release_info.hpp"
 #include "tests/fixtures/default_readouts.hpp"
-#include "document/design_report.hpp"
 #include "window/mavek.hpp"
 
 #include <QAction>

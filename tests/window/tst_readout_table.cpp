@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
+#include "document/design_report.hpp"
 #include "readouts/readout_table.hpp"
 #include "tests/window/seeded_run.hpp"
-#include "document/design_report.hpp"
 #include "window/mavek.hpp"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
+#include "document/design_file.hpp"
 #include "tests/document/full_disk.hpp"
 #include "tests/window/seeded_run.hpp"
-#include "document/design_file.hpp"
 #include "window/mavek.hpp"
 
 #include <QDir>
@@ -99,9 +99,6 @@ const std::array<const char*, 22> tokens{"=",
                                          "\xc2\x9b",
                                          "\xe2\x81\xa6",
                                          "\xe2\x80\xa9"};
-
-// Keys whose values go together, set side by side: the designs the window cannot hold lie there.
-const std::array<const char*, 4> pairedKeys{"Sn", "Uk", "Pk", "lamination"};
 
 class Mutator {
 public:
@@ -560,7 +557,6 @@ void DesignFuzz::onDisk() {
 #ifdef Q_OS_UNIX
         ++special;
         const QByteArray native = QFile::encodeName(path);
-        QString target = path;
         if (kind == 1) {
             QCOMPARE(::mkfifo(native.constData(), 0600), 0);
         } else if (kind == 2) {
@@ -572,7 +568,7 @@ void DesignFuzz::onDisk() {
         }
         QElapsedTimer clock;
         clock.start();
-        const DesignFileResult read = readDesignFile(target);
+        const DesignFileResult read = readDesignFile(path);
         if (read.inputs || !read.error.contains(name) || clock.elapsed() > 2000) {
             QFAIL(qPrintable(
                 replay(QStringLiteral("special file %1: %2").arg(str(kind), read.error))));

@@ -3,9 +3,9 @@
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
 #include "chart/tchart.hpp"
+#include "document/design_file.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "window/build_sheet_window.hpp"
-#include "document/design_file.hpp"
 #include "window/mavek.hpp"
 
 #include <QCheckBox>
