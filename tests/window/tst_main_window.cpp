@@ -407,8 +407,8 @@ void TestMainWindow::recentFilesOpen() {
     }
     QVERIFY(recent != nullptr);
     QVERIFY(recent->isEnabled());
-    QVERIFY(recent->actions().first()->text().endsWith(QDir::toNativeSeparators(path)));
-    recent->actions().first()->trigger();
+    QVERIFY(recent->actions().constFirst()->text().endsWith(QDir::toNativeSeparators(path)));
+    recent->actions().constFirst()->trigger();
     QCOMPARE(w.slider(2)->value(), 24);
     QCOMPARE(w.main->currentFile(), QFileInfo(path).absoluteFilePath());
 }

@@ -91,7 +91,7 @@ public:
             previous_ = last_;
             last_ = Last::Other;
             leftBefore_ = chart_->LeftRange();
-            log_ << QStringLiteral("%1: %2").arg(str(i)).arg(step());
+            log_ << QStringLiteral("%1: %2").arg(str(i), step());
             if (below(paintedEvery) == 0) {
                 QPainter painter(&image_);
                 chart_->Render(painter, image_.rect());
@@ -100,10 +100,10 @@ public:
             form_.timer1().stop();
             form_.timer2().stop();
             if (QString fault = check(); !fault.isEmpty()) {
-                return QStringLiteral("step %1: %2").arg(str(i)).arg(fault);
+                return QStringLiteral("step %1: %2").arg(str(i), fault);
             }
             if (QString fault = fileFault(i); !fault.isEmpty()) {
-                return QStringLiteral("step %1: %2").arg(str(i)).arg(fault);
+                return QStringLiteral("step %1: %2").arg(str(i), fault);
             }
         }
         return {};
@@ -170,8 +170,8 @@ private:
         }
         mouse(QEvent::MouseButtonRelease, button, to);
         return QStringLiteral("%1 drag (%2, %3) to (%4, %5)")
-            .arg(button == Qt::LeftButton ? QLatin1String("left") : QLatin1String("right"))
-            .arg(str(from.x()), str(from.y()), str(to.x()), str(to.y()));
+            .arg(button == Qt::LeftButton ? QLatin1String("left") : QLatin1String("right"),
+                 str(from.x()), str(from.y()), str(to.x()), str(to.y()));
     }
 
     QString click(QAbstractButton* button) {
@@ -186,7 +186,7 @@ private:
             QScrollBar* bar = bars_[idx(between(1, sliderCount))];
             const int value = position(bar);
             bar->setValue(value);
-            return QStringLiteral("%1 setValue %2").arg(bar->objectName()).arg(str(value));
+            return QStringLiteral("%1 setValue %2").arg(bar->objectName(), str(value));
         }
         if (roll < 44) {
             using A = QAbstractSlider::SliderAction;
@@ -222,7 +222,7 @@ private:
             for (int t = 0; t < times; ++t) {
                 button->click();
             }
-            return QStringLiteral("click %1 ×%2").arg(button->objectName()).arg(str(times));
+            return QStringLiteral("click %1 ×%2").arg(button->objectName(), str(times));
         }
         if (roll < 72) {
             // The chart takes the mouse only while it is there to be seen.
@@ -261,14 +261,14 @@ private:
             QComboBox* box = boxes[below(static_cast<int>(boxes.size()))];
             const int index = below(box->count());
             box->setCurrentIndex(index);
-            return QStringLiteral("%1 item %2").arg(box->objectName()).arg(str(index));
+            return QStringLiteral("%1 item %2").arg(box->objectName(), str(index));
         }
         case 1: {
             QDoubleSpinBox* box = sizes[below(static_cast<int>(sizes.size()))];
             const int tenths = between(static_cast<int>(box->minimum() * 10),
                                        static_cast<int>(box->maximum() * 10));
             box->setValue(tenths / 10.0);
-            return QStringLiteral("%1 %2 mm").arg(box->objectName()).arg(str(tenths / 10.0));
+            return QStringLiteral("%1 %2 mm").arg(box->objectName(), str(tenths / 10.0));
         }
         case 2:
             return click(buttons[below(static_cast<int>(buttons.size()))]);
@@ -337,8 +337,7 @@ private:
         for (qsizetype i = 0; i < here.size() && i < there.size(); ++i) {
             if (here[i] != there[i]) {
                 return QStringLiteral("opened, line %1 shows \"%2\", saved from \"%3\"")
-                    .arg(str(i + 1))
-                    .arg(there[i], here[i]);
+                    .arg(str(i + 1), there[i], here[i]);
             }
         }
         return here.size() == there.size() ? QString()
@@ -352,8 +351,7 @@ private:
             return {};
         }
         return QStringLiteral("Label%1 shows \"%2\", the record says \"%3\"")
-            .arg(str(n))
-            .arg(shown, want);
+            .arg(str(n), shown, want);
     }
 
     // The first invariant the last step broke, or nothing.
@@ -378,7 +376,7 @@ private:
             }
             if (text.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
                 text.contains(QLatin1String("inf"), Qt::CaseInsensitive)) {
-                return QStringLiteral("Label%1 shows \"%2\"").arg(str(n)).arg(text);
+                return QStringLiteral("Label%1 shows \"%2\"").arg(str(n), text);
             }
             passed_[idx(n)] = text;
         }
@@ -412,16 +410,12 @@ private:
                 const double y = series[s]->YValue(p);
                 if (!std::isfinite(x) || !std::isfinite(y)) {
                     return QStringLiteral("Series%1 point %2 is (%3, %4)")
-                        .arg(str(s + 1))
-                        .arg(str(p))
-                        .arg(str(x))
-                        .arg(str(y));
+                        .arg(str(s + 1), str(p), str(x), str(y));
                 }
             }
             if (last_ == Last::Chart && series[s]->Count() != chartPoints) {
                 return QStringLiteral("Series%1 holds %2 points after a rebuild")
-                    .arg(str(s + 1))
-                    .arg(str(series[s]->Count()));
+                    .arg(str(s + 1), str(series[s]->Count()));
             }
         }
         return {};
@@ -433,9 +427,7 @@ private:
             if (!std::isfinite(range.lower) || !std::isfinite(range.upper) ||
                 range.lower > range.upper) {
                 return QStringLiteral("%1 axis range [%2, %3]")
-                    .arg(QLatin1String(name))
-                    .arg(str(range.lower))
-                    .arg(str(range.upper));
+                    .arg(QLatin1String(name), str(range.lower), str(range.upper));
             }
         }
 
@@ -460,9 +452,7 @@ private:
         if (pk->minimum() != 1 || pk->maximum() < 1 || pk->value() < pk->minimum() ||
             pk->value() > pk->maximum()) {
             return QStringLiteral("ScrollBar11 at %1 in [%2, %3]")
-                .arg(str(pk->value()))
-                .arg(str(pk->minimum()))
-                .arg(str(pk->maximum()));
+                .arg(str(pk->value()), str(pk->minimum()), str(pk->maximum()));
         }
 
         using calc::DesignState;
@@ -475,10 +465,7 @@ private:
             const QScrollBar* bar = bars_[idx(n)];
             if (value < bar->minimum() || value > bar->maximum()) {
                 return QStringLiteral("field %1 of the record is %2, outside ScrollBar%1 [%3, %4]")
-                    .arg(str(n))
-                    .arg(str(value))
-                    .arg(str(bar->minimum()))
-                    .arg(str(bar->maximum()));
+                    .arg(str(n), str(value), str(bar->minimum()), str(bar->maximum()));
             }
         }
         return {};
@@ -518,14 +505,12 @@ private:
         }
         if (pk->maximum() != bound) {
             return QStringLiteral("ScrollBar11 maximum %1 after a refresh, PkLimit %2")
-                .arg(str(pk->maximum()))
-                .arg(str(limit));
+                .arg(str(pk->maximum()), str(limit));
         }
         if (fallbackPending() && previous_ == Last::Refresh) {
             return QStringLiteral("Sn %1 still differs from ScrollBar3 at %2 after "
                                   "two refreshes in a row")
-                .arg(str(d.Sn))
-                .arg(str(bars_[3]->value()));
+                .arg(str(d.Sn), str(bars_[3]->value()));
         }
         return {};
     }
@@ -622,8 +607,7 @@ void FaultHunt::randomWalks() {
             const QString message =
                 QStringLiteral("seed %1, %2\nreplay: MAVEK_FAULT_SEED=%1 MAVEK_FAULT_SEQUENCES=1\n"
                                "steps:\n  %3")
-                    .arg(str(seed))
-                    .arg(fault, walk.log().join(QStringLiteral("\n  ")));
+                    .arg(str(seed), fault, walk.log().join(QStringLiteral("\n  ")));
             QFAIL(qPrintable(message));
         }
     }
