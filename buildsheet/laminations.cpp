@@ -10,9 +10,11 @@
 namespace buildsheet {
 namespace {
 
-// EI laminations of the waste-free cut: EI 30 to EI 240.
-constexpr std::array<int, 19> eiWidths{10, 14, 16, 18, 20, 22, 25, 26, 28, 32,
-                                       35, 40, 45, 50, 56, 60, 64, 70, 80};
+// EI laminations of the waste-free cut, EI 30 to EI 240: the sizes of the makers' EI
+// lamination tables and of the independent lists of standard EI laminations, EI 102, 108, 114
+// and 126 among them, as real parts use them.
+constexpr std::array<int, 23> eiWidths{10, 14, 16, 18, 20, 22, 25, 26, 28, 32, 34, 35,
+                                       36, 38, 40, 42, 45, 50, 56, 60, 64, 70, 80};
 
 // UI laminations: UI 30 to UI 240.
 constexpr std::array<int, 14> uiWidths{10, 13, 16, 20, 25, 30, 34, 38, 40, 44, 50, 60, 70, 80};

@@ -99,32 +99,38 @@ TEST(DefaultDesign, CoreTypeByHand) {
 
 // The same design as shell type: Sfe = 15,1256 cm², turns 685 and 30 (N 684,511, 29,7613).
 // EI 30..84 have b > 2a (EI 84: b = ⌈1512,56/26,6⌉ = 57 > 56). EI 96: b = 50, hw = 48,
-// W = 22,299 > 14,4; EI 105: W = 21,487 > 15,75. EI 120: a = 40, b = 40, c = 20, hw = 60;
-// n1 = ⌊58/0,762⌋ = 76, m1 = ⌈685/76⌉ = 10, w1 = 8,070; n2 = ⌊58/3,635⌋ = 15, m2 = 2,
-// w2 = 7,320; W = 16,990 ≤ 18: fill 84,95 %. lm1 = 160 + 2π·5,035 = 191,6358, lm2 =
-// 160 + 2π·13,03 = 241,8699; R1 = 5,71641, R2 = 0,0126392 Ω at 20 °C; PCu = 25,6616 W.
-// Bfe = 1512,56/(40·40·0,95) = 0,995105 T; (80 + 40)(60 + 40) − 40·60 = 9600 mm²,
-// mFe = 2,79072 kg, p = 2,27688 W/kg, PFe = 6,35414 W; η = 90,3572 %. Box X = 120, Y = 100,
-// Z = 73,98 mm, 0,0565512 m², ΔT = 47,178 K.
+// W = 22,299 > 14,4; EI 102: b = 47, hw = 51, n1 = 64, m1 = 11, n2 = 13, m2 = 3,
+// W = 1 + 8,882 + 0,3 + 11,005 + 0,3 = 21,487 > 15,3; EI 105 and EI 108 (n1 = 68, n2 = 14)
+// have the same W > 15,75 and > 16,2. EI 114: a = 38, b = ⌈1512,56/36,1⌉ = 42, c = 19,
+// hw = 57; n1 = ⌊55/0,762⌋ = 72, m1 = ⌈685/72⌉ = 10, w1 = 8,070; n2 = ⌊55/3,635⌋ = 15, m2 = 2,
+// w2 = 7,320; W = 16,990 ≤ 17,1: fill 89,4211 %. a + b = 80 as on EI 120, so
+// lm1 = 160 + 2π·5,035 = 191,6358, lm2 = 160 + 2π·13,03 = 241,8699; R1 = 5,71641,
+// R2 = 0,0126392 Ω at 20 °C; PCu = 25,6616 W. Bfe = 1512,56/(38·42·0,95) = 0,997599 T;
+// (76 + 38)(57 + 38) − 38·57 = 8664 mm², mFe = 2,64456 kg, p = 2,28865 W/kg,
+// PFe = 6,05245 W; η = 90,4393 %. Box X = 114, Y = 95, Z = 75,98 mm, 0,0534196 m²,
+// ΔT = 49,473 K.
 TEST(DefaultDesign, ShellTypeByHand) {
     const BuildSheet sheet = buildsheet::computeBuildSheet(defaultDesign(1.0L), SheetChoices{});
     EXPECT_EQ(sheet.core.construction, Construction::shell);
-    EXPECT_EQ(sheet.core.seriesWidth, 40);
-    EXPECT_EQ(sheet.core.b, 40.0L);
+    EXPECT_EQ(sheet.core.seriesWidth, 38);
+    EXPECT_EQ(sheet.core.b, 42.0L);
     EXPECT_EQ(sheet.primary.turns, 685);
     EXPECT_EQ(sheet.secondary.turns, 30);
+    EXPECT_EQ(sheet.primary.perLayer, 72);
+    EXPECT_EQ(sheet.secondary.perLayer, 15);
     EXPECT_EQ(sheet.primary.layers, 10);
     EXPECT_EQ(sheet.secondary.layers, 2);
     expectNear(sheet.build, 16.990L, 1e-12L);
-    expectNear(sheet.fill, 84.95L, 1e-10L);
+    expectNear(sheet.fill, 89.4211L, 5e-5L);
     expectNear(sheet.primary.R20, 5.71641L, 5e-6L);
     expectNear(sheet.secondary.R20, 0.0126392L, 5e-8L);
     expectNear(sheet.PCu, 25.6616L, 5e-5L);
-    expectNear(sheet.core.lFe, 24.0L, 1e-12L);
-    expectNear(sheet.core.massFe, 2.79072L, 5e-6L);
-    expectNear(sheet.PFe, 6.35414L, 5e-5L);
-    expectNear(sheet.efficiency, 90.3572L, 5e-5L);
-    expectNear(sheet.temperatureRise, 47.178L, 5e-4L);
+    expectNear(sheet.core.Bfe, 0.997599L, 5e-6L);
+    expectNear(sheet.core.lFe, 22.8L, 1e-12L);
+    expectNear(sheet.core.massFe, 2.64456L, 5e-6L);
+    expectNear(sheet.PFe, 6.05245L, 5e-5L);
+    expectNear(sheet.efficiency, 90.4393L, 5e-5L);
+    expectNear(sheet.temperatureRise, 49.473L, 5e-4L);
     EXPECT_TRUE(sheet.fits);
 }
 
