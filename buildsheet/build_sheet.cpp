@@ -2,6 +2,7 @@
 
 #include "buildsheet/build_sheet.hpp"
 
+#include "buildsheet/bobbin.hpp"
 #include "buildsheet/laminations.hpp"
 #include "buildsheet/rounding.hpp"
 #include "buildsheet/steels.hpp"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-constexpr long double bobbinWall = 1.0L;        // mm
-constexpr long double layerInsulation = 0.05L;  // mm
-constexpr long double windingInsulation = 0.3L; // mm
-constexpr long double outerWrap = 0.3L;         // mm
 constexpr long double usableWindowShare = 0.9L; // a wound coil bulges and must still go in
 constexpr long double rho20 = 0.017241L;        // Ω·mm²/m, annealed copper
 constexpr long double copperAlpha = 0.00393L;   // 1/K
@@ -75,9 +72,9 @@ Design designOf(const calc::DesignState& s, int grade) {
     return d;
 }
 
-// Lays one winding on a bobbin of window height hw; the core type splits it over two legs.
-void wind(Winding& w, Construction construction, long double hw) {
-    const long double usable = hw - 2.0L * bobbinWall;
+// Lays one winding on a bobbin in a window of height hw; the core type splits it over two legs.
+void wind(Winding& w, Construction construction, Bobbin bobbin, long double hw) {
+    const long double usable = windingHeight(bobbin, hw);
     const long double pitch = static_cast<long double>(w.wire.strands) * w.wire.od;
     w.perLayer = usable > 0.0L ? count(floorNear(usable / pitch)) : 0;
     w.layers = 0;
@@ -94,16 +91,21 @@ void wind(Winding& w, Construction construction, long double hw) {
 // Winds both windings on the sheet's core and judges whether they go into its window.
 void windCoil(BuildSheet& sheet) {
     const Core& core = sheet.core;
-    wind(sheet.primary, core.construction, core.hw);
-    wind(sheet.secondary, core.construction, core.hw);
+    wind(sheet.primary, core.construction, sheet.bobbin, core.hw);
+    wind(sheet.secondary, core.construction, sheet.bobbin, core.hw);
     sheet.build = 0.0L;
     sheet.fill = 0.0L;
     sheet.fits = false;
     if (!sheet.wound()) {
         return;
     }
-    sheet.build =
-        bobbinWall + sheet.primary.build + windingInsulation + sheet.secondary.build + outerWrap;
+    if (sheet.bobbin == Bobbin::split) {
+        sheet.build =
+            bobbinWall + std::max(sheet.primary.build, sheet.secondary.build) + outerWrap;
+    } else {
+        sheet.build = bobbinWall + sheet.primary.build + windingInsulation +
+                      sheet.secondary.build + outerWrap;
+    }
     // In the core type the coils of both legs share the one window.
     const long double across =
         core.construction == Construction::shell ? sheet.build : 2.0L * sheet.build;
@@ -160,6 +162,7 @@ void searchCore(BuildSheet& sheet, const Design& d) {
 void placeCoil(BuildSheet& sheet, const Design& d, const SheetChoices& choices) {
     sheet.primary = d.primary;
     sheet.secondary = d.secondary;
+    sheet.bobbin = choices.bobbin;
     switch (choices.core) {
     case CoreChoice::automatic:
         searchCore(sheet, d);
@@ -213,8 +216,10 @@ void addWindingCopper(BuildSheet& sheet) {
     }
     if (sheet.secondary.wound()) {
         const long double w2 = sheet.secondary.build;
-        addCopper(sheet.secondary,
-                  around + 2.0L * pi * (bobbinWall + w1 + windingInsulation + w2 / 2.0L));
+        // On two chambers the secondary starts on the tube as the primary does.
+        const long double under =
+            sheet.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
+        addCopper(sheet.secondary, around + 2.0L * pi * (under + w2 / 2.0L));
     }
 }
 

@@ -134,6 +134,69 @@ TEST(DefaultDesign, ShellTypeByHand) {
     EXPECT_TRUE(sheet.fits);
 }
 
+// The default core-type design on two chambers, automatic core. Each leg's bobbin holds 484
+// and 21 turns in chambers of (hw − 3)/2. UI 75: (75 − 3)/2 = 36, n1 = ⌊36/0,762⌋ = 47,
+// m1 = 11, w1 = 8,882; n2 = ⌊36/3,635⌋ = 9, m2 = 3, w2 = 11,005; W = 1 + 11,005 + 0,3 =
+// 12,305, 2W = 24,61 > 22,5. UI 90: (90 − 3)/2 = 43,5, n1 = ⌊43,5/0,762⌋ = 57,
+// m1 = ⌈484/57⌉ = 9, w1 = 9·0,762 + 8·0,05 = 7,258; n2 = ⌊43,5/3,635⌋ = 11, m2 = 2,
+// w2 = 7,320; W = 1 + 7,320 + 0,3 = 8,620, 2W = 17,24 ≤ 27: fill 57,4667 %.
+// Both turns start on the tube: lm1 = 136 + 2π(1 + 3,629) = 165,0849, lm2 = 136 +
+// 2π(1 + 3,66) = 165,2796; ℓ1 = 159,8021 m, ℓ2 = 6,94175 m; R1 = 6,95887, R2 = 0,0120916 Ω at
+// 20 °C, 8,46303 and 0,0147052 Ω at 75 °C; PCu = 1,304348²·8,46303 + 30²·0,0147052 =
+// 27,6330 W, uR = 9,2110 %. The core is the one-chamber UI 90: PFe = 6,68556 W,
+// η = 300/334,3186 = 89,7348 %. Box X = 90 + 17,24 = 107,24, Y = 150, Z = 55,24 mm,
+// 0,0605919 m²; ΔT = 34,3186/(12·0,0605919) = 47,199 K. mCu = 0,562459 + 0,610825 kg.
+TEST(TwoChambers, CoreTypeByHand) {
+    SheetChoices choices;
+    choices.bobbin = buildsheet::Bobbin::split;
+    const BuildSheet sheet = buildsheet::computeBuildSheet(defaultDesign(2.0L), choices);
+    EXPECT_EQ(sheet.bobbin, buildsheet::Bobbin::split);
+    EXPECT_EQ(sheet.core.seriesWidth, 30);
+    EXPECT_EQ(sheet.core.b, 38.0L);
+    EXPECT_EQ(sheet.primary.perLayer, 57);
+    EXPECT_EQ(sheet.secondary.perLayer, 11);
+    EXPECT_EQ(sheet.primary.layers, 9);
+    EXPECT_EQ(sheet.secondary.layers, 2);
+    expectNear(sheet.primary.build, 7.258L, 1e-12L);
+    expectNear(sheet.secondary.build, 7.320L, 1e-12L);
+    expectNear(sheet.build, 8.620L, 1e-12L);
+    expectNear(sheet.fill, 57.4667L, 5e-5L);
+    EXPECT_TRUE(sheet.fits);
+    expectNear(sheet.primary.meanTurn, 165.0849L, 5e-5L);
+    expectNear(sheet.secondary.meanTurn, 165.2796L, 5e-5L);
+    expectNear(sheet.primary.length, 159.8021L, 5e-5L);
+    expectNear(sheet.secondary.length, 6.94175L, 5e-6L);
+    expectNear(sheet.primary.R20, 6.95887L, 5e-6L);
+    expectNear(sheet.secondary.R20, 0.0120916L, 5e-8L);
+    expectNear(sheet.primary.R75, 8.46303L, 5e-6L);
+    expectNear(sheet.secondary.R75, 0.0147052L, 5e-8L);
+    expectNear(sheet.primary.massCu, 0.562459L, 5e-7L);
+    expectNear(sheet.secondary.massCu, 0.610825L, 5e-7L);
+    expectNear(sheet.PCu, 27.6330L, 5e-5L);
+    expectNear(sheet.uR, 9.2110L, 5e-5L);
+    expectNear(sheet.PFe, 6.68556L, 5e-5L);
+    expectNear(sheet.efficiency, 89.7348L, 5e-5L);
+    expectNear(sheet.temperatureRise, 47.199L, 5e-4L);
+    EXPECT_EQ(sheet.warnings, buildsheet::Warnings{});
+}
+
+// The middle wall and the halved height: a window that one chamber winds may take no turn in
+// two, and a winding's layer holds the turns of its own chamber only.
+TEST(TwoChambers, WindowTooLowForTwoChambers) {
+    SheetChoices choices;
+    choices.core = CoreChoice::custom;
+    choices.custom = {250, 450, 400, 40}; // hw = 4 mm: 2 mm on one chamber, 0,5 mm in each of two
+    const DesignState s = defaultDesign(2.0L);
+    const BuildSheet single = buildsheet::computeBuildSheet(s, choices);
+    EXPECT_EQ(single.primary.perLayer, 2);
+    choices.bobbin = buildsheet::Bobbin::split;
+    const BuildSheet split = buildsheet::computeBuildSheet(s, choices);
+    EXPECT_EQ(split.primary.perLayer, 0);
+    EXPECT_FALSE(split.wound());
+    EXPECT_TRUE(split.warnings.wireTooWide);
+    EXPECT_EQ(split.build, 0.0L);
+}
+
 TEST(CoreChoices, SeriesSizeTooSmallIsKeptAndMarked) {
     SheetChoices choices;
     choices.core = CoreChoice::series;
@@ -316,10 +379,11 @@ void expectFinite(const BuildSheet& sheet) {
     }
 }
 
-std::array<SheetChoices, 6> everyCoreChoice(int grade) {
+std::array<SheetChoices, 6> everyCoreChoice(int grade, buildsheet::Bobbin bobbin) {
     std::array<SheetChoices, 6> all{};
     for (SheetChoices& c : all) {
         c.grade = grade;
+        c.bobbin = bobbin;
     }
     all[1].core = CoreChoice::series;
     all[1].seriesWidth = 10;
@@ -336,9 +400,10 @@ std::array<SheetChoices, 6> everyCoreChoice(int grade) {
     return all;
 }
 
-// Every corner of the main sliders, both constructions, every kind of core and both grades.
+// Every corner of the main sliders, both constructions, every kind of core, both grades and
+// both bobbins.
 TEST(ExtremeDesigns, EveryFieldFinite) {
-    for (unsigned corner = 0; corner < 512U; ++corner) {
+    for (unsigned corner = 0; corner < 1024U; ++corner) {
         const auto pick = [corner](unsigned bit, std::uint16_t low, std::uint16_t high) {
             return (corner >> bit & 1U) != 0 ? high : low;
         };
@@ -354,7 +419,9 @@ TEST(ExtremeDesigns, EveryFieldFinite) {
         s.k = (corner >> 7 & 1U) != 0 ? 2.0L : 1.0L;
         s = computed(s);
         const int grade = (corner >> 8 & 1U) != 0 ? 2 : 1;
-        for (const SheetChoices& choices : everyCoreChoice(grade)) {
+        const auto bobbin =
+            (corner >> 9 & 1U) != 0 ? buildsheet::Bobbin::split : buildsheet::Bobbin::single;
+        for (const SheetChoices& choices : everyCoreChoice(grade, bobbin)) {
             SCOPED_TRACE(testing::Message()
                          << "corner " << corner << ", core " << static_cast<int>(choices.core));
             const BuildSheet sheet = buildsheet::computeBuildSheet(s, choices);
@@ -369,7 +436,7 @@ TEST(ExtremeDesigns, EveryFieldFinite) {
 TEST(ExtremeDesigns, RecordNotYetComputedIsFinite) {
     DesignState s = fixtures::startingDesign();
     s.k = 2.0L;
-    for (const SheetChoices& choices : everyCoreChoice(1)) {
+    for (const SheetChoices& choices : everyCoreChoice(1, buildsheet::Bobbin::split)) {
         expectFinite(buildsheet::computeBuildSheet(s, choices));
     }
 }
