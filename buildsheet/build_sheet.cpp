@@ -113,12 +113,14 @@ void windCoil(BuildSheet& sheet) {
     sheet.fits = atMost(across, usableWindowShare * core.c);
 }
 
-Core seriesCore(Construction construction, int a, long double Sfe) {
+// A series lamination of width a, with the chosen stack (mm), or with the stack for Sfe when
+// none is chosen (0).
+Core seriesCore(Construction construction, int a, long double Sfe, int stack) {
     Core core;
     core.construction = construction;
     core.seriesWidth = a;
     core.a = static_cast<long double>(a);
-    core.b = stackHeight(Sfe, core.a);
+    core.b = stack > 0 ? static_cast<long double>(stack) : stackHeight(Sfe, core.a);
     const Window window = seriesWindow(construction, core.a);
     core.c = window.c;
     core.hw = window.hw;
@@ -145,7 +147,7 @@ Core customCore(Construction construction, const CustomCore& custom) {
 void searchCore(BuildSheet& sheet, const Design& d) {
     const std::span<const int> widths = laminationWidths(d.construction);
     for (const int a : widths) {
-        sheet.core = seriesCore(d.construction, a, d.Sfe);
+        sheet.core = seriesCore(d.construction, a, d.Sfe, 0);
         if (!atMost(sheet.core.b, 2.0L * sheet.core.a)) {
             continue;
         }
@@ -154,7 +156,7 @@ void searchCore(BuildSheet& sheet, const Design& d) {
             return;
         }
     }
-    sheet.core = seriesCore(d.construction, widths.back(), d.Sfe);
+    sheet.core = seriesCore(d.construction, widths.back(), d.Sfe, 0);
     windCoil(sheet);
     sheet.fits = false;
 }
@@ -167,10 +169,11 @@ void placeCoil(BuildSheet& sheet, const Design& d, const SheetChoices& choices) 
     case CoreChoice::automatic:
         searchCore(sheet, d);
         return;
-    case CoreChoice::series:
-        sheet.core =
-            seriesCore(d.construction, seriesWidthFor(d.construction, choices.seriesWidth), d.Sfe);
+    case CoreChoice::series: {
+        const int a = seriesWidthFor(d.construction, choices.seriesWidth);
+        sheet.core = seriesCore(d.construction, a, d.Sfe, seriesStack(a, choices.stack));
         break;
+    }
     case CoreChoice::custom:
         sheet.core = customCore(d.construction, choices.custom);
         break;

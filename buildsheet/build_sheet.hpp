@@ -39,6 +39,9 @@ struct SheetChoices {
     int grade = 1; // enamel grade 1 or 2
     CoreChoice core = CoreChoice::automatic;
     int seriesWidth = 0; // a in mm of the chosen lamination when core == series
+    // b in whole mm of the series lamination when core == series, kept within its width's
+    // stackRange; 0 (or less): the stack that gives Sfe, as the automatic core has it.
+    int stack = 0;
     CustomCore custom;
     Steel steel = Steel::M530_50A;
     Bobbin bobbin = Bobbin::single;

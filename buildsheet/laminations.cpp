@@ -47,4 +47,16 @@ long double stackHeight(long double Sfe, long double a) {
     return std::max(1.0L, ceilNear(Sfe * 100.0L / (a * stackingFactor)));
 }
 
+StackRange stackRange(int a) {
+    return {(a + 1) / 2, 2 * a};
+}
+
+int seriesStack(int a, int requested) {
+    if (requested <= 0) {
+        return 0;
+    }
+    const StackRange range = stackRange(a);
+    return std::clamp(requested, range.minimum, range.maximum);
+}
+
 } // namespace buildsheet

@@ -219,6 +219,46 @@ TEST(CoreChoices, SeriesWidthOutsideTheSeriesTakesNextSize) {
     EXPECT_EQ(buildsheet::computeBuildSheet(defaultDesign(1.0L), choices).core.seriesWidth, 28);
 }
 
+// UI 90 with a 60 mm stack instead of the 38 mm that gives Sfe: Bfe = 1069,54/(30·60·0,95)
+// = 0,625462 T, mFe = 7,65·10800·60·0,95 mg = 4,70934 kg; the window, hence the build, stays.
+TEST(CoreChoices, SeriesWithChosenStack) {
+    const DesignState s = defaultDesign(2.0L);
+    SheetChoices choices;
+    choices.core = CoreChoice::series;
+    choices.seriesWidth = 30;
+    const BuildSheet fromSfe = buildsheet::computeBuildSheet(s, choices);
+    choices.stack = 60;
+    const BuildSheet sheet = buildsheet::computeBuildSheet(s, choices);
+    EXPECT_EQ(sheet.core.seriesWidth, 30);
+    EXPECT_EQ(sheet.core.b, 60.0L);
+    expectNear(sheet.core.Bfe, 0.625462L, 5e-6L);
+    expectNear(sheet.core.massFe, 4.70934L, 5e-6L);
+    EXPECT_EQ(sheet.build, fromSfe.build);
+    EXPECT_EQ(sheet.fill, fromSfe.fill);
+    expectNear(sheet.primary.meanTurn, fromSfe.primary.meanTurn + 2.0L * 22.0L, 1e-12L);
+    EXPECT_LT(sheet.PFe, fromSfe.PFe);
+    EXPECT_GT(sheet.PCu, fromSfe.PCu);
+}
+
+// A stack outside ⌈a/2⌉ … 2a is brought to its end; the automatic and custom cores ignore it.
+TEST(CoreChoices, ChosenStackKeptWithinRange) {
+    const DesignState s = defaultDesign(2.0L);
+    SheetChoices choices;
+    choices.core = CoreChoice::series;
+    choices.seriesWidth = 25;
+    choices.stack = 1;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 13.0L);
+    choices.stack = 51;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 50.0L);
+    choices.stack = -5;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 46.0L);
+    choices.core = CoreChoice::automatic;
+    choices.stack = 20;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 38.0L);
+    choices.core = CoreChoice::custom;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 45.0L);
+}
+
 TEST(CoreChoices, CustomDimensionsClampedToLimits) {
     SheetChoices choices;
     choices.core = CoreChoice::custom;
@@ -387,8 +427,10 @@ std::array<SheetChoices, 6> everyCoreChoice(int grade, buildsheet::Bobbin bobbin
     }
     all[1].core = CoreChoice::series;
     all[1].seriesWidth = 10;
+    all[1].stack = 1;
     all[2].core = CoreChoice::series;
     all[2].seriesWidth = 80;
+    all[2].stack = 1000;
     all[3].core = CoreChoice::custom;
     all[3].custom = {buildsheet::customMinimum10, buildsheet::customMinimum10,
                      buildsheet::customMinimum10, buildsheet::customMinimum10};

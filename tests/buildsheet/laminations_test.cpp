@@ -69,4 +69,17 @@ TEST(Laminations, StackHeightRoundsUpToWholeMillimetres) {
     EXPECT_EQ(buildsheet::stackHeight(10.6954L, 30.0L), 38.0L);
 }
 
+TEST(Laminations, StackRangeHalfToTwiceTheWidth) {
+    EXPECT_EQ(buildsheet::stackRange(30).minimum, 15);
+    EXPECT_EQ(buildsheet::stackRange(30).maximum, 60);
+    EXPECT_EQ(buildsheet::stackRange(25).minimum, 13);
+    EXPECT_EQ(buildsheet::stackRange(25).maximum, 50);
+    EXPECT_EQ(buildsheet::seriesStack(25, 0), 0);
+    EXPECT_EQ(buildsheet::seriesStack(25, -1), 0);
+    EXPECT_EQ(buildsheet::seriesStack(25, 12), 13);
+    EXPECT_EQ(buildsheet::seriesStack(25, 13), 13);
+    EXPECT_EQ(buildsheet::seriesStack(25, 50), 50);
+    EXPECT_EQ(buildsheet::seriesStack(25, 51), 50);
+}
+
 } // namespace
