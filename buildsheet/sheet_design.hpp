@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "buildsheet/build_sheet.hpp"
+#include "buildsheet/steels.hpp"
+#include "calc/design_state.hpp"
+
+#include <cstdint>
+
+// What the build sheet takes from the design before any core is chosen: the turns, the wire
+// and the currents of each winding, the flux density, the steel's loss curve. It is the same
+// for every core, so a search over cores takes it once per design.
+namespace buildsheet {
+
+struct WindingDesign {
+    Wire wire;                // the standard wire for the winding's D, grade and current
+    std::int64_t turns = 0;   // whole turns, as the window shows N; at least 1
+    long double current = 0;  // A at rated load
+};
+
+struct SheetDesign {
+    Construction construction = Construction::core;
+    Bobbin bobbin = Bobbin::single;
+    long double Sfe = 0; // cm², the section the record was computed for
+    long double B = 0;   // T, B100/100
+    long double f = 0;   // Hz
+    long double Sn = 0;  // VA
+    LossCurve loss;      // the chosen steel at f
+    WindingDesign primary;
+    WindingDesign secondary;
+};
+
+// The whole turns of a winding of N turns, as the window rounds them; at least one, and
+// bounded so that any N converts.
+std::int64_t wholeTurns(long double N);
+
+// The design part of the sheet for the record as the refresh leaves it: N1 and N2 (which
+// follow B100 alone for a given U1, U2, Sn, f and construction), D1 and D2 (which follow h10
+// alone), Sfe and k, and the choices' grade, steel and bobbin.
+SheetDesign sheetDesign(const calc::DesignState& s, const SheetChoices& choices);
+
+} // namespace buildsheet
