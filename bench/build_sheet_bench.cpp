@@ -157,4 +157,17 @@ void BM_SheetDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetDesign)->Repetitions(10)->ReportAggregatesOnly(true);
 
+// What a search over B changes on the design part for each B100, and over h for each h10.
+void BM_SetTurnsAndWires(benchmark::State& state) {
+    const calc::DesignState s = fixtures::computedDesign();
+    buildsheet::SheetDesign d = buildsheet::sheetDesign(s, buildsheet::SheetChoices{});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&s);
+        buildsheet::setTurns(d, s);
+        buildsheet::setWires(d, s, 1);
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_SetTurnsAndWires)->Repetitions(10)->ReportAggregatesOnly(true);
+
 } // namespace

@@ -40,4 +40,13 @@ std::int64_t wholeTurns(long double N);
 // alone), Sfe and k, and the choices' grade, steel and bobbin.
 SheetDesign sheetDesign(const calc::DesignState& s, const SheetChoices& choices);
 
+// What sheetDesign takes from the record's B100, N1 and N2: B and the whole turns. A search
+// over B for one nominal design (U1, U2, Sn, f, k) sets them on one SheetDesign from a record
+// computed for each B100, the rest kept.
+void setTurns(SheetDesign& d, const calc::DesignState& s);
+
+// What sheetDesign takes from the record's D1 and D2: the wires of the grade (2, else 1), with
+// the currents. The same for a search over h10, from a record computed for each h10.
+void setWires(SheetDesign& d, const calc::DesignState& s, int grade);
+
 } // namespace buildsheet

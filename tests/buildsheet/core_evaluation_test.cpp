@@ -136,6 +136,23 @@ TEST(SheetDesign, TurnsAndWiresAsTheSheetShowsThem) {
     EXPECT_EQ(d.primary.wire.od, sheet.primary.wire.od);
     EXPECT_EQ(d.secondary.wire.J, sheet.secondary.wire.J);
     EXPECT_EQ(d.B, 1.0L);
+    // Set from records of other B100 and h10, it is the design part of those records.
+    DesignState other = s;
+    other.B100 = 137;
+    other.h10 = 52;
+    calc::computeCoreAndWinding(other);
+    buildsheet::SheetDesign set = d;
+    buildsheet::setTurns(set, other);
+    buildsheet::setWires(set, other, 2);
+    const buildsheet::SheetDesign direct = buildsheet::sheetDesign(other, choices);
+    EXPECT_EQ(set.B, direct.B);
+    EXPECT_EQ(set.primary.turns, direct.primary.turns);
+    EXPECT_EQ(set.secondary.turns, direct.secondary.turns);
+    EXPECT_EQ(set.primary.wire.d, direct.primary.wire.d);
+    EXPECT_EQ(set.secondary.wire.area, direct.secondary.wire.area);
+    EXPECT_EQ(set.primary.wire.J, direct.primary.wire.J);
+    EXPECT_NE(set.primary.turns, d.primary.turns);
+    EXPECT_NE(set.primary.wire.d, d.primary.wire.d);
     EXPECT_EQ(buildsheet::wholeTurns(0.0L), 1);
     EXPECT_EQ(buildsheet::wholeTurns(41.5L), 42);
     EXPECT_EQ(buildsheet::wholeTurns(41.5L - 1e-12L), 42);
