@@ -37,7 +37,8 @@ std::int64_t wholeTurns(long double N);
 
 // The design part of the sheet for the record as the refresh leaves it: N1 and N2 (which
 // follow B100 alone for a given U1, U2, Sn, f and construction), D1 and D2 (which follow h10
-// alone), Sfe and k, and the choices' grade, steel and bobbin.
+// alone), Sfe and k, and the choices' grade, steel and bobbin. For one nominal design the whole
+// turns do not rise as B100 rises, and the wires do not thicken as h10 rises (chooseWire).
 SheetDesign sheetDesign(const calc::DesignState& s, const SheetChoices& choices);
 
 // What sheetDesign takes from the record's B100, N1 and N2: B and the whole turns. A search
