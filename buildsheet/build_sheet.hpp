@@ -119,7 +119,9 @@ struct BuildSheet {
 };
 
 // The sheet for the record as the refresh left it (N1, N2, D1, D2, Sfe, k and the nominal
-// inputs) and the user's choices. Finite for every design the sliders allow.
+// inputs) and the user's choices. Finite for every design the sliders allow. It is
+// sheetDesign and evaluateCore (core_evaluation.hpp) on the core it settles on, so a search
+// that evaluates a series lamination and stack gets the numbers this sheet shows for them.
 BuildSheet computeBuildSheet(const calc::DesignState& s, const SheetChoices& choices);
 
 } // namespace buildsheet

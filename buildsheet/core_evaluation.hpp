@@ -80,6 +80,9 @@ struct CoreEvaluation {
     long double PCu = 0;             // W
     long double efficiency = 0;      // %, Sn/(Sn + PFe + PCu)
     long double temperatureRise = 0; // K, over the surface of the box around core and coils
+    // kg, mCu of both windings and m = mFe + mCu, summed in this order wherever they are shown.
+    long double massCu() const { return primary.massCu + secondary.massCu; }
+    long double mass() const { return iron.massFe + massCu(); }
 };
 
 // The evaluation from the parts: `coil` and `iron` must be layCoil and evaluateIron of the same

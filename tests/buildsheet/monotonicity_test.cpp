@@ -117,6 +117,7 @@ TEST(Monotonicity, AlongB) {
                             EXPECT_LE(y.primary.R75, x.primary.R75);
                             EXPECT_LE(y.secondary.R75, x.secondary.R75);
                             EXPECT_LE(y.PCu, x.PCu);
+                            EXPECT_LE(y.mass(), x.mass());
                             EXPECT_GT(y.iron.Bfe, x.iron.Bfe);
                             EXPECT_GT(y.iron.PFe, x.iron.PFe);
                             EXPECT_EQ(y.iron.massFe, x.iron.massFe);
