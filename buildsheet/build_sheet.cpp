@@ -16,7 +16,7 @@ namespace {
 constexpr long double saturationLimit = 1.6L;       // T
 constexpr long double currentDensityLimit = 4.5L;   // A/mm²
 constexpr long double temperatureRiseLimit = 60.0L; // K
-constexpr long double frequencyLimit = 60.0L; // Hz, beyond it 0,5 mm steel losses are a guess
+constexpr long double frequencyLimit = 60.0L;       // Hz, beyond it 0,5 mm steel losses are a guess
 
 // The core the sheet settles on, with the coil laid in it.
 struct Placement {

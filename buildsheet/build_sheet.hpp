@@ -106,7 +106,7 @@ struct BuildSheet {
     // mm, whole build W of bobbin, windings and wraps: tb + w1 + 0,3 + w2 + to on one
     // chamber, tb + max(w1, w2) + to on two.
     long double build = 0;
-    long double fill = 0;  // %, W/c (2W/c for the core type)
+    long double fill = 0; // %, W/c (2W/c for the core type)
     bool fits = false;
     long double PCu = 0;             // W at rated current, 75 °C
     long double PFe = 0;             // W

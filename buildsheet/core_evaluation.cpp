@@ -92,8 +92,8 @@ CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
     if (d.bobbin == Bobbin::split) {
         coil.build = bobbinWall + std::max(coil.primary.build, coil.secondary.build) + outerWrap;
     } else {
-        coil.build = bobbinWall + coil.primary.build + windingInsulation + coil.secondary.build +
-                     outerWrap;
+        coil.build =
+            bobbinWall + coil.primary.build + windingInsulation + coil.secondary.build + outerWrap;
     }
     // In the core type the coils of both legs share the one window.
     const long double across =
@@ -150,8 +150,7 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     e.PCu = I1 * I1 * e.primary.R75 + I2 * I2 * e.secondary.R75;
     const long double losses = iron.PFe + e.PCu;
     e.efficiency = d.Sn / (d.Sn + losses) * 100.0L;
-    e.temperatureRise =
-        losses / (heatTransfer * coolingSurface(d.construction, core, coil.build));
+    e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, coil.build));
     return e;
 }
 

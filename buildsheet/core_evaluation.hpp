@@ -33,7 +33,7 @@ CoreGeometry seriesGeometry(Construction construction, int a, long double b);
 struct WindingLayout {
     std::int64_t perLayer = 0; // turns in one layer; 0 when one turn is wider than its height
     std::int64_t layers = 0;
-    long double build = 0;     // mm, w = layers·od + (layers − 1)·0,05, 0 when not wound
+    long double build = 0; // mm, w = layers·od + (layers − 1)·0,05, 0 when not wound
     bool wound() const { return perLayer > 0; }
 };
 

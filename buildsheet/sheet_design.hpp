@@ -14,9 +14,9 @@
 namespace buildsheet {
 
 struct WindingDesign {
-    Wire wire;                // the standard wire for the winding's D, grade and current
-    std::int64_t turns = 0;   // whole turns, as the window shows N; at least 1
-    long double current = 0;  // A at rated load
+    Wire wire;               // the standard wire for the winding's D, grade and current
+    std::int64_t turns = 0;  // whole turns, as the window shows N; at least 1
+    long double current = 0; // A at rated load
 };
 
 struct SheetDesign {

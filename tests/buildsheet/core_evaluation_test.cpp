@@ -93,9 +93,9 @@ TEST(CoreEvaluation, SheetShowsTheEvaluationOfItsCore) {
             for (const int a : buildsheet::laminationWidths(d.construction)) {
                 const buildsheet::StackRange range = buildsheet::stackRange(a);
                 for (int b = range.minimum; b <= range.maximum; b += 7) {
-                    SCOPED_TRACE(testing::Message() << "Sn " << s.Sn << ", k " << s.k << ", B100 "
-                                                    << s.B100 << ", h10 " << s.h10 << ", a " << a
-                                                    << ", b " << b);
+                    SCOPED_TRACE(testing::Message()
+                                 << "Sn " << s.Sn << ", k " << s.k << ", B100 " << s.B100
+                                 << ", h10 " << s.h10 << ", a " << a << ", b " << b);
                     choices.seriesWidth = a;
                     choices.stack = b;
                     const BuildSheet sheet = buildsheet::computeBuildSheet(s, choices);
@@ -117,8 +117,10 @@ TEST(CoreEvaluation, AutomaticCoreIsEvaluatedAsShown) {
     for (const DesignState& s : designs()) {
         const SheetChoices choices;
         const BuildSheet sheet = buildsheet::computeBuildSheet(s, choices);
-        const buildsheet::CoreGeometry core{sheet.core.a, sheet.core.b, sheet.core.c, sheet.core.hw};
-        const CoreEvaluation e = buildsheet::evaluateCore(buildsheet::sheetDesign(s, choices), core);
+        const buildsheet::CoreGeometry core{sheet.core.a, sheet.core.b, sheet.core.c,
+                                            sheet.core.hw};
+        const CoreEvaluation e =
+            buildsheet::evaluateCore(buildsheet::sheetDesign(s, choices), core);
         EXPECT_EQ(differences(sheet, e, false), "") << "Sn " << s.Sn << ", k " << s.k;
         EXPECT_TRUE(!sheet.fits || e.coil.fits);
     }

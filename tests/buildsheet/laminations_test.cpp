@@ -15,8 +15,8 @@ TEST(Laminations, SeriesWidths) {
     const auto ei = buildsheet::laminationWidths(Construction::shell);
     const auto ui = buildsheet::laminationWidths(Construction::core);
     EXPECT_EQ(std::vector<int>(ei.begin(), ei.end()),
-              (std::vector<int>{10, 14, 16, 18, 20, 22, 25, 26, 28, 32, 34, 35, 36, 38, 40, 42,
-                                45, 50, 56, 60, 64, 70, 80}));
+              (std::vector<int>{10, 14, 16, 18, 20, 22, 25, 26, 28, 32, 34, 35,
+                                36, 38, 40, 42, 45, 50, 56, 60, 64, 70, 80}));
     EXPECT_EQ(std::vector<int>(ui.begin(), ui.end()),
               (std::vector<int>{10, 13, 16, 20, 25, 30, 34, 38, 40, 44, 50, 60, 70, 80}));
 }

@@ -72,7 +72,8 @@ std::vector<CoreGeometry> sampledCores(buildsheet::Construction construction) {
         const int a = widths[i];
         const buildsheet::StackRange range = buildsheet::stackRange(a);
         for (const int b : {range.minimum, a, range.maximum}) {
-            cores.push_back(buildsheet::seriesGeometry(construction, a, static_cast<long double>(b)));
+            cores.push_back(
+                buildsheet::seriesGeometry(construction, a, static_cast<long double>(b)));
         }
     }
     return cores;
@@ -198,16 +199,16 @@ TEST(Monotonicity, AlongTheStack) {
     for (const Nominal& n : nominals()) {
         const buildsheet::Construction construction = constructionOf(n);
         for (const Bobbin bobbin : bobbins) {
-            for (const auto& [B100, h10] : {std::pair{40, 20}, std::pair{100, 33},
-                                            std::pair{160, 60}}) {
+            for (const auto& [B100, h10] :
+                 {std::pair{40, 20}, std::pair{100, 33}, std::pair{160, 60}}) {
                 const SheetDesign d = designAt(n, B100, h10, bobbin);
                 for (const int a : buildsheet::laminationWidths(construction)) {
                     const buildsheet::StackRange range = buildsheet::stackRange(a);
                     CoreEvaluation x = buildsheet::evaluateCore(
                         d, buildsheet::seriesGeometry(construction, a, range.minimum));
                     for (int b = range.minimum + 1; b <= range.maximum; ++b) {
-                        SCOPED_TRACE(testing::Message() << "Sn " << n.Sn << ", k " << n.k
-                                                        << ", a " << a << ", b " << b);
+                        SCOPED_TRACE(testing::Message() << "Sn " << n.Sn << ", k " << n.k << ", a "
+                                                        << a << ", b " << b);
                         const CoreEvaluation y = buildsheet::evaluateCore(
                             d, buildsheet::seriesGeometry(construction, a, b));
                         EXPECT_EQ(y.coil.build, x.coil.build);
@@ -241,9 +242,9 @@ TEST(Monotonicity, AlongTheSeries) {
                         CoreEvaluation x = buildsheet::evaluateCore(
                             d, buildsheet::seriesGeometry(construction, widths.front(), b));
                         for (std::size_t i = 1; i < widths.size(); ++i) {
-                            SCOPED_TRACE(testing::Message() << "Sn " << n.Sn << ", k " << n.k
-                                                            << ", B100 " << B100 << ", h10 "
-                                                            << h10 << ", a " << widths[i]);
+                            SCOPED_TRACE(testing::Message()
+                                         << "Sn " << n.Sn << ", k " << n.k << ", B100 " << B100
+                                         << ", h10 " << h10 << ", a " << widths[i]);
                             const CoreEvaluation y = buildsheet::evaluateCore(
                                 d, buildsheet::seriesGeometry(construction, widths[i], b));
                             EXPECT_TRUE(!x.coil.wound() || y.coil.wound());
