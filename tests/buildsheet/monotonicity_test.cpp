@@ -79,6 +79,16 @@ std::vector<CoreGeometry> sampledCores(buildsheet::Construction construction) {
     return cores;
 }
 
+std::vector<CoreEvaluation> evaluateEach(const SheetDesign& d,
+                                         const std::vector<CoreGeometry>& cores) {
+    std::vector<CoreEvaluation> all;
+    all.reserve(cores.size());
+    for (const CoreGeometry& core : cores) {
+        all.push_back(buildsheet::evaluateCore(d, core));
+    }
+    return all;
+}
+
 constexpr std::array<Bobbin, 2> bobbins{Bobbin::single, Bobbin::split};
 
 // B up one step, wire and core kept: no more turns, layers, build or fill, a coil that fitted
@@ -93,10 +103,7 @@ TEST(Monotonicity, AlongB) {
                 SheetDesign previous;
                 for (int B100 = 1; B100 <= 400; ++B100) {
                     const SheetDesign d = designAt(n, B100, h10, bobbin);
-                    std::vector<CoreEvaluation> now;
-                    for (const CoreGeometry& core : cores) {
-                        now.push_back(buildsheet::evaluateCore(d, core));
-                    }
+                    const std::vector<CoreEvaluation> now = evaluateEach(d, cores);
                     if (B100 > 1) {
                         SCOPED_TRACE(testing::Message() << "Sn " << n.Sn << ", k " << n.k
                                                         << ", h10 " << h10 << ", B100 " << B100);
@@ -147,10 +154,7 @@ TEST(Monotonicity, AlongH) {
                 SheetDesign previous;
                 for (int h10 = 1; h10 <= 100; ++h10) {
                     const SheetDesign d = designAt(n, B100, h10, bobbin);
-                    std::vector<CoreEvaluation> now;
-                    for (const CoreGeometry& core : cores) {
-                        now.push_back(buildsheet::evaluateCore(d, core));
-                    }
+                    const std::vector<CoreEvaluation> now = evaluateEach(d, cores);
                     if (h10 > 1) {
                         SCOPED_TRACE(testing::Message() << "Sn " << n.Sn << ", k " << n.k
                                                         << ", B100 " << B100 << ", h10 " << h10);
