@@ -2,250 +2,119 @@
 
 #include "buildsheet/build_sheet.hpp"
 
+#include "buildsheet/core_evaluation.hpp"
 #include "buildsheet/laminations.hpp"
 #include "buildsheet/rounding.hpp"
-#include "buildsheet/steels.hpp"
-#include "buildsheet/wire_table.hpp"
-#include "calc/core_calc.hpp"
+#include "buildsheet/sheet_design.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <numbers>
 #include <span>
 
 namespace buildsheet {
 namespace {
 
-constexpr long double pi = std::numbers::pi_v<long double>;
-
-constexpr long double bobbinWall = 1.0L;        // mm
-constexpr long double layerInsulation = 0.05L;  // mm
-constexpr long double windingInsulation = 0.3L; // mm
-constexpr long double outerWrap = 0.3L;         // mm
-constexpr long double usableWindowShare = 0.9L; // a wound coil bulges and must still go in
-constexpr long double rho20 = 0.017241L;        // Ω·mm²/m, annealed copper
-constexpr long double copperAlpha = 0.00393L;   // 1/K
-constexpr long double rho75 = rho20 * (1.0L + copperAlpha * 55.0L); // Ω·mm²/m
-constexpr long double copperDensity = 8.89L;                        // g/cm³
-constexpr long double steelDensity = 7.65L;                         // g/cm³
-constexpr long double heatTransfer = 12.0L;       // W/(m²·K), still air, convection and radiation
-constexpr long double saturationLimit = 1.6L;     // T
-constexpr long double currentDensityLimit = 4.5L; // A/mm²
+constexpr long double saturationLimit = 1.6L;       // T
+constexpr long double currentDensityLimit = 4.5L;   // A/mm²
 constexpr long double temperatureRiseLimit = 60.0L; // K
 constexpr long double frequencyLimit = 60.0L;       // Hz, beyond it 0,5 mm steel losses are a guess
-// Far above any turn count the sliders reach; keeps every conversion to int64 defined.
-constexpr long double countCeiling = 1e15L;
 
-// What the sheet needs from the record, in its own units.
-struct Design {
-    Construction construction = Construction::core;
-    long double Sfe = 0; // cm²
-    long double B = 0;   // T
-    long double f = 0;   // Hz
-    long double Sn = 0;  // VA
-    long double I1 = 0;  // A
-    long double I2 = 0;  // A
-    Winding primary;
-    Winding secondary;
+// The core the sheet settles on, with the coil laid in it.
+struct Placement {
+    Core core;
+    CoreGeometry geometry;
+    CoilLayout coil;
 };
 
-std::int64_t count(long double x) {
-    return static_cast<std::int64_t>(std::clamp(x, 0.0L, countCeiling));
-}
-
-Winding unwound(long double D, long double N, int grade, long double current) {
-    Winding w;
-    w.wire = chooseWire(D, grade, current);
-    w.turns = std::max<std::int64_t>(1, count(floorNear(N + 0.5L)));
-    return w;
-}
-
-Design designOf(const calc::DesignState& s, int grade) {
-    Design d;
-    d.construction = s.k == 1.0L ? Construction::shell : Construction::core;
-    d.Sfe = s.Sfe;
-    d.B = static_cast<long double>(s.B100) / 100.0L;
-    d.f = static_cast<long double>(s.f);
-    d.Sn = static_cast<long double>(s.Sn);
-    d.I1 = calc::primaryCurrent(s);
-    d.I2 = calc::secondaryCurrent(s);
-    d.primary = unwound(s.D1, s.N1, grade, d.I1);
-    d.secondary = unwound(s.D2, s.N2, grade, d.I2);
-    return d;
-}
-
-// Lays one winding on a bobbin of window height hw; the core type splits it over two legs.
-void wind(Winding& w, Construction construction, long double hw) {
-    const long double usable = hw - 2.0L * bobbinWall;
-    const long double pitch = static_cast<long double>(w.wire.strands) * w.wire.od;
-    w.perLayer = usable > 0.0L ? count(floorNear(usable / pitch)) : 0;
-    w.layers = 0;
-    w.build = 0.0L;
-    if (!w.wound()) {
-        return;
-    }
-    const std::int64_t onLeg = construction == Construction::shell ? w.turns : (w.turns + 1) / 2;
-    w.layers = (onLeg + w.perLayer - 1) / w.perLayer;
-    const auto layers = static_cast<long double>(w.layers);
-    w.build = layers * w.wire.od + (layers - 1.0L) * layerInsulation;
-}
-
-// Winds both windings on the sheet's core and judges whether they go into its window.
-void windCoil(BuildSheet& sheet) {
-    const Core& core = sheet.core;
-    wind(sheet.primary, core.construction, core.hw);
-    wind(sheet.secondary, core.construction, core.hw);
-    sheet.build = 0.0L;
-    sheet.fill = 0.0L;
-    sheet.fits = false;
-    if (!sheet.wound()) {
-        return;
-    }
-    sheet.build =
-        bobbinWall + sheet.primary.build + windingInsulation + sheet.secondary.build + outerWrap;
-    // In the core type the coils of both legs share the one window.
-    const long double across =
-        core.construction == Construction::shell ? sheet.build : 2.0L * sheet.build;
-    sheet.fill = across / core.c * 100.0L;
-    sheet.fits = atMost(across, usableWindowShare * core.c);
-}
-
-Core seriesCore(Construction construction, int a, long double Sfe) {
-    Core core;
-    core.construction = construction;
-    core.seriesWidth = a;
-    core.a = static_cast<long double>(a);
-    core.b = stackHeight(Sfe, core.a);
-    const Window window = seriesWindow(construction, core.a);
-    core.c = window.c;
-    core.hw = window.hw;
-    return core;
+Placement seriesPlacement(const SheetDesign& d, int a, long double b) {
+    Placement p;
+    p.geometry = seriesGeometry(d.construction, a, b);
+    p.core.seriesWidth = a;
+    p.coil = layCoil(d, p.geometry);
+    return p;
 }
 
 long double tenths(int v10) {
     return static_cast<long double>(std::clamp(v10, customMinimum10, customMaximum10)) / 10.0L;
 }
 
-Core customCore(Construction construction, const CustomCore& custom) {
-    Core core;
-    core.construction = construction;
-    core.custom = true;
-    core.a = tenths(custom.a10);
-    core.b = tenths(custom.b10);
-    core.c = tenths(custom.c10);
-    core.hw = tenths(custom.hw10);
+Placement customPlacement(const SheetDesign& d, const CustomCore& custom) {
+    Placement p;
+    p.core.custom = true;
+    p.geometry = {tenths(custom.a10), tenths(custom.b10), tenths(custom.c10), tenths(custom.hw10)};
+    p.coil = layCoil(d, p.geometry);
+    return p;
+}
+
+// The smallest series size whose stack for Sfe is at most 2a and whose coil fits; else the
+// largest, marked as not fitting.
+Placement searchCore(const SheetDesign& d) {
+    const std::span<const int> widths = laminationWidths(d.construction);
+    for (const int a : widths) {
+        const long double b = stackHeight(d.Sfe, static_cast<long double>(a));
+        if (!atMost(b, 2.0L * static_cast<long double>(a))) {
+            continue;
+        }
+        Placement p = seriesPlacement(d, a, b);
+        if (p.coil.fits) {
+            return p;
+        }
+    }
+    const int largest = widths.back();
+    Placement p =
+        seriesPlacement(d, largest, stackHeight(d.Sfe, static_cast<long double>(largest)));
+    p.coil.fits = false;
+    return p;
+}
+
+Placement placeCore(const SheetDesign& d, const SheetChoices& choices) {
+    switch (choices.core) {
+    case CoreChoice::series: {
+        const int a = seriesWidthFor(d.construction, choices.seriesWidth);
+        const int stack = seriesStack(a, choices.stack);
+        const long double b = stack > 0 ? static_cast<long double>(stack)
+                                        : stackHeight(d.Sfe, static_cast<long double>(a));
+        return seriesPlacement(d, a, b);
+    }
+    case CoreChoice::custom:
+        return customPlacement(d, choices.custom);
+    case CoreChoice::automatic:
+        break;
+    }
+    return searchCore(d);
+}
+
+Winding windingOf(const WindingDesign& design, const WindingLayout& layout,
+                  const WindingCopper& copper) {
+    Winding w;
+    w.wire = design.wire;
+    w.turns = design.turns;
+    w.perLayer = layout.perLayer;
+    w.layers = layout.layers;
+    w.build = layout.build;
+    w.meanTurn = copper.meanTurn;
+    w.length = copper.length;
+    if (layout.wound()) {
+        w.R20 = resistance20(design.wire, copper.length);
+    }
+    w.R75 = copper.R75;
+    w.massCu = copper.massCu;
+    return w;
+}
+
+Core coreOf(const Placement& p, const SheetDesign& d, const IronEvaluation& iron) {
+    Core core = p.core;
+    core.construction = d.construction;
+    core.a = p.geometry.a;
+    core.b = p.geometry.b;
+    core.c = p.geometry.c;
+    core.hw = p.geometry.hw;
+    core.Bfe = iron.Bfe;
+    core.lFe = iron.lFe;
+    core.massFe = iron.massFe;
     return core;
 }
 
-// The smallest series size whose stack is at most 2a and whose coil fits; else the largest,
-// marked as not fitting.
-void searchCore(BuildSheet& sheet, const Design& d) {
-    const std::span<const int> widths = laminationWidths(d.construction);
-    for (const int a : widths) {
-        sheet.core = seriesCore(d.construction, a, d.Sfe);
-        if (!atMost(sheet.core.b, 2.0L * sheet.core.a)) {
-            continue;
-        }
-        windCoil(sheet);
-        if (sheet.fits) {
-            return;
-        }
-    }
-    sheet.core = seriesCore(d.construction, widths.back(), d.Sfe);
-    windCoil(sheet);
-    sheet.fits = false;
-}
-
-void placeCoil(BuildSheet& sheet, const Design& d, const SheetChoices& choices) {
-    sheet.primary = d.primary;
-    sheet.secondary = d.secondary;
-    switch (choices.core) {
-    case CoreChoice::automatic:
-        searchCore(sheet, d);
-        return;
-    case CoreChoice::series:
-        sheet.core =
-            seriesCore(d.construction, seriesWidthFor(d.construction, choices.seriesWidth), d.Sfe);
-        break;
-    case CoreChoice::custom:
-        sheet.core = customCore(d.construction, choices.custom);
-        break;
-    }
-    windCoil(sheet);
-}
-
-// Flux density, magnetic path and iron mass of the chosen core.
-void completeCore(Core& core, const Design& d) {
-    const long double a = core.a;
-    const long double c = core.c;
-    const long double hw = core.hw;
-    core.Bfe = d.B * d.Sfe * 100.0L / (a * core.b * stackingFactor);
-    long double area = 0.0L; // mm², one lamination
-    long double path = 0.0L; // mm
-    if (core.construction == Construction::shell) {
-        area = (2.0L * a + 2.0L * c) * (hw + a) - 2.0L * c * hw;
-        path = 2.0L * c + 2.0L * hw + 2.0L * a;
-    } else {
-        area = (2.0L * a + c) * (hw + 2.0L * a) - c * hw;
-        path = 2.0L * c + 2.0L * hw + 4.0L * a;
-    }
-    core.lFe = path / 10.0L;
-    // g/cm³ × mm³ gives mg; kg wanted.
-    core.massFe = steelDensity * area * core.b * stackingFactor * 1e-6L;
-}
-
-// Length, resistance and copper mass of a wound winding whose mean turn is lm (mm).
-void addCopper(Winding& w, long double lm) {
-    w.meanTurn = lm;
-    w.length = static_cast<long double>(w.turns) * lm / 1000.0L;
-    w.R20 = rho20 * w.length / w.wire.area;
-    w.R75 = rho75 * w.length / w.wire.area;
-    // g/cm³ × mm² × m gives g; kg wanted.
-    w.massCu = copperDensity * w.wire.area * w.length / 1000.0L;
-}
-
-void addWindingCopper(BuildSheet& sheet) {
-    const long double around = 2.0L * (sheet.core.a + sheet.core.b);
-    const long double w1 = sheet.primary.build;
-    if (sheet.primary.wound()) {
-        addCopper(sheet.primary, around + 2.0L * pi * (bobbinWall + w1 / 2.0L));
-    }
-    if (sheet.secondary.wound()) {
-        const long double w2 = sheet.secondary.build;
-        addCopper(sheet.secondary,
-                  around + 2.0L * pi * (bobbinWall + w1 + windingInsulation + w2 / 2.0L));
-    }
-}
-
-// Outer surface (m²) of the box around core and coils; the coils stand out of the stack by
-// the build at the front and back, and in the core type beyond each leg as well.
-long double coolingSurface(const BuildSheet& sheet) {
-    const Core& core = sheet.core;
-    const long double W = sheet.build;
-    const long double Z = core.b + 2.0L * W;
-    long double X = 2.0L * core.a + 2.0L * core.c;
-    long double Y = core.hw + core.a;
-    if (core.construction == Construction::core) {
-        X = 2.0L * core.a + core.c + 2.0L * W;
-        Y = core.hw + 2.0L * core.a;
-    }
-    return 2.0L * (X * Y + X * Z + Y * Z) * 1e-6L;
-}
-
-void addLosses(BuildSheet& sheet, const Design& d, Steel steel) {
-    sheet.PFe = specificLoss(steel, sheet.core.Bfe, d.f) * sheet.core.massFe;
-    if (!sheet.wound()) {
-        return;
-    }
-    sheet.PCu = d.I1 * d.I1 * sheet.primary.R75 + d.I2 * d.I2 * sheet.secondary.R75;
-    const long double losses = sheet.PFe + sheet.PCu;
-    sheet.efficiency = d.Sn / (d.Sn + losses) * 100.0L;
-    sheet.temperatureRise = losses / (heatTransfer * coolingSurface(sheet));
-    sheet.uR = sheet.PCu / d.Sn * 100.0L;
-}
-
-void addWarnings(BuildSheet& sheet, const Design& d) {
+void addWarnings(BuildSheet& sheet, const SheetDesign& d) {
     Warnings& w = sheet.warnings;
     w.doesNotFit = !sheet.fits;
     w.wireTooWide = !sheet.wound();
@@ -260,12 +129,24 @@ void addWarnings(BuildSheet& sheet, const Design& d) {
 } // namespace
 
 BuildSheet computeBuildSheet(const calc::DesignState& s, const SheetChoices& choices) {
-    const Design d = designOf(s, choices.grade);
+    const SheetDesign d = sheetDesign(s, choices);
+    const Placement p = placeCore(d, choices);
+    const CoreEvaluation e = evaluateCore(d, p.geometry, p.coil, evaluateIron(d, p.geometry));
     BuildSheet sheet;
-    placeCoil(sheet, d, choices);
-    completeCore(sheet.core, d);
-    addWindingCopper(sheet);
-    addLosses(sheet, d, choices.steel);
+    sheet.primary = windingOf(d.primary, e.coil.primary, e.primary);
+    sheet.secondary = windingOf(d.secondary, e.coil.secondary, e.secondary);
+    sheet.core = coreOf(p, d, e.iron);
+    sheet.bobbin = d.bobbin;
+    sheet.build = e.coil.build;
+    sheet.fill = e.coil.fill;
+    sheet.fits = e.coil.fits;
+    sheet.PFe = e.iron.PFe;
+    sheet.PCu = e.PCu;
+    sheet.efficiency = e.efficiency;
+    sheet.temperatureRise = e.temperatureRise;
+    if (sheet.wound()) {
+        sheet.uR = sheet.PCu / d.Sn * 100.0L;
+    }
     addWarnings(sheet, d);
     return sheet;
 }

@@ -17,6 +17,10 @@ enum class Steel { M400_50A, M530_50A, M800_50A };
 
 enum class CoreChoice { automatic, series, custom };
 
+// The bobbin: one chamber with the secondary wound over the primary, or two chambers side by
+// side along the leg, separated by a wall, one winding in each.
+enum class Bobbin { single, split };
+
 // Custom core dimensions in tenths of a millimetre, as the sheet's spin boxes step them.
 struct CustomCore {
     int a10 = 250;  // tongue (shell) or leg (core) width
@@ -35,8 +39,12 @@ struct SheetChoices {
     int grade = 1; // enamel grade 1 or 2
     CoreChoice core = CoreChoice::automatic;
     int seriesWidth = 0; // a in mm of the chosen lamination when core == series
+    // b in whole mm of the series lamination when core == series, kept within its width's
+    // stackRange; 0 (or less): the stack that gives Sfe, as the automatic core has it.
+    int stack = 0;
     CustomCore custom;
     Steel steel = Steel::M530_50A;
+    Bobbin bobbin = Bobbin::single;
     friend bool operator==(const SheetChoices&, const SheetChoices&) = default;
 };
 
@@ -55,7 +63,7 @@ struct Winding {
     std::int64_t turns = 0;    // Nw, as the window shows N
     std::int64_t perLayer = 0; // turns in one layer; 0 when one turn is wider than the window
     std::int64_t layers = 0;   // on one leg for the core type
-    long double build = 0;     // mm, radial build w of the winding
+    long double build = 0;     // mm, radial build w of the winding, layer insulation included
     long double meanTurn = 0;  // mm, length of the mean turn lm
     long double length = 0;    // m, wire length without leads
     long double R20 = 0;       // Ω at 20 °C
@@ -94,8 +102,11 @@ struct BuildSheet {
     Winding primary;
     Winding secondary;
     Core core;
-    long double build = 0; // mm, whole build W of bobbin, windings and wraps
-    long double fill = 0;  // %, W/c (2W/c for the core type)
+    Bobbin bobbin = Bobbin::single;
+    // mm, whole build W of bobbin, windings and wraps: tb + w1 + 0,3 + w2 + to on one
+    // chamber, tb + max(w1, w2) + to on two.
+    long double build = 0;
+    long double fill = 0; // %, W/c (2W/c for the core type)
     bool fits = false;
     long double PCu = 0;             // W at rated current, 75 °C
     long double PFe = 0;             // W
@@ -108,7 +119,9 @@ struct BuildSheet {
 };
 
 // The sheet for the record as the refresh left it (N1, N2, D1, D2, Sfe, k and the nominal
-// inputs) and the user's choices. Finite for every design the sliders allow.
+// inputs) and the user's choices. Finite for every design the sliders allow. It is
+// sheetDesign and evaluateCore (core_evaluation.hpp) on the core it settles on, so a search
+// that evaluates a series lamination and stack gets the numbers this sheet shows for them.
 BuildSheet computeBuildSheet(const calc::DesignState& s, const SheetChoices& choices);
 
 } // namespace buildsheet

@@ -10,9 +10,11 @@
 namespace buildsheet {
 namespace {
 
-// EI laminations of the waste-free cut: EI 30 to EI 240.
-constexpr std::array<int, 19> eiWidths{10, 14, 16, 18, 20, 22, 25, 26, 28, 32,
-                                       35, 40, 45, 50, 56, 60, 64, 70, 80};
+// EI laminations of the waste-free cut, EI 30 to EI 240: the sizes of the makers' EI
+// lamination tables and of the independent lists of standard EI laminations, EI 102, 108, 114
+// and 126 among them, as real parts use them.
+constexpr std::array<int, 23> eiWidths{10, 14, 16, 18, 20, 22, 25, 26, 28, 32, 34, 35,
+                                       36, 38, 40, 42, 45, 50, 56, 60, 64, 70, 80};
 
 // UI laminations: UI 30 to UI 240.
 constexpr std::array<int, 14> uiWidths{10, 13, 16, 20, 25, 30, 34, 38, 40, 44, 50, 60, 70, 80};
@@ -43,6 +45,18 @@ Window seriesWindow(Construction construction, long double a) {
 long double stackHeight(long double Sfe, long double a) {
     // At least one lamination's worth, also for a record whose Sfe is not computed yet.
     return std::max(1.0L, ceilNear(Sfe * 100.0L / (a * stackingFactor)));
+}
+
+StackRange stackRange(int a) {
+    return {(a + 1) / 2, 2 * a};
+}
+
+int seriesStack(int a, int requested) {
+    if (requested <= 0) {
+        return 0;
+    }
+    const StackRange range = stackRange(a);
+    return std::clamp(requested, range.minimum, range.maximum);
 }
 
 } // namespace buildsheet

@@ -28,4 +28,14 @@ Window seriesWindow(Construction construction, long double a);
 // Stack height b (mm), whole millimetres, that gives the cross-section Sfe (cm²) with width a.
 long double stackHeight(long double Sfe, long double a);
 
+// The stacks (whole mm) a series lamination of width a (mm) may be given: from ⌈a/2⌉ to 2a.
+struct StackRange {
+    int minimum;
+    int maximum;
+};
+StackRange stackRange(int a);
+
+// A chosen stack for width a brought into its range; 0 or less (none chosen) gives 0.
+int seriesStack(int a, int requested);
+
 } // namespace buildsheet

@@ -22,15 +22,26 @@ const SteelGrade& steelGrade(Steel steel) {
     return grades.at(static_cast<std::size_t>(steel));
 }
 
-long double specificLoss(Steel steel, long double Bfe, long double f) {
+LossCurve lossCurve(Steel steel, long double f) {
     const SteelGrade& g = steelGrade(steel);
+    LossCurve curve;
+    curve.p10 = g.p10;
     // The exponent that passes through both quoted points.
-    const long double n = std::log(g.p15 / g.p10) / std::log(1.5L);
+    curve.exponent = std::log(g.p15 / g.p10) / std::log(1.5L);
     // At 50 Hz hysteresis is about 70 % of the loss of 0,5 mm steel and grows with f; eddy
     // currents grow with f².
     const long double r = f / 50.0L;
+    curve.frequencyFactor = 0.7L * r + 0.3L * r * r;
+    return curve;
+}
+
+long double specificLoss(const LossCurve& curve, long double Bfe) {
     // exp(n·ln B) for B^n: the same value, several times faster than powl.
-    return g.p10 * std::exp(n * std::log(Bfe)) * (0.7L * r + 0.3L * r * r);
+    return curve.p10 * std::exp(curve.exponent * std::log(Bfe)) * curve.frequencyFactor;
+}
+
+long double specificLoss(Steel steel, long double Bfe, long double f) {
+    return specificLoss(lossCurve(steel, f), Bfe);
 }
 
 } // namespace buildsheet

@@ -22,7 +22,9 @@ std::span<const WireSize> enamelledWires();
 inline constexpr long double largestSingleWire = 5.0L;
 
 // The wire for a calculated diameter D (mm) and enamel grade (2, else 1), carrying `current`
-// (A) at rated load.
+// (A) at rated load: the smallest size not thinner than D, in ⌈(D/5 mm)²⌉ strands beyond the
+// largest single wire. For a smaller D neither its conductor area nor the width of its strands
+// side by side is larger, though the one wire that replaces strands is thicker than each.
 Wire chooseWire(long double D, int grade, long double current);
 
 } // namespace buildsheet

@@ -99,33 +99,102 @@ TEST(DefaultDesign, CoreTypeByHand) {
 
 // The same design as shell type: Sfe = 15,1256 cm², turns 685 and 30 (N 684,511, 29,7613).
 // EI 30..84 have b > 2a (EI 84: b = ⌈1512,56/26,6⌉ = 57 > 56). EI 96: b = 50, hw = 48,
-// W = 22,299 > 14,4; EI 105: W = 21,487 > 15,75. EI 120: a = 40, b = 40, c = 20, hw = 60;
-// n1 = ⌊58/0,762⌋ = 76, m1 = ⌈685/76⌉ = 10, w1 = 8,070; n2 = ⌊58/3,635⌋ = 15, m2 = 2,
-// w2 = 7,320; W = 16,990 ≤ 18: fill 84,95 %. lm1 = 160 + 2π·5,035 = 191,6358, lm2 =
-// 160 + 2π·13,03 = 241,8699; R1 = 5,71641, R2 = 0,0126392 Ω at 20 °C; PCu = 25,6616 W.
-// Bfe = 1512,56/(40·40·0,95) = 0,995105 T; (80 + 40)(60 + 40) − 40·60 = 9600 mm²,
-// mFe = 2,79072 kg, p = 2,27688 W/kg, PFe = 6,35414 W; η = 90,3572 %. Box X = 120, Y = 100,
-// Z = 73,98 mm, 0,0565512 m², ΔT = 47,178 K.
+// W = 22,299 > 14,4; EI 102: b = 47, hw = 51, n1 = 64, m1 = 11, n2 = 13, m2 = 3,
+// W = 1 + 8,882 + 0,3 + 11,005 + 0,3 = 21,487 > 15,3; EI 105 and EI 108 (n1 = 68, n2 = 14)
+// have the same W > 15,75 and > 16,2. EI 114: a = 38, b = ⌈1512,56/36,1⌉ = 42, c = 19,
+// hw = 57; n1 = ⌊55/0,762⌋ = 72, m1 = ⌈685/72⌉ = 10, w1 = 8,070; n2 = ⌊55/3,635⌋ = 15, m2 = 2,
+// w2 = 7,320; W = 16,990 ≤ 17,1: fill 89,4211 %. a + b = 80 as on EI 120, so
+// lm1 = 160 + 2π·5,035 = 191,6358, lm2 = 160 + 2π·13,03 = 241,8699; R1 = 5,71641,
+// R2 = 0,0126392 Ω at 20 °C; PCu = 25,6616 W. Bfe = 1512,56/(38·42·0,95) = 0,997599 T;
+// (76 + 38)(57 + 38) − 38·57 = 8664 mm², mFe = 2,64456 kg, p = 2,28865 W/kg,
+// PFe = 6,05245 W; η = 90,4393 %. Box X = 114, Y = 95, Z = 75,98 mm, 0,0534196 m²,
+// ΔT = 49,473 K.
 TEST(DefaultDesign, ShellTypeByHand) {
     const BuildSheet sheet = buildsheet::computeBuildSheet(defaultDesign(1.0L), SheetChoices{});
     EXPECT_EQ(sheet.core.construction, Construction::shell);
-    EXPECT_EQ(sheet.core.seriesWidth, 40);
-    EXPECT_EQ(sheet.core.b, 40.0L);
+    EXPECT_EQ(sheet.core.seriesWidth, 38);
+    EXPECT_EQ(sheet.core.b, 42.0L);
     EXPECT_EQ(sheet.primary.turns, 685);
     EXPECT_EQ(sheet.secondary.turns, 30);
+    EXPECT_EQ(sheet.primary.perLayer, 72);
+    EXPECT_EQ(sheet.secondary.perLayer, 15);
     EXPECT_EQ(sheet.primary.layers, 10);
     EXPECT_EQ(sheet.secondary.layers, 2);
     expectNear(sheet.build, 16.990L, 1e-12L);
-    expectNear(sheet.fill, 84.95L, 1e-10L);
+    expectNear(sheet.fill, 89.4211L, 5e-5L);
     expectNear(sheet.primary.R20, 5.71641L, 5e-6L);
     expectNear(sheet.secondary.R20, 0.0126392L, 5e-8L);
     expectNear(sheet.PCu, 25.6616L, 5e-5L);
-    expectNear(sheet.core.lFe, 24.0L, 1e-12L);
-    expectNear(sheet.core.massFe, 2.79072L, 5e-6L);
-    expectNear(sheet.PFe, 6.35414L, 5e-5L);
-    expectNear(sheet.efficiency, 90.3572L, 5e-5L);
-    expectNear(sheet.temperatureRise, 47.178L, 5e-4L);
+    expectNear(sheet.core.Bfe, 0.997599L, 5e-6L);
+    expectNear(sheet.core.lFe, 22.8L, 1e-12L);
+    expectNear(sheet.core.massFe, 2.64456L, 5e-6L);
+    expectNear(sheet.PFe, 6.05245L, 5e-5L);
+    expectNear(sheet.efficiency, 90.4393L, 5e-5L);
+    expectNear(sheet.temperatureRise, 49.473L, 5e-4L);
     EXPECT_TRUE(sheet.fits);
+}
+
+// The default core-type design on two chambers, automatic core. Each leg's bobbin holds 484
+// and 21 turns in chambers of (hw − 3)/2. UI 75: (75 − 3)/2 = 36, n1 = ⌊36/0,762⌋ = 47,
+// m1 = 11, w1 = 8,882; n2 = ⌊36/3,635⌋ = 9, m2 = 3, w2 = 11,005; W = 1 + 11,005 + 0,3 =
+// 12,305, 2W = 24,61 > 22,5. UI 90: (90 − 3)/2 = 43,5, n1 = ⌊43,5/0,762⌋ = 57,
+// m1 = ⌈484/57⌉ = 9, w1 = 9·0,762 + 8·0,05 = 7,258; n2 = ⌊43,5/3,635⌋ = 11, m2 = 2,
+// w2 = 7,320; W = 1 + 7,320 + 0,3 = 8,620, 2W = 17,24 ≤ 27: fill 57,4667 %.
+// Both turns start on the tube: lm1 = 136 + 2π(1 + 3,629) = 165,0849, lm2 = 136 +
+// 2π(1 + 3,66) = 165,2796; ℓ1 = 159,8021 m, ℓ2 = 6,94175 m; R1 = 6,95887, R2 = 0,0120916 Ω at
+// 20 °C, 8,46303 and 0,0147052 Ω at 75 °C; PCu = 1,304348²·8,46303 + 30²·0,0147052 =
+// 27,6330 W, uR = 9,2110 %. The core is the one-chamber UI 90: PFe = 6,68556 W,
+// η = 300/334,3186 = 89,7348 %. Box X = 90 + 17,24 = 107,24, Y = 150, Z = 55,24 mm,
+// 0,0605919 m²; ΔT = 34,3186/(12·0,0605919) = 47,199 K. mCu = 0,562459 + 0,610825 kg.
+TEST(TwoChambers, CoreTypeByHand) {
+    SheetChoices choices;
+    choices.bobbin = buildsheet::Bobbin::split;
+    const BuildSheet sheet = buildsheet::computeBuildSheet(defaultDesign(2.0L), choices);
+    EXPECT_EQ(sheet.bobbin, buildsheet::Bobbin::split);
+    EXPECT_EQ(sheet.core.seriesWidth, 30);
+    EXPECT_EQ(sheet.core.b, 38.0L);
+    EXPECT_EQ(sheet.primary.perLayer, 57);
+    EXPECT_EQ(sheet.secondary.perLayer, 11);
+    EXPECT_EQ(sheet.primary.layers, 9);
+    EXPECT_EQ(sheet.secondary.layers, 2);
+    expectNear(sheet.primary.build, 7.258L, 1e-12L);
+    expectNear(sheet.secondary.build, 7.320L, 1e-12L);
+    expectNear(sheet.build, 8.620L, 1e-12L);
+    expectNear(sheet.fill, 57.4667L, 5e-5L);
+    EXPECT_TRUE(sheet.fits);
+    expectNear(sheet.primary.meanTurn, 165.0849L, 5e-5L);
+    expectNear(sheet.secondary.meanTurn, 165.2796L, 5e-5L);
+    expectNear(sheet.primary.length, 159.8021L, 5e-5L);
+    expectNear(sheet.secondary.length, 6.94175L, 5e-6L);
+    expectNear(sheet.primary.R20, 6.95887L, 5e-6L);
+    expectNear(sheet.secondary.R20, 0.0120916L, 5e-8L);
+    expectNear(sheet.primary.R75, 8.46303L, 5e-6L);
+    expectNear(sheet.secondary.R75, 0.0147052L, 5e-8L);
+    expectNear(sheet.primary.massCu, 0.562459L, 5e-7L);
+    expectNear(sheet.secondary.massCu, 0.610825L, 5e-7L);
+    expectNear(sheet.PCu, 27.6330L, 5e-5L);
+    expectNear(sheet.uR, 9.2110L, 5e-5L);
+    expectNear(sheet.PFe, 6.68556L, 5e-5L);
+    expectNear(sheet.efficiency, 89.7348L, 5e-5L);
+    expectNear(sheet.temperatureRise, 47.199L, 5e-4L);
+    EXPECT_EQ(sheet.warnings, buildsheet::Warnings{});
+}
+
+// The middle wall and the halved height: a window that one chamber winds may take no turn in
+// two, and a winding's layer holds the turns of its own chamber only.
+TEST(TwoChambers, WindowTooLowForTwoChambers) {
+    SheetChoices choices;
+    choices.core = CoreChoice::custom;
+    choices.custom = {250, 450, 400, 40}; // hw = 4 mm: 2 mm on one chamber, 0,5 mm in each of two
+    const DesignState s = defaultDesign(2.0L);
+    const BuildSheet single = buildsheet::computeBuildSheet(s, choices);
+    EXPECT_EQ(single.primary.perLayer, 2);
+    choices.bobbin = buildsheet::Bobbin::split;
+    const BuildSheet split = buildsheet::computeBuildSheet(s, choices);
+    EXPECT_EQ(split.primary.perLayer, 0);
+    EXPECT_FALSE(split.wound());
+    EXPECT_TRUE(split.warnings.wireTooWide);
+    EXPECT_EQ(split.build, 0.0L);
 }
 
 TEST(CoreChoices, SeriesSizeTooSmallIsKeptAndMarked) {
@@ -148,6 +217,46 @@ TEST(CoreChoices, SeriesWidthOutsideTheSeriesTakesNextSize) {
     choices.seriesWidth = 27;
     EXPECT_EQ(buildsheet::computeBuildSheet(defaultDesign(2.0L), choices).core.seriesWidth, 30);
     EXPECT_EQ(buildsheet::computeBuildSheet(defaultDesign(1.0L), choices).core.seriesWidth, 28);
+}
+
+// UI 90 with a 60 mm stack instead of the 38 mm that gives Sfe: Bfe = 1069,54/(30·60·0,95)
+// = 0,625462 T, mFe = 7,65·10800·60·0,95 mg = 4,70934 kg; the window, hence the build, stays.
+TEST(CoreChoices, SeriesWithChosenStack) {
+    const DesignState s = defaultDesign(2.0L);
+    SheetChoices choices;
+    choices.core = CoreChoice::series;
+    choices.seriesWidth = 30;
+    const BuildSheet fromSfe = buildsheet::computeBuildSheet(s, choices);
+    choices.stack = 60;
+    const BuildSheet sheet = buildsheet::computeBuildSheet(s, choices);
+    EXPECT_EQ(sheet.core.seriesWidth, 30);
+    EXPECT_EQ(sheet.core.b, 60.0L);
+    expectNear(sheet.core.Bfe, 0.625462L, 5e-6L);
+    expectNear(sheet.core.massFe, 4.70934L, 5e-6L);
+    EXPECT_EQ(sheet.build, fromSfe.build);
+    EXPECT_EQ(sheet.fill, fromSfe.fill);
+    expectNear(sheet.primary.meanTurn, fromSfe.primary.meanTurn + 2.0L * 22.0L, 1e-12L);
+    EXPECT_LT(sheet.PFe, fromSfe.PFe);
+    EXPECT_GT(sheet.PCu, fromSfe.PCu);
+}
+
+// A stack outside ⌈a/2⌉ … 2a is brought to its end; the automatic and custom cores ignore it.
+TEST(CoreChoices, ChosenStackKeptWithinRange) {
+    const DesignState s = defaultDesign(2.0L);
+    SheetChoices choices;
+    choices.core = CoreChoice::series;
+    choices.seriesWidth = 25;
+    choices.stack = 1;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 13.0L);
+    choices.stack = 51;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 50.0L);
+    choices.stack = -5;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 46.0L);
+    choices.core = CoreChoice::automatic;
+    choices.stack = 20;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 38.0L);
+    choices.core = CoreChoice::custom;
+    EXPECT_EQ(buildsheet::computeBuildSheet(s, choices).core.b, 45.0L);
 }
 
 TEST(CoreChoices, CustomDimensionsClampedToLimits) {
@@ -310,15 +419,18 @@ void expectFinite(const BuildSheet& sheet) {
     }
 }
 
-std::array<SheetChoices, 6> everyCoreChoice(int grade) {
+std::array<SheetChoices, 6> everyCoreChoice(int grade, buildsheet::Bobbin bobbin) {
     std::array<SheetChoices, 6> all{};
     for (SheetChoices& c : all) {
         c.grade = grade;
+        c.bobbin = bobbin;
     }
     all[1].core = CoreChoice::series;
     all[1].seriesWidth = 10;
+    all[1].stack = 1;
     all[2].core = CoreChoice::series;
     all[2].seriesWidth = 80;
+    all[2].stack = 1000;
     all[3].core = CoreChoice::custom;
     all[3].custom = {buildsheet::customMinimum10, buildsheet::customMinimum10,
                      buildsheet::customMinimum10, buildsheet::customMinimum10};
@@ -330,9 +442,10 @@ std::array<SheetChoices, 6> everyCoreChoice(int grade) {
     return all;
 }
 
-// Every corner of the main sliders, both constructions, every kind of core and both grades.
+// Every corner of the main sliders, both constructions, every kind of core, both grades and
+// both bobbins.
 TEST(ExtremeDesigns, EveryFieldFinite) {
-    for (unsigned corner = 0; corner < 512U; ++corner) {
+    for (unsigned corner = 0; corner < 1024U; ++corner) {
         const auto pick = [corner](unsigned bit, std::uint16_t low, std::uint16_t high) {
             return (corner >> bit & 1U) != 0 ? high : low;
         };
@@ -348,7 +461,9 @@ TEST(ExtremeDesigns, EveryFieldFinite) {
         s.k = (corner >> 7 & 1U) != 0 ? 2.0L : 1.0L;
         s = computed(s);
         const int grade = (corner >> 8 & 1U) != 0 ? 2 : 1;
-        for (const SheetChoices& choices : everyCoreChoice(grade)) {
+        const auto bobbin =
+            (corner >> 9 & 1U) != 0 ? buildsheet::Bobbin::split : buildsheet::Bobbin::single;
+        for (const SheetChoices& choices : everyCoreChoice(grade, bobbin)) {
             SCOPED_TRACE(testing::Message()
                          << "corner " << corner << ", core " << static_cast<int>(choices.core));
             const BuildSheet sheet = buildsheet::computeBuildSheet(s, choices);
@@ -363,7 +478,7 @@ TEST(ExtremeDesigns, EveryFieldFinite) {
 TEST(ExtremeDesigns, RecordNotYetComputedIsFinite) {
     DesignState s = fixtures::startingDesign();
     s.k = 2.0L;
-    for (const SheetChoices& choices : everyCoreChoice(1)) {
+    for (const SheetChoices& choices : everyCoreChoice(1, buildsheet::Bobbin::split)) {
         expectFinite(buildsheet::computeBuildSheet(s, choices));
     }
 }

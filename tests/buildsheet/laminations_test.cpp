@@ -15,8 +15,8 @@ TEST(Laminations, SeriesWidths) {
     const auto ei = buildsheet::laminationWidths(Construction::shell);
     const auto ui = buildsheet::laminationWidths(Construction::core);
     EXPECT_EQ(std::vector<int>(ei.begin(), ei.end()),
-              (std::vector<int>{10, 14, 16, 18, 20, 22, 25, 26, 28, 32, 35, 40, 45, 50, 56, 60, 64,
-                                70, 80}));
+              (std::vector<int>{10, 14, 16, 18, 20, 22, 25, 26, 28, 32, 34, 35,
+                                36, 38, 40, 42, 45, 50, 56, 60, 64, 70, 80}));
     EXPECT_EQ(std::vector<int>(ui.begin(), ui.end()),
               (std::vector<int>{10, 13, 16, 20, 25, 30, 34, 38, 40, 44, 50, 60, 70, 80}));
 }
@@ -42,6 +42,7 @@ TEST_P(SeriesWidth, NearestNotSmallerElseLargest) {
 INSTANTIATE_TEST_SUITE_P(Both, SeriesWidth,
                          testing::Values(Requested{"ei_in_series", Construction::shell, 26, 26},
                                          Requested{"ei_between", Construction::shell, 27, 28},
+                                         Requested{"ei_new_size", Construction::shell, 37, 38},
                                          Requested{"ei_below", Construction::shell, 0, 10},
                                          Requested{"ei_above", Construction::shell, 81, 80},
                                          Requested{"ui_between", Construction::core, 31, 34},
@@ -66,6 +67,19 @@ TEST(Laminations, StackHeightRoundsUpToWholeMillimetres) {
     EXPECT_EQ(buildsheet::stackHeight(9.5L - 1e-12L, 20.0L), 50.0L);
     EXPECT_EQ(buildsheet::stackHeight(9.5L + 1e-6L, 20.0L), 51.0L);
     EXPECT_EQ(buildsheet::stackHeight(10.6954L, 30.0L), 38.0L);
+}
+
+TEST(Laminations, StackRangeHalfToTwiceTheWidth) {
+    EXPECT_EQ(buildsheet::stackRange(30).minimum, 15);
+    EXPECT_EQ(buildsheet::stackRange(30).maximum, 60);
+    EXPECT_EQ(buildsheet::stackRange(25).minimum, 13);
+    EXPECT_EQ(buildsheet::stackRange(25).maximum, 50);
+    EXPECT_EQ(buildsheet::seriesStack(25, 0), 0);
+    EXPECT_EQ(buildsheet::seriesStack(25, -1), 0);
+    EXPECT_EQ(buildsheet::seriesStack(25, 12), 13);
+    EXPECT_EQ(buildsheet::seriesStack(25, 13), 13);
+    EXPECT_EQ(buildsheet::seriesStack(25, 50), 50);
+    EXPECT_EQ(buildsheet::seriesStack(25, 51), 50);
 }
 
 } // namespace

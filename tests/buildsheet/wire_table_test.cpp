@@ -93,4 +93,21 @@ TEST(WireChoice, AreaOfAllStrandsAndCurrentDensity) {
     EXPECT_NEAR(static_cast<double>(w.J), static_cast<double>(30.0L / area), 1e-12);
 }
 
+// A search relies on it: a thinner D never gives more copper or wider strands side by side,
+// across every change of size and of strand count, both grades.
+TEST(WireChoice, NoLargerForThinnerDiameter) {
+    for (const int grade : {1, 2}) {
+        buildsheet::Wire previous = chooseWire(0.001L, grade, 1.0L);
+        for (int step = 2; step <= 40000; ++step) {
+            const long double D = static_cast<long double>(step) / 1000.0L;
+            const buildsheet::Wire w = chooseWire(D, grade, 1.0L);
+            SCOPED_TRACE(testing::Message() << "D " << static_cast<double>(D));
+            EXPECT_GE(w.area, previous.area);
+            EXPECT_GE(static_cast<long double>(w.strands) * w.od,
+                      static_cast<long double>(previous.strands) * previous.od);
+            previous = w;
+        }
+    }
+}
+
 } // namespace

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+
+#include "buildsheet/core_evaluation.hpp"
+
+#include "buildsheet/bobbin.hpp"
+#include "buildsheet/laminations.hpp"
+#include "buildsheet/rounding.hpp"
+
+#include <algorithm>
+#include <numbers>
+
+namespace buildsheet {
+namespace {
+
+constexpr long double pi = std::numbers::pi_v<long double>;
+
+constexpr long double usableWindowShare = 0.9L; // a wound coil bulges and must still go in
+constexpr long double rho20 = 0.017241L;        // Ω·mm²/m, annealed copper
+constexpr long double copperAlpha = 0.00393L;   // 1/K
+constexpr long double rho75 = rho20 * (1.0L + copperAlpha * 55.0L); // Ω·mm²/m
+constexpr long double copperDensity = 8.89L;                        // g/cm³
+constexpr long double steelDensity = 7.65L;                         // g/cm³
+constexpr long double heatTransfer = 12.0L; // W/(m²·K), still air, convection and radiation
+// Far above any layer count; keeps the conversion to int64 defined.
+constexpr long double countCeiling = 1e15L;
+
+std::int64_t count(long double x) {
+    return static_cast<std::int64_t>(std::clamp(x, 0.0L, countCeiling));
+}
+
+// Lays one winding on the bobbin in a window of height hw; the core type splits it over two
+// legs.
+WindingLayout lay(const WindingDesign& w, Construction construction, Bobbin bobbin,
+                  long double hw) {
+    WindingLayout layout;
+    const long double usable = windingHeight(bobbin, hw);
+    const long double pitch = static_cast<long double>(w.wire.strands) * w.wire.od;
+    layout.perLayer = usable > 0.0L ? count(floorNear(usable / pitch)) : 0;
+    if (!layout.wound()) {
+        return layout;
+    }
+    const std::int64_t onLeg = construction == Construction::shell ? w.turns : (w.turns + 1) / 2;
+    layout.layers = (onLeg + layout.perLayer - 1) / layout.perLayer;
+    const auto layers = static_cast<long double>(layout.layers);
+    layout.build = layers * w.wire.od + (layers - 1.0L) * layerInsulation;
+    return layout;
+}
+
+// Length, resistance and copper mass of a wound winding whose mean turn is lm (mm).
+WindingCopper copper(const WindingDesign& w, long double lm) {
+    WindingCopper c;
+    c.meanTurn = lm;
+    c.length = static_cast<long double>(w.turns) * lm / 1000.0L;
+    c.R75 = rho75 * c.length / w.wire.area;
+    // g/cm³ × mm² × m gives g; kg wanted.
+    c.massCu = copperDensity * w.wire.area * c.length / 1000.0L;
+    return c;
+}
+
+// Outer surface (m²) of the box around core and coils; the coils stand out of the stack by
+// the build W at the front and back, and in the core type beyond each leg as well.
+long double coolingSurface(Construction construction, const CoreGeometry& core, long double W) {
+    const long double Z = core.b + 2.0L * W;
+    long double X = 2.0L * core.a + 2.0L * core.c;
+    long double Y = core.hw + core.a;
+    if (construction == Construction::core) {
+        X = 2.0L * core.a + core.c + 2.0L * W;
+        Y = core.hw + 2.0L * core.a;
+    }
+    return 2.0L * (X * Y + X * Z + Y * Z) * 1e-6L;
+}
+
+} // namespace
+
+CoreGeometry seriesGeometry(Construction construction, int a, long double b) {
+    CoreGeometry core;
+    core.a = static_cast<long double>(a);
+    core.b = b;
+    const Window window = seriesWindow(construction, core.a);
+    core.c = window.c;
+    core.hw = window.hw;
+    return core;
+}
+
+CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
+    CoilLayout coil;
+    coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
+    coil.secondary = lay(d.secondary, d.construction, d.bobbin, core.hw);
+    if (!coil.wound()) {
+        return coil;
+    }
+    if (d.bobbin == Bobbin::split) {
+        coil.build = bobbinWall + std::max(coil.primary.build, coil.secondary.build) + outerWrap;
+    } else {
+        coil.build =
+            bobbinWall + coil.primary.build + windingInsulation + coil.secondary.build + outerWrap;
+    }
+    // In the core type the coils of both legs share the one window.
+    const long double across =
+        d.construction == Construction::shell ? coil.build : 2.0L * coil.build;
+    coil.fill = across / core.c * 100.0L;
+    coil.fits = atMost(across, usableWindowShare * core.c);
+    return coil;
+}
+
+IronEvaluation evaluateIron(const SheetDesign& d, const CoreGeometry& core) {
+    const long double a = core.a;
+    const long double c = core.c;
+    const long double hw = core.hw;
+    IronEvaluation iron;
+    iron.Bfe = d.B * d.Sfe * 100.0L / (a * core.b * stackingFactor);
+    long double area = 0.0L; // mm², one lamination
+    long double path = 0.0L; // mm
+    if (d.construction == Construction::shell) {
+        area = (2.0L * a + 2.0L * c) * (hw + a) - 2.0L * c * hw;
+        path = 2.0L * c + 2.0L * hw + 2.0L * a;
+    } else {
+        area = (2.0L * a + c) * (hw + 2.0L * a) - c * hw;
+        path = 2.0L * c + 2.0L * hw + 4.0L * a;
+    }
+    iron.lFe = path / 10.0L;
+    // g/cm³ × mm³ gives mg; kg wanted.
+    iron.massFe = steelDensity * area * core.b * stackingFactor * 1e-6L;
+    iron.PFe = specificLoss(d.loss, iron.Bfe) * iron.massFe;
+    return iron;
+}
+
+CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
+                            const IronEvaluation& iron) {
+    CoreEvaluation e;
+    e.coil = coil;
+    e.iron = iron;
+    const long double around = 2.0L * (core.a + core.b);
+    const long double w1 = coil.primary.build;
+    if (coil.primary.wound()) {
+        e.primary = copper(d.primary, around + 2.0L * pi * (bobbinWall + w1 / 2.0L));
+    }
+    if (coil.secondary.wound()) {
+        const long double w2 = coil.secondary.build;
+        // On two chambers the secondary starts on the tube as the primary does.
+        const long double under =
+            d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
+        e.secondary = copper(d.secondary, around + 2.0L * pi * (under + w2 / 2.0L));
+    }
+    if (!coil.wound()) {
+        return e;
+    }
+    const long double I1 = d.primary.current;
+    const long double I2 = d.secondary.current;
+    e.PCu = I1 * I1 * e.primary.R75 + I2 * I2 * e.secondary.R75;
+    const long double losses = iron.PFe + e.PCu;
+    e.efficiency = d.Sn / (d.Sn + losses) * 100.0L;
+    e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, coil.build));
+    return e;
+}
+
+CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core) {
+    return evaluateCore(d, core, layCoil(d, core), evaluateIron(d, core));
+}
+
+long double resistance20(const Wire& wire, long double length) {
+    return rho20 * length / wire.area;
+}
+
+} // namespace buildsheet

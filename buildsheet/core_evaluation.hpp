@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "buildsheet/build_sheet.hpp"
+#include "buildsheet/sheet_design.hpp"
+
+#include <cstdint>
+
+// One design on one core: the coil's layout and fit, the iron, the copper, the losses and the
+// heating at rated load and 75 °C. The build sheet shows exactly these numbers for the core it
+// settles on; a search over cores calls the same functions, so what it finds is what the sheet
+// shows, bit for bit.
+//
+// The work comes in parts a search can keep: the layout depends on the window (c, hw), the
+// wires, the turns and the bobbin only, not on a or b; the iron on the core and the design's B,
+// Sfe, f and steel only, not on the windings; evaluateCore joins them with the copper, which
+// depends on a + b as well.
+namespace buildsheet {
+
+// The core's dimensions in mm; the construction is the design's.
+struct CoreGeometry {
+    long double a = 0;  // tongue (shell) or leg (core) width
+    long double b = 0;  // stack height
+    long double c = 0;  // window width
+    long double hw = 0; // window height
+};
+
+// A series lamination of width a (mm) with stack b (mm): its window from the series' cut.
+CoreGeometry seriesGeometry(Construction construction, int a, long double b);
+
+// One winding on the bobbin; the core type counts one leg's coil, ⌈N/2⌉ turns.
+struct WindingLayout {
+    std::int64_t perLayer = 0; // turns in one layer; 0 when one turn is wider than its height
+    std::int64_t layers = 0;
+    long double build = 0; // mm, w = layers·od + (layers − 1)·0,05, 0 when not wound
+    bool wound() const { return perLayer > 0; }
+};
+
+// Both windings and whether the coil goes into the window: its whole build W must be at most
+// 90 % of c (2W for the two coils of the core type). build and fill are 0, fits false, unless
+// both windings are wound.
+struct CoilLayout {
+    WindingLayout primary;
+    WindingLayout secondary;
+    long double build = 0; // mm, W
+    long double fill = 0;  // %, W/c or 2W/c
+    bool fits = false;
+    bool wound() const { return primary.wound() && secondary.wound(); }
+};
+
+CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core);
+
+// The iron: flux density Bfe = B·Sfe·100/(a·b·kFe), mean path, mass and loss.
+struct IronEvaluation {
+    long double Bfe = 0;    // T
+    long double lFe = 0;    // cm
+    long double massFe = 0; // kg
+    long double PFe = 0;    // W
+};
+
+IronEvaluation evaluateIron(const SheetDesign& d, const CoreGeometry& core);
+
+// The copper of one wound winding; all 0 when it is not wound.
+struct WindingCopper {
+    long double meanTurn = 0; // mm, lm
+    long double length = 0;   // m, without leads
+    long double R75 = 0;      // Ω at 75 °C
+    long double massCu = 0;   // kg
+};
+
+// Everything the sheet and a search judge a core by. The current densities J1 and J2 are the
+// design's (d.primary.wire.J, d.secondary.wire.J): no core changes them. PCu, efficiency and
+// temperatureRise are 0 unless the coil is wound.
+struct CoreEvaluation {
+    CoilLayout coil;
+    IronEvaluation iron;
+    WindingCopper primary;
+    WindingCopper secondary;
+    long double PCu = 0;             // W
+    long double efficiency = 0;      // %, Sn/(Sn + PFe + PCu)
+    long double temperatureRise = 0; // K, over the surface of the box around core and coils
+    // kg, mCu of both windings and m = mFe + mCu, summed in this order wherever they are shown.
+    long double massCu() const { return primary.massCu + secondary.massCu; }
+    long double mass() const { return iron.massFe + massCu(); }
+};
+
+// The evaluation from the parts: `coil` and `iron` must be layCoil and evaluateIron of the same
+// design and core (a search may keep them between calls).
+CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
+                            const IronEvaluation& iron);
+
+// The whole evaluation of a design on a core.
+CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core);
+
+// What a search may prune by: orderings of this model, each guarded by a test over a sampled
+// grid of designs, cores and both bobbins (a step is one step of a slider or 1 mm of stack).
+//
+// B up, with the nominal design, the wires (h) and the core kept: the whole turns do not rise
+// (sheetDesign), so no winding gets more layers; W, fill, every mean turn, length, R75 and
+// copper mass, and PCu do not rise; a coil that fits keeps fitting; whether it is wound does not
+// change. Bfe and PFe rise strictly; mFe, lFe, J1 and J2 stay. Hence m = mFe + mCu and the
+// material cost do not rise with B. The whole losses, η and ΔT follow no order in B.
+//
+// h up, with B and the core kept: the wires do not thicken (chooseWire), J1 and J2 do not fall,
+// no layer holds fewer turns, a wound coil stays wound. Where neither wire changes its number
+// of strands, nor do layers, W, fill or copper mass rise, and a coil that fits keeps fitting;
+// where one does, its one thicker wire may build higher than its strands did. The evaluation
+// depends on h only through the two wires, which the 100 steps of h share in far fewer pairs.
+// No order of PCu in h is claimed.
+//
+// The stack b up, with the lamination, B and the wires kept: the layout stays (it depends on
+// c and hw only); Bfe and PFe fall strictly, as every grade's loss grows faster than Bfe; mFe
+// rises strictly; mean turns, copper mass and PCu do not fall.
+//
+// The next lamination of a series, with b, B and the wires kept: a coil that is wound or fits
+// still is, at no higher fill; mFe rises and Bfe falls strictly.
+
+// Resistance (Ω) at 20 °C of `length` m of a winding's wire.
+long double resistance20(const Wire& wire, long double length);
+
+} // namespace buildsheet
