@@ -433,6 +433,10 @@
         <source>Návrhy MAVEK (*.mavek)</source>
         <translation>MAVEK designs (*.mavek)</translation>
     </message>
+    <message>
+        <source>No&amp;vý</source>
+        <translation>&amp;New</translation>
+    </message>
 </context>
 <context>
     <name>ReadoutWords</name>

@@ -149,6 +149,8 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&Súbor"));
+    connect(addCommand(file, tr("No&vý"), QKeySequence::New), &QAction::triggered, this,
+            &MainWindow::newDesign);
     connect(addCommand(file, tr("&Otvoriť…"), QKeySequence::Open), &QAction::triggered, this,
             &MainWindow::openFromDialog);
     recentMenu_ = file->addMenu(tr("&Naposledy otvorené"));
@@ -287,6 +289,18 @@ bool MainWindow::saveDesignAs(const NativePath& path) {
     }
     updateTitle();
     return true;
+}
+
+// Every input where the program starts, the load side and the sheet's choices included (Reset
+// puts back the nominal data alone), in no file.
+void MainWindow::newDesign() {
+    if (!mayReplaceDesign()) {
+        return;
+    }
+    form_->applyDesignInputs(DesignInputs{});
+    file_ = {};
+    saved_.reset();
+    updateTitle();
 }
 
 void MainWindow::openFromDialog() {

@@ -30,6 +30,7 @@ public:
     TForm1& form() const { return *form_; }
 
     // Opens a design; on a bad file reports it and leaves the design on screen as it was.
+    void newDesign(); // the starting design in no file, after asking about unsaved changes
     bool openDesign(const NativePath& path);
     bool saveDesign();                         // to the current file, else as a new one
     bool saveDesignAs(const NativePath& path); // and make it the current file

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -168,6 +169,9 @@ private slots:
     void openingAnotherAsksAboutUnsavedChanges();
     void saveOntoFullDiskKeepsTheChanges();
     void recentFilesShowNamesAsTheyAre();
+    void newDesignStartsAfresh_data();
+    void newDesignStartsAfresh();
+    void fileMenuMnemonicsDiffer();
 };
 
 void TestMainWindow::initTestCase() {
@@ -190,6 +194,7 @@ void TestMainWindow::menusOfferTheCommandsWithTheirKeys_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("new") << u8("&Súbor") << u8("No&vý") << QKeySequence(QKeySequence::New);
     QTest::newRow("open") << u8("&Súbor") << u8("&Otvoriť…") << QKeySequence(QKeySequence::Open);
     QTest::newRow("save") << u8("&Súbor") << u8("&Uložiť") << QKeySequence(QKeySequence::Save);
     QTest::newRow("save as") << u8("&Súbor") << u8("Uložiť &ako…")
@@ -516,6 +521,76 @@ void TestMainWindow::recentFilesShowNamesAsTheyAre() {
 #ifdef Q_OS_UNIX
     ::unlink(paths.last().native().constData()); // QTemporaryDir cannot name it
 #endif
+}
+
+void TestMainWindow::newDesignStartsAfresh_data() {
+    QTest::addColumn<bool>("inFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("savedB"); // B in the file afterwards, 1/100 T
+    QTest::newRow("no file: no question") << false << int(QMessageBox::Cancel) << true << 0;
+    QTest::newRow("unsaved, cancel") << true << int(QMessageBox::Cancel) << false << 100;
+    QTest::newRow("unsaved, discard") << true << int(QMessageBox::Discard) << true << 100;
+    QTest::newRow("unsaved, save") << true << int(QMessageBox::Save) << true << 133;
+}
+
+// File → New puts every input where the program starts, the load side (Pk, Uk, cos, Pz), the
+// construction and the sheet's choices included, unlike Reset, and leaves no file named.
+void TestMainWindow::newDesignStartsAfresh() {
+    QFETCH(bool, inFile);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(int, savedB);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("starý.mavek"));
+    Window w;
+    w.answer = static_cast<QMessageBox::StandardButton>(answer);
+    if (inFile) {
+        QVERIFY(w.main->saveDesignAs(path));
+    }
+    w.slider(4)->setValue(133);
+    w.slider(12)->setValue(120);
+    w.slider(11)->setValue(9);
+    w.slider(10)->setValue(-35);
+    shellType(w);
+    sheetChoices(w);
+    w.refresh();
+    const DesignInputs changed = w.form.designInputs();
+    QAction* action = menuAction(*w.main, u8("&Súbor"), u8("No&vý"));
+    QVERIFY(action != nullptr);
+    action->trigger();
+    QCOMPARE(w.questions, inFile ? 1 : 0);
+    QVERIFY(w.form.designInputs() == (replaced ? DesignInputs{} : changed));
+    QCOMPARE(w.main->currentFile().isEmpty(), replaced || !inFile);
+    QCOMPARE(w.main->windowTitle().contains(u8("starý.mavek")), !replaced && inFile);
+    QVERIFY(!w.main->isDesignModified() || !replaced);
+    if (inFile) {
+        const DesignFileResult file = readDesignFile(path);
+        QVERIFY(file.inputs);
+        QCOMPARE(file.inputs->B100, savedB);
+    }
+    if (replaced) {
+        QCOMPARE(w.form.findChild<QLabel*>(u8("Label24"))->text(), u8("Straty nakrátko Pk = 4 W"));
+        QCOMPARE(w.form.findChild<QLabel*>(u8("Label23"))->text(), u8("Nap. nakrátko Uk = 10,0 %"));
+    }
+}
+
+// Each item of the File menu underlines a letter of its own, in every language.
+void TestMainWindow::fileMenuMnemonicsDiffer() {
+    Window w;
+    for (QAction* top : w.main->menuBar()->actions()) {
+        QSet<QChar> letters;
+        for (const QAction* action : top->menu()->actions()) {
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(u'&');
+            if (action->isSeparator() || amp < 0 || amp + 1 >= text.size()) {
+                continue;
+            }
+            const QChar letter = text[amp + 1].toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(top->text() + u8(": ") + text));
+            letters.insert(letter);
+        }
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
