@@ -61,31 +61,13 @@ bool listed(std::string_view name, std::span<const std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Options that do their work without a window, and so without a display: all of ours but
-// opening a file and --language, and any that is not Qt's (the parser then answers with the
-// usage).
-bool runsWithoutWindow(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg(argv[i]);
-        if (arg.size() < 2 || arg[0] != '-') {
-            continue;
-        }
-        arg.remove_prefix(arg[1] == '-' ? 2 : 1);
-        const bool hasValue = arg.find('=') != std::string_view::npos;
-        arg = arg.substr(0, arg.find('='));
-        if (listed(arg, qtOptionsWithValue) || arg == "language") {
-            i += hasValue ? 0 : 1;
-        } else if (!listed(arg, qtFlags)) {
-            return true;
-        }
-    }
-    return false;
-}
-
+// What the command line asks for, looked for before any application object exists: each
+// needs a different one. All but the window (a design file or --language alone) do their
+// work without a window, and so without a display; `other` is --help, --version and any
+// option that is not Qt's (the parser then answers with the usage).
 enum class Command { window, report, pdf, other };
 
-// What the command line asks for, looked for before any application object exists: each
-// needs a different one. Values of options are skipped, so a file named "--pdf" is a file.
+// Values of options are skipped, so a file named "--pdf" is a file.
 Command commandOf(int argc, char* argv[]) {
     Command found = Command::window;
     for (int i = 1; i < argc; ++i) {
@@ -337,7 +319,7 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
 // A window-less command runs on the offscreen platform unless another is asked for; false,
 // with the message printed, where a window or a painting would need a display there is not.
 bool platformReady(Command command, int argc, char* argv[]) {
-    if (runsWithoutWindow(argc, argv)) {
+    if (command != Command::window) {
         useParentConsole();
         if (!platformGiven(argc, argv)) {
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,6 +3,7 @@
 #include "document/design_evaluation.hpp"
 #include "document/design_inputs.hpp"
 #include "document/design_report.hpp"
+#include "tests/window/created_form.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "window/mavek.hpp"
 
@@ -17,18 +18,7 @@
 
 namespace {
 
-struct Window {
-    Window() {
-        form.timer1().stop();
-        form.timer2().stop();
-        form.FormCreate();
-        form.Timer1Timer();
-    }
-    QScrollBar* slider(int n) const {
-        return form.findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(n));
-    }
-    mutable TForm1 form{","};
-};
+using Window = CreatedForm;
 
 QStringList texts(const DesignReport& report) {
     QStringList all;

@@ -2,6 +2,7 @@
 
 #include "document/design_report.hpp"
 #include "readouts/readout_table.hpp"
+#include "tests/window/created_form.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "window/mavek.hpp"
 
@@ -21,17 +22,7 @@ QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-struct Window {
-    Window() {
-        form.timer1().stop();
-        form.timer2().stop();
-        form.FormCreate();
-        form.Timer1Timer();
-    }
-    QScrollBar* slider(int n) const {
-        return form.findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(n));
-    }
-    QLabel* label(int n) const { return form.findChild<QLabel*>(QStringLiteral("Label%1").arg(n)); }
+struct Window : CreatedForm {
     // The labels rebuilt while `act` runs, in order.
     template <class Act> std::vector<int> rebuiltBy(Act&& act) {
         std::vector<int> rebuilt;
@@ -40,7 +31,6 @@ struct Window {
         form.setRebuildObserver({});
         return rebuilt;
     }
-    mutable TForm1 form{","};
 };
 
 } // namespace
