@@ -39,9 +39,9 @@ struct DesignFileResult {
 // slider's range and step, Pk within what the window's Pk slider can hold for Sn and Uk;
 // unknown keys are ignored; [build-sheet] may be missing (its defaults are used) but what it
 // holds is checked. Format 1 and 2 are read alike: a format-1 file holding a key of format 2
-// was edited by hand, and the key means there what it means in format 2. Messages show invisible and control characters as escapes (\x1b, \u200b).
-// Only a regular file is read: a FIFO, a device or a directory is refused without waiting
-// for it to open.
+// was edited by hand, and the key means there what it means in format 2. Messages show invisible
+// and control characters as escapes (\x1b, \u200b). Only a regular file is read: a FIFO, a device
+// or a directory is refused without waiting for it to open.
 DesignFileResult readDesignFile(const NativePath& path);
 
 // The same checks on text already in memory; `name` is what messages call the file.

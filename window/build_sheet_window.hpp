@@ -23,7 +23,8 @@ class BuildSheetWindow;
 
 // The build sheet as a second window: wire, lamination, winding build, losses and heating of
 // the main window's design, followed live while shown. Its choices (enamel grade, core and a
-// series lamination's stack, steel, bobbin) are its own controls; two buttons hand a result back to the design, each only when pressed.
+// series lamination's stack, steel, bobbin) are its own controls; two buttons hand a result back to
+// the design, each only when pressed.
 class BuildSheetWindow : public QWidget {
     Q_OBJECT
 

@@ -347,10 +347,11 @@ void DesignFileTest::badFiles_data() {
     // UI 90 (a = 30 mm) takes a stack of 15 to 60 mm; EI 96 (a = 32 mm) 16 to 64 mm.
     const QByteArray series = defaultWith("core", "series");
     const auto withStack = [&series](const char* stack) {
-        return QByteArray(series).replace("lamination=90\n", "lamination=90\nstack=" +
-                                                                  QByteArray(stack) + '\n');
+        return QByteArray(series).replace("lamination=90\n",
+                                          "lamination=90\nstack=" + QByteArray(stack) + '\n');
     };
-    row("stack 14 below ⌈a/2⌉", withStack("14"), {"stack", "„14“", "mimo rozsahu", "od 15 do 60 mm"});
+    row("stack 14 below ⌈a/2⌉", withStack("14"),
+        {"stack", "„14“", "mimo rozsahu", "od 15 do 60 mm"});
     row("stack 61 above 2a", withStack("61"), {"stack", "„61“", "mimo rozsahu", "lamely 90"});
     row("stack 40.5", withStack("40.5"), {"stack", "„40.5“", "nie je celé číslo", "zo Sfe"});
     row("stack -1", withStack("-1"), {"stack", "„-1“", "nie je číslo"});
@@ -394,13 +395,14 @@ void DesignFileTest::exactMessages() {
     QCOMPARE(parseDesignFile(defaultWith("format", "3"), fileName).error,
              QStringLiteral("Súbor „návrh.mavek“ bol uložený novšou verziou programu (formát 3); "
                             "tento program číta formáty 1 až 2."));
-    QCOMPARE(parseDesignFile(defaultWith("core", "series").replace("lamination=90\n",
-                                                                   "lamination=90\nstack=61\n"),
-                             fileName)
-                 .error,
-             QStringLiteral("Súbor „návrh.mavek“: stack = „61“ je mimo rozsahu; povolené je 0 "
-                            "(zväzok zo Sfe) alebo celé číslo od 15 do 60 mm (⌈a/2⌉ až 2a lamely "
-                            "90)."));
+    QCOMPARE(
+        parseDesignFile(
+            defaultWith("core", "series").replace("lamination=90\n", "lamination=90\nstack=61\n"),
+            fileName)
+            .error,
+        QStringLiteral("Súbor „návrh.mavek“: stack = „61“ je mimo rozsahu; povolené je 0 "
+                       "(zväzok zo Sfe) alebo celé číslo od 15 do 60 mm (⌈a/2⌉ až 2a lamely "
+                       "90)."));
 }
 
 void DesignFileTest::acceptedVariants_data() {
@@ -491,11 +493,11 @@ void DesignFileTest::newerKeysSayFormat2() {
 
     // Format 2 itself reads as any other file; stack 0 is the stack from Sfe.
     QVERIFY(*parseDesignFile(format2, fileName).inputs == DesignInputs{});
-    QCOMPARE(parseDesignFile(QByteArray(series).replace("lamination=90\n",
-                                                        "lamination=90\nstack=0\n"),
-                             fileName)
-                 .inputs->sheet.stack,
-             0);
+    QCOMPARE(
+        parseDesignFile(QByteArray(series).replace("lamination=90\n", "lamination=90\nstack=0\n"),
+                        fileName)
+            .inputs->sheet.stack,
+        0);
     // A stack beside another core is checked but not kept, as the lamination is not.
     const DesignFileResult automatic = parseDesignFile(
         QByteArray(format2).replace("lamination=90\n", "lamination=90\nstack=40\n"), fileName);

@@ -259,7 +259,8 @@ private:
     }
 
     // Values that go together: Sn × Uk around 100 (the fallback to 300 VA), a series core of
-    // either series under either construction with a stack, a Pk around the bounds of large designs.
+    // either series under either construction with a stack, a Pk around the bounds of large
+    // designs.
     QString combination(QByteArray& text) {
         switch (between(0, 2)) {
         case 0: {
@@ -279,7 +280,8 @@ private:
             const int a = lamination / 3;
             const int stack = between(0, 1) == 0 ? 0 : between((a + 1) / 2 - 2, 2 * a + 2);
             setKey(text, "stack", QByteArray::number(stack));
-            return QStringLiteral("series lamination %1, stack %2").arg(str(lamination), str(stack));
+            return QStringLiteral("series lamination %1, stack %2")
+                .arg(str(lamination), str(stack));
         }
         default: {
             const int sn = between(30000, 65000);
