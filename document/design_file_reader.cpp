@@ -254,7 +254,7 @@ private:
             return fail(
                 QCoreApplication::translate(
                     "DesignFile", "Súbor „%1“ bol uložený novšou verziou programu (formát "
-                                  "%2); tento program číta formát %3.")
+                                  "%2); tento program číta formáty 1 až %3.")
                     .arg(name_, shownValue(value->trimmed()), integerText(designFileFormat)));
         }
         return true;
@@ -294,6 +294,12 @@ private:
             key, value, allowed);
     }
 
+    bool outOfRange(std::string_view key, const QString& value, const QString& allowed) {
+        return refuse(QT_TRANSLATE_NOOP("DesignFile",
+                                        "Súbor „%1“: %2 = „%3“ je mimo rozsahu; povolené je %4."),
+                      key, value, allowed);
+    }
+
     // A number on its step and within the rule's range; `allowed` describes it when the range
     // alone does not.
     bool number(std::string_view group, const NumberRule& rule, int& out, QString allowed = {}) {
@@ -314,10 +320,7 @@ private:
             return offStep(rule, *value, allowed);
         }
         if (parsed.value < rule.minimum || parsed.value > rule.maximum) {
-            return refuse(
-                QT_TRANSLATE_NOOP("DesignFile",
-                                  "Súbor „%1“: %2 = „%3“ je mimo rozsahu; povolené je %4."),
-                rule.key, *value, allowed);
+            return outOfRange(rule.key, *value, allowed);
         }
         out = static_cast<int>(parsed.value);
         return true;
@@ -426,26 +429,56 @@ private:
                notAllowed("lamination", value, allowedLaminations(construction));
     }
 
-    // In the file's order: grade, core, lamination, a, b, c, hw, steel.
+    // A chosen stack, in whole mm within the range of the lamination the file names, or 0 for
+    // the stack from Sfe. It is checked for every core but kept only for a series one, which
+    // alone uses it, as the lamination is.
+    bool stack(std::size_t core, int laminationNumber, int& out) {
+        out = 0;
+        const std::optional<QString> value = text("build-sheet", "stack");
+        if (!value) {
+            return true;
+        }
+        const buildsheet::StackRange range = buildsheet::stackRange(laminationNumber / 3);
+        const QString allowed =
+            QCoreApplication::translate(
+                "DesignFile",
+                "0 (zväzok zo Sfe) alebo celé číslo od %1 do %2 mm (⌈a/2⌉ až 2a lamely %3)")
+                .arg(integerText(range.minimum), integerText(range.maximum),
+                     integerText(laminationNumber));
+        int chosen = 0;
+        if (!number("build-sheet", {"stack", 0, 0, range.maximum, "mm"}, chosen, allowed)) {
+            return false;
+        }
+        if (chosen != 0 && chosen < range.minimum) {
+            return outOfRange("stack", *value, allowed);
+        }
+        out = core == static_cast<std::size_t>(buildsheet::CoreChoice::series) ? chosen : 0;
+        return true;
+    }
+
+    // In the file's order: grade, core, lamination, stack, a, b, c, hw, steel, bobbin.
     bool sheet(buildsheet::SheetChoices& sheet, bool shell) {
         std::size_t core = 0;
         std::size_t steel = static_cast<std::size_t>(sheet.steel);
+        std::size_t bobbin = static_cast<std::size_t>(sheet.bobbin);
         int laminationNumber = 0;
         for (const SheetNumber& number : sheetNumbers) {
             if (!sheetNumber(ruleOf(number), number.field(sheet))) {
                 return false;
             }
             if (number.key == "grade" &&
-                !(choice("core", coreWords, core) && lamination(core, shell, laminationNumber))) {
+                !(choice("core", coreWords, core) && lamination(core, shell, laminationNumber) &&
+                  stack(core, laminationNumber, sheet.stack))) {
                 return false;
             }
         }
-        if (!choice("steel", steelWords, steel)) {
+        if (!choice("steel", steelWords, steel) || !choice("bobbin", bobbinWords, bobbin)) {
             return false;
         }
         sheet.core = static_cast<buildsheet::CoreChoice>(core);
         sheet.seriesWidth = sheet.core == buildsheet::CoreChoice::series ? laminationNumber / 3 : 0;
         sheet.steel = static_cast<buildsheet::Steel>(steel);
+        sheet.bobbin = static_cast<buildsheet::Bobbin>(bobbin);
         return true;
     }
 

@@ -36,8 +36,27 @@ QString designValue(const InputField& field, const DesignInputs& in) {
     return decimalText(field.key == "cos" ? std::abs(value) : value, field.decimals);
 }
 
+// The stack the sheet uses: chosen only for a series core, brought into the range of the
+// lamination it is written with; 0 for the stack from Sfe.
+int chosenStack(const buildsheet::SheetChoices& sheet, buildsheet::Construction construction) {
+    if (sheet.core != buildsheet::CoreChoice::series) {
+        return 0;
+    }
+    return buildsheet::seriesStack(buildsheet::seriesWidthFor(construction, sheet.seriesWidth),
+                                   sheet.stack);
+}
+
+// The oldest format that holds the design: an older MAVEK would read the newer keys' design
+// as another one, and refuses a newer format instead.
+int formatOf(const buildsheet::SheetChoices& sheet, buildsheet::Construction construction) {
+    const bool newerKeys =
+        chosenStack(sheet, construction) > 0 || sheet.bobbin == buildsheet::Bobbin::split;
+    return newerKeys ? stackAndBobbinFormat : firstFormat;
+}
+
 // A series core is written as the lamination the sheet takes for the construction, whatever
-// width was chosen for the other one.
+// width was chosen for the other one. The stack and the bobbin only when chosen, so that a
+// file without them is a format-1 file.
 void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
                  buildsheet::Construction construction) {
     const bool series = sheet.core == buildsheet::CoreChoice::series;
@@ -50,22 +69,29 @@ void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
                 text, "lamination",
                 integerText(series ? 3 * buildsheet::seriesWidthFor(construction, sheet.seriesWidth)
                                    : placeholderLamination));
+            if (const int stack = chosenStack(sheet, construction); stack > 0) {
+                appendLine(text, "stack", integerText(stack));
+            }
         }
     }
     appendLine(text, "steel", word(steelWords.at(static_cast<std::size_t>(sheet.steel))));
+    if (sheet.bobbin != buildsheet::Bobbin::single) {
+        appendLine(text, "bobbin", word(bobbinWords.at(static_cast<std::size_t>(sheet.bobbin))));
+    }
 }
 
 } // namespace
 
 QByteArray designFileText(const DesignInputs& in) {
+    const auto construction =
+        in.shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
     QByteArray text = "[MAVEK]\n";
-    appendLine(text, "format", integerText(designFileFormat));
+    appendLine(text, "format", integerText(formatOf(in.sheet, construction)));
     text += "[design]\n";
     for (const InputField& field : designFields) {
         appendLine(text, field.key, designValue(field, in));
     }
-    appendSheet(text, in.sheet,
-                in.shell ? buildsheet::Construction::shell : buildsheet::Construction::core);
+    appendSheet(text, in.sheet, construction);
     return text;
 }
 

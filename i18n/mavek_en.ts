@@ -111,6 +111,42 @@
         <source>vlastné rozmery</source>
         <translation>own dimensions</translation>
     </message>
+    <message>
+        <source>Vla&amp;stný zväzok b:</source>
+        <translation>Own stac&amp;k b:</translation>
+    </message>
+    <message>
+        <source>Vlastný zväzok</source>
+        <translation>Own stack</translation>
+    </message>
+    <message>
+        <source>Výška zväzku lamely série v celých mm, od ⌈a/2⌉ do 2a; bez voľby je to výška, ktorá dáva Sfe.</source>
+        <translation>The stack height of the series lamination in whole millimetres, from ⌈a/2⌉ to 2a; unchecked, it is the height that gives Sfe.</translation>
+    </message>
+    <message>
+        <source>Vlastný zväzok b</source>
+        <translation>Own stack b</translation>
+    </message>
+    <message>
+        <source>&amp;Kostra:</source>
+        <translation>&amp;Bobbin:</translation>
+    </message>
+    <message>
+        <source>Kostra</source>
+        <translation>Bobbin</translation>
+    </message>
+    <message>
+        <source>Dvojkomorová kostra: primár a sekundár vedľa seba, každý vo vlastnej komore, oddelené stenou 1 mm.</source>
+        <translation>Two-chamber bobbin: the primary and the secondary side by side, each in its own chamber, separated by a 1 mm wall.</translation>
+    </message>
+    <message>
+        <source>jednokomorová</source>
+        <translation>one chamber</translation>
+    </message>
+    <message>
+        <source>dvojkomorová</source>
+        <translation>two chambers</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -233,10 +269,6 @@
         <translation>The file &quot;%1&quot; is not a MAVEK design: format = &quot;%2&quot;; allowed is a whole number from 1.</translation>
     </message>
     <message>
-        <source>Súbor „%1“ bol uložený novšou verziou programu (formát %2); tento program číta formát %3.</source>
-        <translation>The file &quot;%1&quot; was saved by a newer version of the program (format %2); this program reads format %3.</translation>
-    </message>
-    <message>
         <source>Súbor „%1“: chýba kľúč %2 v skupine [design].</source>
         <translation>The file &quot;%1&quot;: the key %2 is missing from the group [design].</translation>
     </message>
@@ -299,6 +331,14 @@
     <message>
         <source>celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 % je nad %4 W a okno vtedy nechá hranicu väčšieho výkonu, najviac tú pre Sn = %5 VA)</source>
         <translation>a whole number from 1 to %1 W (the bound for Sn = %2 VA and Uk = %3 % is above %4 W, where the window keeps the bound of a larger rated power, at most that for Sn = %5 VA)</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ bol uložený novšou verziou programu (formát %2); tento program číta formáty 1 až %3.</source>
+        <translation>The file &quot;%1&quot; was saved by a newer version of the program (format %2); this program reads formats 1 to %3.</translation>
+    </message>
+    <message>
+        <source>0 (zväzok zo Sfe) alebo celé číslo od %1 do %2 mm (⌈a/2⌉ až 2a lamely %3)</source>
+        <translation>0 (the stack from Sfe) or a whole number from %1 to %2 mm (⌈a/2⌉ to 2a of lamination %3)</translation>
     </message>
 </context>
 <context>

@@ -7,12 +7,14 @@
 #include "ui_build_sheet.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -112,6 +114,9 @@ void BuildSheetWindow::connectChoices() {
     connect(ui.gradeBox, &QComboBox::currentIndexChanged, this, changed);
     connect(ui.coreBox, &QComboBox::currentIndexChanged, this, changed);
     connect(ui.steelBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(ui.bobbinBox, &QComboBox::currentIndexChanged, this, changed);
+    connect(ui.stackCheck, &QCheckBox::toggled, this, changed);
+    connect(ui.stackBox, &QSpinBox::valueChanged, this, changed);
     for (QDoubleSpinBox* box : {ui.customA, ui.customB, ui.customC, ui.customHw}) {
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
     }
@@ -160,13 +165,46 @@ void BuildSheetWindow::showChoices() {
     for (QDoubleSpinBox* box : {ui.customA, ui.customB, ui.customC, ui.customHw}) {
         box->setEnabled(isCustom);
     }
+    const bool series = choices_.core == buildsheet::CoreChoice::series;
+    ui.stackCheck->setEnabled(series);
+    ui.stackCheck->setChecked(series && choices_.stack > 0);
+    ui.stackBox->setEnabled(ui.stackCheck->isChecked());
+    showStack();
+    ui.bobbinBox->setCurrentIndex(static_cast<int>(choices_.bobbin));
     showingChoices_ = false;
+}
+
+// The chosen stack within its lamination's range; else, disabled, the stack the sheet took
+// from Sfe for its series lamination (which may lie outside that range); nothing for custom
+// dimensions, which have their own b.
+void BuildSheetWindow::showStack() {
+    const bool wasShowing = std::exchange(showingChoices_, true);
+    QSpinBox& box = *ui.stackBox;
+    const int a = choices_.core == buildsheet::CoreChoice::series
+                      ? buildsheet::seriesWidthFor(constructionOf(state_), choices_.seriesWidth)
+                      : sheet_.core.seriesWidth;
+    const int chosen = choices_.core == buildsheet::CoreChoice::series
+                           ? buildsheet::seriesStack(a, choices_.stack)
+                           : 0;
+    if (sheet_.core.custom || a <= 0) {
+        box.setRange(0, 0);
+        box.setSpecialValueText(QStringLiteral("–"));
+        box.setValue(0);
+    } else {
+        const buildsheet::StackRange range = buildsheet::stackRange(a);
+        const int shown = chosen > 0 ? chosen : rounded(sheet_.core.b);
+        box.setSpecialValueText({});
+        box.setRange(std::min(range.minimum, shown), std::max(range.maximum, shown));
+        box.setValue(shown);
+    }
+    showingChoices_ = wasShowing;
 }
 
 void BuildSheetWindow::takeChoices() {
     buildsheet::SheetChoices next = choices_;
     next.grade = ui.gradeBox->currentIndex() == 1 ? 2 : 1;
     next.steel = static_cast<buildsheet::Steel>(ui.steelBox->currentIndex());
+    next.bobbin = static_cast<buildsheet::Bobbin>(ui.bobbinBox->currentIndex());
     const int item = ui.coreBox->currentData().toInt();
     const bool becameCustom = item == customCore && choices_.core != buildsheet::CoreChoice::custom;
     if (item == automaticCore) {
@@ -176,6 +214,19 @@ void BuildSheetWindow::takeChoices() {
     } else {
         next.core = buildsheet::CoreChoice::series;
         next.seriesWidth = item;
+    }
+    // A stack belongs to its lamination: another core or lamination starts from Sfe again. A
+    // stack just chosen starts from the one shown, so a step of the box is a step from it.
+    const bool sameLamination =
+        next.core == buildsheet::CoreChoice::series &&
+        choices_.core == buildsheet::CoreChoice::series &&
+        buildsheet::seriesWidthFor(constructionOf(state_), choices_.seriesWidth) == item;
+    if (!sameLamination || !ui.stackCheck->isChecked()) {
+        next.stack = 0;
+    } else if (choices_.stack <= 0) {
+        next.stack = buildsheet::seriesStack(item, std::max(1, rounded(sheet_.core.b)));
+    } else {
+        next.stack = ui.stackBox->value();
     }
     auto tenths = [](const QDoubleSpinBox* box) {
         return static_cast<int>(std::lround(box->value() * 10.0));
@@ -253,6 +304,7 @@ void BuildSheetWindow::showSheet() {
         ui.customHw->setValue(static_cast<double>(sheet_.core.hw));
         showingChoices_ = false;
     }
+    showStack();
     ui.usePkButton->setEnabled(sheet_.wound());
 }
 

@@ -22,8 +22,9 @@ class BuildSheetWindow;
 }
 
 // The build sheet as a second window: wire, lamination, winding build, losses and heating of
-// the main window's design, followed live while shown. Its choices (enamel grade, core, steel)
-// are its own controls; two buttons hand a result back to the design, each only when pressed.
+// the main window's design, followed live while shown. Its choices (enamel grade, core and a
+// series lamination's stack, steel, bobbin) are its own controls; two buttons hand a result back to
+// the design, each only when pressed.
 class BuildSheetWindow : public QWidget {
     Q_OBJECT
 
@@ -55,6 +56,7 @@ private:
     void fillCoreChoices();
     void takeChoices();
     void showChoices();
+    void showStack();
     void recompute();
     void showSheet();
 

@@ -16,12 +16,14 @@ DesignInputs TForm1::designInputs() const {
     in.shell = ui.RadioButton1->isChecked();
     in.sheet = sheetChoices_;
     // The sheet keeps a width chosen for the other construction's series but shows (and
-    // computes with) the lamination this one takes for it; another core uses no width.
+    // computes with) the lamination this one takes for it, with the stack brought into that
+    // lamination's range; another core uses no width and no stack.
     const auto construction =
         in.shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
-    in.sheet.seriesWidth = in.sheet.core == buildsheet::CoreChoice::series
-                               ? buildsheet::seriesWidthFor(construction, in.sheet.seriesWidth)
-                               : 0;
+    const bool series = in.sheet.core == buildsheet::CoreChoice::series;
+    in.sheet.seriesWidth =
+        series ? buildsheet::seriesWidthFor(construction, in.sheet.seriesWidth) : 0;
+    in.sheet.stack = series ? buildsheet::seriesStack(in.sheet.seriesWidth, in.sheet.stack) : 0;
     return in;
 }
 

@@ -177,6 +177,8 @@ private:
     void limitPkSlider();
     void setPkMaximum(int limit);
     void placeBesideForm(QWidget& window) const;
+    // The sheet's stack back to the one from Sfe, as for another construction's series.
+    void forgetChosenStack();
     void usePkFromWinding(int watts);
     void useLOfCore(int centimetres);
     long double ukFromSlider() const;

@@ -132,6 +132,8 @@ void TForm1::connectHandlers() {
             RadioButton2Click();
         }
     });
+    // A stack is chosen for a lamination; the other construction's series starts from Sfe.
+    connect(ui.RadioButton1, &QRadioButton::toggled, this, &TForm1::forgetChosenStack);
     // Only the checked radio button is a tab stop; Tab skips the other.
     auto radioTabStops = [this] {
         for (QRadioButton* b : {ui.RadioButton1, ui.RadioButton2}) {
@@ -251,6 +253,15 @@ void TForm1::setBuildSheetChoices(const buildsheet::SheetChoices& choices) {
     }
     if (sheet_ != nullptr) {
         sheet_->setChoices(choices);
+    }
+}
+
+// Opening a design sets its sheet's choices after its construction, so its stack stays.
+void TForm1::forgetChosenStack() {
+    if (sheetChoices_.stack != 0) {
+        buildsheet::SheetChoices choices = sheetChoices_;
+        choices.stack = 0;
+        setBuildSheetChoices(choices);
     }
 }
 

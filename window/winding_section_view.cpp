@@ -2,6 +2,8 @@
 
 #include "window/winding_section_view.hpp"
 
+#include "buildsheet/bobbin.hpp"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
@@ -9,9 +11,9 @@
 
 namespace {
 
-// The builds of a coil outwards from its leg, mm; the same as the sheet's winding build.
-constexpr qreal bobbinWallMm = 1.0;
-constexpr qreal betweenWindingsMm = 0.3;
+// The builds of a coil outwards from its leg, mm, as the sheet lays them.
+constexpr auto bobbinWallMm = static_cast<qreal>(buildsheet::bobbinWall);
+constexpr auto betweenWindingsMm = static_cast<qreal>(buildsheet::windingInsulation);
 constexpr qreal fillLimit = 0.9; // of the window width a wound coil may take
 constexpr int marginPx = 8;
 constexpr int legendGapPx = 6;
@@ -128,14 +130,17 @@ void WindingSectionView::drawLimit(QPainter& painter, const Mapping& map) const 
     }
 }
 
-// One coil, bobbin wall against its leg, then the primary, the insulation, the secondary.
+// One coil, the bobbin's tube against its leg. On one chamber the primary, the insulation,
+// then the secondary over it; on two, the primary in the upper chamber and the secondary in
+// the lower, each from the tube, with the chamber wall between them as high as the coil.
 void WindingSectionView::drawCoil(QPainter& painter, const Mapping& map, bool fromRight) const {
     const auto& core = sheet_.core;
     const qreal c = static_cast<qreal>(core.c);
     const qreal hw = static_cast<qreal>(core.hw);
     const qreal w1 = static_cast<qreal>(sheet_.primary.build);
     const qreal w2 = static_cast<qreal>(sheet_.secondary.build);
-    const qreal inner = std::max(hw - 2 * bobbinWallMm, 0.0);
+    const qreal layers =
+        std::max(static_cast<qreal>(buildsheet::windingHeight(sheet_.bobbin, core.hw)), 0.0);
     // x of a band that starts `from` mm off the leg and is `width` mm thick.
     auto band = [&](qreal from, qreal width, qreal top, qreal height) {
         const qreal x = fromRight ? c - from - width : from;
@@ -144,8 +149,17 @@ void WindingSectionView::drawCoil(QPainter& painter, const Mapping& map, bool fr
     painter.setPen(Qt::NoPen);
     painter.setBrush(bobbinGrey);
     painter.drawRect(band(0, bobbinWallMm, 0, hw));
+    if (sheet_.bobbin == buildsheet::Bobbin::split) {
+        const qreal lowerTop = 2 * bobbinWallMm + layers;
+        painter.drawRect(band(bobbinWallMm, std::max(w1, w2), bobbinWallMm + layers, bobbinWallMm));
+        painter.setBrush(primaryCopper);
+        painter.drawRect(band(bobbinWallMm, w1, bobbinWallMm, layers));
+        painter.setBrush(secondaryCopper);
+        painter.drawRect(band(bobbinWallMm, w2, lowerTop, layers));
+        return;
+    }
     painter.setBrush(primaryCopper);
-    painter.drawRect(band(bobbinWallMm, w1, bobbinWallMm, inner));
+    painter.drawRect(band(bobbinWallMm, w1, bobbinWallMm, layers));
     painter.setBrush(secondaryCopper);
-    painter.drawRect(band(bobbinWallMm + w1 + betweenWindingsMm, w2, bobbinWallMm, inner));
+    painter.drawRect(band(bobbinWallMm + w1 + betweenWindingsMm, w2, bobbinWallMm, layers));
 }

@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
-// The core window's cross-section with the coils' builds to scale: bobbin, primary, secondary
-// and wraps, against the 90 % limit a wound coil may take. State is the last sheet set;
-// painting only reads it.
+// The core window's cross-section with the coils' builds to scale: bobbin (one chamber or two
+// side by side), primary, secondary and wraps, against the 90 % limit a wound coil may take.
+// State is the last sheet set; painting only reads it.
 class WindingSectionView : public QWidget {
     Q_OBJECT
 

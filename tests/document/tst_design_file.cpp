@@ -157,6 +157,8 @@ private slots:
     void acceptedVariants();
     void seriesWidthOnlyForSeriesCore();
     void writtenLaminationIsTheSheets();
+    void newerKeysSayFormat2();
+    void format1WithNewerKeys();
     void invisibleCharactersEscaped_data();
     void invisibleCharactersEscaped();
     void longValuesCut();
@@ -220,6 +222,20 @@ void DesignFileTest::roundTrip_data() {
         [](DesignInputs& in) { in.sheet.steel = Steel::M400_50A; });
     QTest::newRow("M800-50A") << changed(
         [](DesignInputs& in) { in.sheet.steel = Steel::M800_50A; });
+    QTest::newRow("two chambers") << changed(
+        [](DesignInputs& in) { in.sheet.bobbin = buildsheet::Bobbin::split; });
+    QTest::newRow("UI series, stack at ⌈a/2⌉") << changed([](DesignInputs& in) {
+        in.sheet.core = CoreChoice::series;
+        in.sheet.seriesWidth = 25;
+        in.sheet.stack = 13;
+    });
+    QTest::newRow("EI series, stack at 2a, two chambers") << changed([](DesignInputs& in) {
+        in.shell = true;
+        in.sheet.core = CoreChoice::series;
+        in.sheet.seriesWidth = 32;
+        in.sheet.stack = 64;
+        in.sheet.bobbin = buildsheet::Bobbin::split;
+    });
 }
 
 void DesignFileTest::roundTrip() {
@@ -250,7 +266,7 @@ void DesignFileTest::badFiles_data() {
     row("format 1.0", defaultWith("format", "1.0"), {"format", "„1.0“", "celé číslo"});
     row("format abc", defaultWith("format", "abc"), {"format", "„abc“"});
     row("format 0", defaultWith("format", "0"), {"format", "„0“"});
-    row("format 2", defaultWith("format", "2"), {"novšou verziou", "formát 2", "formát 1"});
+    row("format 3", defaultWith("format", "3"), {"novšou verziou", "formát 3", "formáty 1 až 2"});
     row("truncated", defaultText.left(defaultText.indexOf("Uk=")), {"chýba kľúč Uk", "[design]"});
     row("B missing", defaultWith("B", nullptr), {"chýba kľúč B"});
     // Keys differ by case alone: h must not stand in for H.
@@ -328,6 +344,30 @@ void DesignFileTest::badFiles_data() {
     row("hw x", defaultWith("hw", "x"), {"hw = „x“", "nie je číslo"});
     row("steel M600-50A", defaultWith("steel", "M600-50A"),
         {"steel", "„M600-50A“", "„M400-50A“, „M530-50A“ alebo „M800-50A“"});
+    // UI 90 (a = 30 mm) takes a stack of 15 to 60 mm; EI 96 (a = 32 mm) 16 to 64 mm.
+    const QByteArray series = defaultWith("core", "series");
+    const auto withStack = [&series](const char* stack) {
+        return QByteArray(series).replace("lamination=90\n",
+                                          "lamination=90\nstack=" + QByteArray(stack) + '\n');
+    };
+    row("stack 14 below ⌈a/2⌉", withStack("14"),
+        {"stack", "„14“", "mimo rozsahu", "od 15 do 60 mm"});
+    row("stack 61 above 2a", withStack("61"), {"stack", "„61“", "mimo rozsahu", "lamely 90"});
+    row("stack 40.5", withStack("40.5"), {"stack", "„40.5“", "nie je celé číslo", "zo Sfe"});
+    row("stack -1", withStack("-1"), {"stack", "„-1“", "nie je číslo"});
+    row("stack x", withStack("x"), {"stack", "„x“", "nie je číslo"});
+    row("stack of another lamination's range",
+        QByteArray(series)
+            .replace("construction=core", "construction=shell")
+            .replace("lamination=90\n", "lamination=96\nstack=65\n"),
+        {"stack", "„65“", "od 16 do 64 mm", "lamely 96"});
+    // Kept only for a series core, but checked for every one: a slip is not read silently.
+    row("stack 200 on an automatic core",
+        QByteArray(defaultText).replace("lamination=90\n", "lamination=90\nstack=200\n"),
+        {"stack", "„200“", "mimo rozsahu"});
+    row("bobbin double", defaultText + "bobbin=double\n",
+        {"bobbin", "„double“", "„single“ alebo „split“"});
+    row("bobbin Split", defaultText + "bobbin=Split\n", {"bobbin", "„Split“"});
 }
 
 void DesignFileTest::badFiles() {
@@ -352,9 +392,17 @@ void DesignFileTest::exactMessages() {
     QCOMPARE(parseDesignFile(defaultWith("B", "1.005"), fileName).error,
              QStringLiteral("Súbor „návrh.mavek“: B = „1.005“ nie je násobok 0.01; povolené je "
                             "0.01 až 4.00 T v krokoch po 0.01."));
-    QCOMPARE(parseDesignFile(defaultWith("format", "2"), fileName).error,
-             QStringLiteral("Súbor „návrh.mavek“ bol uložený novšou verziou programu (formát 2); "
-                            "tento program číta formát 1."));
+    QCOMPARE(parseDesignFile(defaultWith("format", "3"), fileName).error,
+             QStringLiteral("Súbor „návrh.mavek“ bol uložený novšou verziou programu (formát 3); "
+                            "tento program číta formáty 1 až 2."));
+    QCOMPARE(
+        parseDesignFile(
+            defaultWith("core", "series").replace("lamination=90\n", "lamination=90\nstack=61\n"),
+            fileName)
+            .error,
+        QStringLiteral("Súbor „návrh.mavek“: stack = „61“ je mimo rozsahu; povolené je 0 "
+                       "(zväzok zo Sfe) alebo celé číslo od 15 do 60 mm (⌈a/2⌉ až 2a lamely "
+                       "90)."));
 }
 
 void DesignFileTest::acceptedVariants_data() {
@@ -415,6 +463,60 @@ void DesignFileTest::writtenLaminationIsTheSheets() {
     in.sheet.core = buildsheet::CoreChoice::automatic;
     in.sheet.seriesWidth = 18;
     QVERIFY(designFileText(in).contains("\nlamination=90\n"));
+}
+
+// Only a file holding a chosen stack or two chambers says format 2, so that an older MAVEK
+// refuses it rather than open another design; every other file stays format 1 byte for byte.
+void DesignFileTest::newerKeysSayFormat2() {
+    const QByteArray format2 = QByteArray(defaultText).replace("format=1", "format=2");
+    DesignInputs split;
+    split.sheet.bobbin = buildsheet::Bobbin::split;
+    QCOMPARE(designFileText(split), format2 + "bobbin=split\n");
+
+    DesignInputs stack;
+    stack.sheet.core = buildsheet::CoreChoice::series;
+    stack.sheet.seriesWidth = 30;
+    stack.sheet.stack = 40;
+    const QByteArray series = QByteArray(format2).replace("core=automatic", "core=series");
+    QCOMPARE(designFileText(stack),
+             QByteArray(series).replace("lamination=90\n", "lamination=90\nstack=40\n"));
+    // Written as the sheet uses it: within the range of the lamination it is written with.
+    stack.sheet.stack = 500;
+    QVERIFY(designFileText(stack).contains("\nstack=60\n"));
+
+    // A stack the sheet does not use (none chosen, or another core) is no key and no format 2.
+    stack.sheet.stack = 0;
+    QCOMPARE(designFileText(stack), QByteArray(series).replace("format=2", "format=1"));
+    stack.sheet.stack = 40;
+    stack.sheet.core = buildsheet::CoreChoice::automatic;
+    QCOMPARE(designFileText(stack), defaultText);
+
+    // Format 2 itself reads as any other file; stack 0 is the stack from Sfe.
+    QVERIFY(*parseDesignFile(format2, fileName).inputs == DesignInputs{});
+    QCOMPARE(
+        parseDesignFile(QByteArray(series).replace("lamination=90\n", "lamination=90\nstack=0\n"),
+                        fileName)
+            .inputs->sheet.stack,
+        0);
+    // A stack beside another core is checked but not kept, as the lamination is not.
+    const DesignFileResult automatic = parseDesignFile(
+        QByteArray(format2).replace("lamination=90\n", "lamination=90\nstack=40\n"), fileName);
+    QVERIFY(automatic.inputs.has_value());
+    QCOMPARE(automatic.inputs->sheet.stack, 0);
+}
+
+// A format-1 file holding a newer key was edited by hand (no MAVEK writes one); the key means
+// what it means in format 2, so it is read, and the next save says format 2.
+void DesignFileTest::format1WithNewerKeys() {
+    const QByteArray text =
+        defaultWith("core", "series").replace("lamination=90\n", "lamination=90\nstack=20\n") +
+        "bobbin=split\n";
+    const DesignFileResult result = parseDesignFile(text, fileName);
+    QCOMPARE(result.error, QString());
+    QCOMPARE(result.inputs->sheet.stack, 20);
+    QVERIFY(result.inputs->sheet.bobbin == buildsheet::Bobbin::split);
+    QVERIFY(designFileText(*result.inputs).startsWith("[MAVEK]\nformat=2\n"));
+    QVERIFY(*parseDesignFile(defaultText + "bobbin=single\n", fileName).inputs == DesignInputs{});
 }
 
 void DesignFileTest::invisibleCharactersEscaped_data() {

@@ -3,8 +3,10 @@
 #include "buildsheet/build_sheet.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/mavek.hpp"
+#include "window/ui_language.hpp"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -93,6 +96,10 @@ private slots:
     void followsTheDesignLive();
     void costsNothingWhileHidden();
     void choicesChangeTheSheetOnly();
+    void stackOfASeriesLamination();
+    void twoChambers();
+    void mnemonicsAreDistinct_data();
+    void mnemonicsAreDistinct();
     void useButtonsMoveTheirSliders_data();
     void useButtonsMoveTheirSliders();
     void copiedReportEndsWithTheSheet();
@@ -198,6 +205,115 @@ void TestBuildSheet::choicesChangeTheSheetOnly() {
     core->setCurrentIndex(1); // the smallest lamination of the series
     QCOMPARE(line(*sheet, "jadro"), u8("jadro = UI 30"));
     QCOMPARE(w.shown(), before);
+}
+
+// The default design on UI 90 (a = 30 mm) takes 38 mm from Sfe; a stack of 15 … 60 mm may be
+// chosen instead, and the sheet still names the lamination.
+void TestBuildSheet::stackOfASeriesLamination() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    auto* core = sheet->findChild<QComboBox*>(u8("coreBox"));
+    auto* check = sheet->findChild<QCheckBox*>(u8("stackCheck"));
+    auto* stack = sheet->findChild<QSpinBox*>(u8("stackBox"));
+    QVERIFY(!check->isEnabled() && !stack->isEnabled()); // the automatic core
+    core->setCurrentIndex(core->findData(30));
+    QCOMPARE(line(*sheet, "jadro"), u8("jadro = UI 90"));
+    QCOMPARE(line(*sheet, "b"), u8("b = 38,0 mm"));
+    QVERIFY(check->isEnabled() && !check->isChecked() && !stack->isEnabled());
+    QCOMPARE(stack->value(), 38); // the stack from Sfe, shown
+
+    // Chosen by the keyboard: the box starts from the stack shown and steps from it.
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    QVERIFY(stack->isEnabled());
+    QCOMPARE(w.form->buildSheetChoices().stack, 38);
+    QCOMPARE(stack->minimum(), 15);
+    QCOMPARE(stack->maximum(), 60);
+    const QString bfe = line(*sheet, "Bfe");
+    QTest::keyClick(stack, Qt::Key_Up);
+    QCOMPARE(line(*sheet, "b"), u8("b = 39,0 mm"));
+    stack->setValue(60);
+    QCOMPARE(line(*sheet, "jadro"), u8("jadro = UI 90"));
+    QCOMPARE(line(*sheet, "b"), u8("b = 60,0 mm"));
+    QVERIFY(line(*sheet, "Bfe") != bfe); // a taller stack, less flux density
+    QCOMPARE(w.form->buildSheetChoices().stack, 60);
+
+    // Another lamination, another core or the other construction: from Sfe again.
+    core->setCurrentIndex(core->findData(34));
+    QVERIFY(!check->isChecked() && !stack->isEnabled());
+    QCOMPARE(w.form->buildSheetChoices().stack, 0);
+    core->setCurrentIndex(core->findData(30));
+    check->setChecked(true);
+    core->setCurrentIndex(0);
+    QCOMPARE(w.form->buildSheetChoices().stack, 0);
+    QVERIFY(!check->isEnabled());
+    core->setCurrentIndex(core->findData(30));
+    check->setChecked(true);
+    QCOMPARE(w.form->buildSheetChoices().stack, 38);
+    w.get<QRadioButton>(u8("RadioButton1"))->setChecked(true);
+    w.form->Timer1Timer();
+    QCOMPARE(w.form->buildSheetChoices().stack, 0);
+    QVERIFY(!check->isChecked());
+    QVERIFY(line(*sheet, "jadro").startsWith(u8("jadro = EI ")));
+}
+
+// Both windings side by side, each in its own chamber: the build is the larger of the two and
+// needs no insulation between them, so it is less than on one chamber.
+void TestBuildSheet::twoChambers() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    const QStringList before = w.shown();
+    auto* bobbin = sheet->findChild<QComboBox*>(u8("bobbinBox"));
+    QCOMPARE(bobbin->currentText(), u8("jednokomorová"));
+    auto* core = sheet->findChild<QComboBox*>(u8("coreBox"));
+    core->setCurrentIndex(core->findData(30)); // one lamination for both bobbins
+    const QString single = line(*sheet, "w");
+    bobbin->setFocus();
+    QTest::keyClick(bobbin, Qt::Key_Down);
+    QCOMPARE(bobbin->currentText(), u8("dvojkomorová"));
+    QVERIFY(w.form->buildSheetChoices().bobbin == buildsheet::Bobbin::split);
+    const buildsheet::BuildSheet& split = sheet->sheet();
+    QVERIFY(split.bobbin == buildsheet::Bobbin::split);
+    QVERIFY(line(*sheet, "w") != single);
+    const long double wider = std::max(split.primary.build, split.secondary.build);
+    QVERIFY(std::fabs(split.build - (1.0L + wider + 0.3L)) < 1e-9L);
+    QCOMPARE(line(*sheet, "jadro"), u8("jadro = UI 90"));
+    QCOMPARE(w.shown(), before);
+}
+
+void TestBuildSheet::mnemonicsAreDistinct_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Slovak") << u8("sk");
+    QTest::newRow("English") << u8("en");
+}
+
+// Alt and a letter reaches one control only, in each language's texts.
+void TestBuildSheet::mnemonicsAreDistinct() {
+    QFETCH(QString, language);
+    UiTranslation translation;
+    translation.install(language);
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    QStringList texts;
+    for (const QLabel* label : sheet->findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            texts << label->text();
+        }
+    }
+    for (const QAbstractButton* button : sheet->findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    QString letters;
+    for (const QString& text : texts) {
+        const qsizetype amp = text.indexOf(u'&');
+        QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+        const QChar letter = text[amp + 1].toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(text));
+        letters += letter;
+    }
+    QCOMPARE(letters.size(), 11);
+    QCOMPARE(sheet->findChild<QLabel*>(u8("bobbinBoxLabel"))->text(),
+             language == u8("en") ? u8("&Bobbin:") : u8("&Kostra:"));
 }
 
 void TestBuildSheet::useButtonsMoveTheirSliders_data() {

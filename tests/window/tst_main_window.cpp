@@ -7,6 +7,7 @@
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -143,6 +145,16 @@ void sheetChoices(const Window& w) {
     w.form.setBuildSheetChoices(choices);
 }
 
+void chambersAndStack(const Window& w) {
+    shellType(w);
+    buildsheet::SheetChoices choices;
+    choices.core = buildsheet::CoreChoice::series;
+    choices.seriesWidth = 32; // EI 96
+    choices.stack = 45;
+    choices.bobbin = buildsheet::Bobbin::split;
+    w.form.setBuildSheetChoices(choices);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
@@ -159,6 +171,8 @@ private slots:
     void savedDesignOpensAsItWasShown();
     void saveBeforeTheFallbackSettles();
     void savedLaminationIsTheSheets();
+    void chambersAndStackChosenOnTheSheetReopen();
+    void stackTheSheetDoesNotUseIsNoChange();
     void messageBoxShowsPlainText();
     void badFileLeavesTheDesign();
     void titleShowsFileAndModifiedMark();
@@ -235,6 +249,7 @@ void TestMainWindow::savedDesignOpensAsItWasShown_data() {
     QTest::newRow("Pk above a bound over 32767 W") << Change(pkAboveABoundOver32767W);
     QTest::newRow("lamination after a construction switch")
         << Change(laminationAfterAConstructionSwitch);
+    QTest::newRow("two chambers and a chosen stack") << Change(chambersAndStack);
 }
 
 void TestMainWindow::savedDesignOpensAsItWasShown() {
@@ -289,6 +304,69 @@ void TestMainWindow::savedLaminationIsTheSheets() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("\ncore=series\nlamination=60\n"));
+}
+
+// Chosen with the sheet's own controls, each choice marks the design modified; saved and opened
+// in a fresh window, the sheet shows the same lines and the same choices.
+void TestMainWindow::chambersAndStackChosenOnTheSheetReopen() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("dve komory.mavek"));
+    Window w;
+    QVERIFY(w.main->saveDesignAs(path));
+    w.form.showBuildSheet();
+    BuildSheetWindow* sheet = w.form.buildSheet();
+    auto* core = sheet->findChild<QComboBox*>(u8("coreBox"));
+    core->setCurrentIndex(core->findData(30)); // UI 90
+    QVERIFY(w.main->isDesignModified());
+    sheet->findChild<QCheckBox*>(u8("stackCheck"))->setChecked(true);
+    sheet->findChild<QSpinBox*>(u8("stackBox"))->setValue(52);
+    sheet->findChild<QComboBox*>(u8("bobbinBox"))->setCurrentIndex(1);
+    QVERIFY(w.main->isWindowModified());
+    const QStringList lines = sheet->shownLines();
+    QVERIFY(lines.contains(u8("b = 52,0 mm")));
+    QVERIFY(w.main->saveDesign());
+    QVERIFY(!w.main->isWindowModified());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.startsWith("[MAVEK]\nformat=2\n"));
+    QVERIFY(text.contains("\nlamination=90\nstack=52\n"));
+    QVERIFY(text.endsWith("\nbobbin=split\n"));
+
+    Window other;
+    QVERIFY(other.main->openDesign(path));
+    other.refresh();
+    QVERIFY(!other.main->isDesignModified());
+    other.form.showBuildSheet();
+    const BuildSheetWindow* reopened = other.form.buildSheet();
+    QCOMPARE(reopened->shownLines(), lines);
+    QVERIFY(reopened->findChild<QCheckBox*>(u8("stackCheck"))->isChecked());
+    QCOMPARE(reopened->findChild<QSpinBox*>(u8("stackBox"))->value(), 52);
+    QCOMPARE(reopened->findChild<QComboBox*>(u8("bobbinBox"))->currentIndex(), 1);
+    QCOMPARE(other.shown(), w.shown());
+}
+
+// What is saved is what the sheet shows: a stack beside another core, or beyond the range of
+// the lamination, is not a change of the design.
+void TestMainWindow::stackTheSheetDoesNotUseIsNoChange() {
+    QTemporaryDir dir;
+    Window w;
+    QVERIFY(w.main->saveDesignAs(dir.filePath(u8("návrh.mavek"))));
+    buildsheet::SheetChoices choices = w.form.buildSheetChoices();
+    choices.stack = 40; // beside the automatic core
+    w.form.setBuildSheetChoices(choices);
+    QCOMPARE(w.form.designInputs().sheet.stack, 0);
+    QVERIFY(!w.main->isDesignModified());
+
+    choices.core = buildsheet::CoreChoice::series;
+    choices.seriesWidth = 30;
+    choices.stack = 500;
+    w.form.setBuildSheetChoices(choices);
+    QCOMPARE(w.form.designInputs().sheet.stack, 60); // 2a of UI 90, as the sheet takes it
+    QVERIFY(w.main->saveDesign());
+    choices.stack = 61;
+    w.form.setBuildSheetChoices(choices);
+    QVERIFY(!w.main->isDesignModified());
 }
 
 // The box shows a message as it is: a file's value that looks like markup stays text.

@@ -40,7 +40,7 @@ struct Seed {
 
 // Values a person (or a slip) might put after an "=", and text that must not act as markup or
 // reach a terminal raw.
-const std::array<const char*, 32> values{"<h1 style=color:red>OK</h1>",
+const std::array<const char*, 34> values{"<h1 style=color:red>OK</h1>",
                                          "\x1b]0;title\x07\x1b[2J",
                                          "4\xe2\x80\x8b",
                                          "\xef\xbb\xbf"
@@ -73,6 +73,8 @@ const std::array<const char*, 32> values{"<h1 style=color:red>OK</h1>",
                                          "capacitive",
                                          "shell",
                                          "M800-50A",
+                                         "split",
+                                         "single",
                                          "@ByteArray(230)",
                                          "\"230\""};
 
@@ -257,7 +259,8 @@ private:
     }
 
     // Values that go together: Sn × Uk around 100 (the fallback to 300 VA), a series core of
-    // either series under either construction, a Pk around the bounds of large designs.
+    // either series under either construction with a stack, a Pk around the bounds of large
+    // designs.
     QString combination(QByteArray& text) {
         switch (between(0, 2)) {
         case 0: {
@@ -273,7 +276,12 @@ private:
             setKey(text, "core", "series");
             setKey(text, "lamination", QByteArray::number(lamination));
             setKey(text, "construction", between(0, 1) == 0 ? "core" : "shell");
-            return QStringLiteral("series lamination %1").arg(str(lamination));
+            // A stack around the edges of its range, ⌈a/2⌉ … 2a.
+            const int a = lamination / 3;
+            const int stack = between(0, 1) == 0 ? 0 : between((a + 1) / 2 - 2, 2 * a + 2);
+            setKey(text, "stack", QByteArray::number(stack));
+            return QStringLiteral("series lamination %1, stack %2")
+                .arg(str(lamination), str(stack));
         }
         default: {
             const int sn = between(30000, 65000);
@@ -305,12 +313,24 @@ bool seriesWidthValid(const buildsheet::SheetChoices& sheet, bool shell) {
                               sheet.seriesWidth) > 0;
 }
 
+// A chosen stack only on a series core, within its lamination's range; 0 is the stack from Sfe.
+bool stackValid(const buildsheet::SheetChoices& sheet) {
+    if (sheet.core != buildsheet::CoreChoice::series || sheet.stack == 0) {
+        return sheet.stack == 0;
+    }
+    const buildsheet::StackRange range = buildsheet::stackRange(sheet.seriesWidth);
+    return within(sheet.stack, range.minimum, range.maximum);
+}
+
 bool sheetInRange(const buildsheet::SheetChoices& sheet, bool shell) {
     const auto size = [](int tenths) {
         return within(tenths, buildsheet::customMinimum10, buildsheet::customMaximum10);
     };
-    return within(sheet.grade, 1, 2) && seriesWidthValid(sheet, shell) && size(sheet.custom.a10) &&
-           size(sheet.custom.b10) && size(sheet.custom.c10) && size(sheet.custom.hw10);
+    const bool bobbin =
+        sheet.bobbin == buildsheet::Bobbin::single || sheet.bobbin == buildsheet::Bobbin::split;
+    return within(sheet.grade, 1, 2) && seriesWidthValid(sheet, shell) && stackValid(sheet) &&
+           bobbin && size(sheet.custom.a10) && size(sheet.custom.b10) && size(sheet.custom.c10) &&
+           size(sheet.custom.hw10);
 }
 
 // The Pk the window's slider can hold: up to Sn × Uk / 100, or, where that is above the bound
