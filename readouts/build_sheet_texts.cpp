@@ -184,7 +184,7 @@ std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords
     return lines;
 }
 
-std::string_view sheetLineDescription(std::string_view symbol, const SheetWords& words) {
+std::string sheetLineDescription(std::string_view symbol, const SheetWords& words) {
     for (std::size_t i = 0; i < std::size(quantities); ++i) {
         if (symbolText(quantities[i], words) == symbol) {
             return words.descriptions.at(i);

@@ -144,7 +144,7 @@ std::vector<SheetLine> buildSheetLines(const buildsheet::BuildSheet& sheet, cons
 // What the line of `symbol` means, in the words' language: "n1" gives "závity primárneho
 // vinutia v jednej vrstve". The lamination's and the fill's symbols are the words' own
 // (coreSymbol, fillSymbol, translated as they are). Empty for a symbol the sheet lacks.
-std::string_view sheetLineDescription(std::string_view symbol, const SheetWords& words);
+std::string sheetLineDescription(std::string_view symbol, const SheetWords& words);
 
 // The warnings that apply, one short line each, in a fixed order; the decimal commas of their
 // numbers become `sep`.
