@@ -24,3 +24,7 @@ readouts::ReadoutWords translatedReadoutWords() {
 readouts::SheetWords translatedSheetWords() {
     return translated<readouts::SheetWords>("SheetWords");
 }
+
+readouts::ReadoutDescriptions translatedReadoutDescriptions() {
+    return translated<readouts::ReadoutDescriptions>("ReadoutDescriptions");
+}

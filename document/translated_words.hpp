@@ -3,8 +3,10 @@
 #pragma once
 
 #include "readouts/build_sheet_texts.hpp"
+#include "readouts/readout_descriptions.hpp"
 #include "readouts/readout_words.hpp"
 
 // The readouts' and the build sheet's words in the language of the installed translators.
 readouts::ReadoutWords translatedReadoutWords();
 readouts::SheetWords translatedSheetWords();
+readouts::ReadoutDescriptions translatedReadoutDescriptions();

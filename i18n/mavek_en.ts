@@ -479,6 +479,109 @@
     </message>
 </context>
 <context>
+    <name>ReadoutDescriptions</name>
+    <message>
+        <source>napätie primárneho vinutia U1, na ktoré sa transformátor pripája</source>
+        <translation>primary voltage U1, the voltage the transformer is connected to</translation>
+    </message>
+    <message>
+        <source>napätie sekundárneho vinutia U2 naprázdno, bez záťaže</source>
+        <translation>secondary voltage U2 at no load</translation>
+    </message>
+    <message>
+        <source>menovitý (zdanlivý) výkon transformátora</source>
+        <translation>rated (apparent) power of the transformer</translation>
+    </message>
+    <message>
+        <source>magnetická indukcia v jadre, pre ktorú sa počítajú závity na volt</source>
+        <translation>flux density in the core that the turns per volt are computed for</translation>
+    </message>
+    <message>
+        <source>intenzita magnetického poľa v jadre; vstupuje len do Im</source>
+        <translation>magnetic field strength in the core; it enters Im only</translation>
+    </message>
+    <message>
+        <source>frekvencia napájacieho napätia</source>
+        <translation>frequency of the supply voltage</translation>
+    </message>
+    <message>
+        <source>stredná dĺžka magnetického obvodu v cm; vstupuje len do Im</source>
+        <translation>mean magnetic path length in cm; it enters Im only</translation>
+    </message>
+    <message>
+        <source>prúdová hustota vo vodičoch, z ktorej sa počítajú prierezy S1 a S2</source>
+        <translation>current density in the wires, from which the cross-sections S1 and S2 are computed</translation>
+    </message>
+    <message>
+        <source>záťaž v percentách menovitého výkonu Sn; 100 % je menovitá záťaž</source>
+        <translation>load in percent of the rated power Sn; 100 % is the rated load</translation>
+    </message>
+    <message>
+        <source>účinník záťaže: induktívnej (ind.) alebo kapacitnej (kap.)</source>
+        <translation>power factor of the load: inductive (ind.) or capacitive (cap.)</translation>
+    </message>
+    <message>
+        <source>straty nakrátko: straty vo vinutiach pri menovitom prúde, ako ich ukáže skúška nakrátko</source>
+        <translation>short-circuit losses: the losses in the windings at rated current, as the short-circuit test gives them</translation>
+    </message>
+    <message>
+        <source>napätie nakrátko v % menovitého napätia: pri ňom vedie transformátor so skratovaným sekundárom menovitý prúd</source>
+        <translation>short-circuit voltage in % of the rated voltage: at it the transformer, with its secondary shorted, carries its rated current</translation>
+    </message>
+    <message>
+        <source>prevod napätia, U1 / U2</source>
+        <translation>voltage ratio, U1 / U2</translation>
+    </message>
+    <message>
+        <source>prierez jadra</source>
+        <translation>core cross-section</translation>
+    </message>
+    <message>
+        <source>počet závitov na volt</source>
+        <translation>turns per volt</translation>
+    </message>
+    <message>
+        <source>počet závitov primárneho vinutia</source>
+        <translation>primary turns</translation>
+    </message>
+    <message>
+        <source>počet závitov sekundárneho vinutia</source>
+        <translation>secondary turns</translation>
+    </message>
+    <message>
+        <source>magnetizačný prúd podľa vzorca programu (s dĺžkou L v centimetroch), nie prúd naprázdno</source>
+        <translation>the magnetising current by the program&apos;s formula (with L in centimetres), not the no-load current</translation>
+    </message>
+    <message>
+        <source>prúd primárneho vinutia pri menovitom výkone</source>
+        <translation>primary current at rated power</translation>
+    </message>
+    <message>
+        <source>prúd sekundárneho vinutia pri menovitom výkone</source>
+        <translation>secondary current at rated power</translation>
+    </message>
+    <message>
+        <source>prierez vodiča primárneho vinutia pri prúdovej hustote h</source>
+        <translation>primary wire cross-section at the current density h</translation>
+    </message>
+    <message>
+        <source>prierez vodiča sekundárneho vinutia pri prúdovej hustote h</source>
+        <translation>secondary wire cross-section at the current density h</translation>
+    </message>
+    <message>
+        <source>priemer vodiča primárneho vinutia, bez izolácie</source>
+        <translation>primary wire diameter, without insulation</translation>
+    </message>
+    <message>
+        <source>priemer vodiča sekundárneho vinutia, bez izolácie</source>
+        <translation>secondary wire diameter, without insulation</translation>
+    </message>
+    <message>
+        <source>napätie sekundárneho vinutia pri zaťažení Pz s účinníkom cos(fi)</source>
+        <translation>secondary voltage under the load Pz at the power factor cos(fi)</translation>
+    </message>
+</context>
+<context>
     <name>ReadoutWords</name>
     <message>
         <source>Napätie prim. vinutia U = </source>
@@ -618,6 +721,142 @@
     <message>
         <source>Drôt nad 5 mm: vinie sa viac paralelných vodičov.</source>
         <translation>Wire above 5 mm: several strands are wound in parallel.</translation>
+    </message>
+    <message>
+        <source>menovitý priemer drôtu primárneho vinutia: holá meď, jeden vodič</source>
+        <translation>nominal diameter of the primary wire: bare copper, one strand</translation>
+    </message>
+    <message>
+        <source>menovitý priemer drôtu sekundárneho vinutia: holá meď, jeden vodič</source>
+        <translation>nominal diameter of the secondary wire: bare copper, one strand</translation>
+    </message>
+    <message>
+        <source>najväčší vonkajší priemer drôtu primárneho vinutia s izoláciou (lakom); s ním sa kladú závity</source>
+        <translation>maximum overall diameter of the primary wire with its insulation (enamel); the turns are laid with it</translation>
+    </message>
+    <message>
+        <source>najväčší vonkajší priemer drôtu sekundárneho vinutia s izoláciou (lakom); s ním sa kladú závity</source>
+        <translation>maximum overall diameter of the secondary wire with its insulation (enamel); the turns are laid with it</translation>
+    </message>
+    <message>
+        <source>prúdová hustota v drôte primárneho vinutia pri menovitom prúde</source>
+        <translation>current density in the primary wire at rated current</translation>
+    </message>
+    <message>
+        <source>prúdová hustota v drôte sekundárneho vinutia pri menovitom prúde</source>
+        <translation>current density in the secondary wire at rated current</translation>
+    </message>
+    <message>
+        <source>plechy jadra: EI pre plášťové, UI pre jadrové vyhotovenie, s celkovou šírkou plechu 3a v mm</source>
+        <translation>the core&apos;s laminations: EI for the shell type, UI for the core type, with the lamination&apos;s whole width 3a in mm</translation>
+    </message>
+    <message>
+        <source>šírka stĺpika, na ktorom je cievka (pri plášťovom vyhotovení stredného)</source>
+        <translation>width of the leg that carries the coil (the centre tongue in the shell type)</translation>
+    </message>
+    <message>
+        <source>výška zväzku plechov</source>
+        <translation>height of the stack of laminations</translation>
+    </message>
+    <message>
+        <source>šírka okna jadra, do ktorého sa vkladá cievka</source>
+        <translation>width of the core&apos;s window that the coil goes into</translation>
+    </message>
+    <message>
+        <source>výška okna jadra; na nej ležia závity jednej vrstvy vedľa seba</source>
+        <translation>height of the core&apos;s window; the turns of one layer lie side by side along it</translation>
+    </message>
+    <message>
+        <source>magnetická indukcia v železe zvoleného jadra (prierez a × b bez izolácie medzi plechmi)</source>
+        <translation>flux density in the iron of the chosen core (section a × b without the insulation between the laminations)</translation>
+    </message>
+    <message>
+        <source>stredná dĺžka magnetického obvodu zvoleného jadra</source>
+        <translation>mean magnetic path length of the chosen core</translation>
+    </message>
+    <message>
+        <source>závity primárneho vinutia v jednej vrstve</source>
+        <translation>primary turns in one layer</translation>
+    </message>
+    <message>
+        <source>závity sekundárneho vinutia v jednej vrstve</source>
+        <translation>secondary turns in one layer</translation>
+    </message>
+    <message>
+        <source>počet vrstiev primárneho vinutia (pri jadrovom vyhotovení na jednom stĺpiku)</source>
+        <translation>number of layers of the primary (in the core type on one leg)</translation>
+    </message>
+    <message>
+        <source>počet vrstiev sekundárneho vinutia (pri jadrovom vyhotovení na jednom stĺpiku)</source>
+        <translation>number of layers of the secondary (in the core type on one leg)</translation>
+    </message>
+    <message>
+        <source>hrúbka celej cievky na stĺpiku: stena kostry, vinutia a izolácia</source>
+        <translation>build of the whole coil on the leg: bobbin wall, windings and insulation</translation>
+    </message>
+    <message>
+        <source>diel šírky okna, ktorý zaberá vinutie (pri jadrovom vyhotovení cievky oboch stĺpikov); zmestí sa do 90 %</source>
+        <translation>share of the window&apos;s width the coil takes (in the core type the coils of both legs); it fits up to 90 %</translation>
+    </message>
+    <message>
+        <source>stredná dĺžka jedného závitu primárneho vinutia</source>
+        <translation>mean length of one turn of the primary</translation>
+    </message>
+    <message>
+        <source>stredná dĺžka jedného závitu sekundárneho vinutia</source>
+        <translation>mean length of one turn of the secondary</translation>
+    </message>
+    <message>
+        <source>dĺžka drôtu celého primárneho vinutia, bez prídavku na vývody</source>
+        <translation>wire length of the whole primary, with no allowance for the leads</translation>
+    </message>
+    <message>
+        <source>dĺžka drôtu celého sekundárneho vinutia, bez prídavku na vývody</source>
+        <translation>wire length of the whole secondary, with no allowance for the leads</translation>
+    </message>
+    <message>
+        <source>odpor primárneho vinutia pri 20 °C; ten ukáže ohmmeter po navinutí</source>
+        <translation>resistance of the primary at 20 °C; an ohmmeter shows it after winding</translation>
+    </message>
+    <message>
+        <source>odpor sekundárneho vinutia pri 20 °C; ten ukáže ohmmeter po navinutí</source>
+        <translation>resistance of the secondary at 20 °C; an ohmmeter shows it after winding</translation>
+    </message>
+    <message>
+        <source>odpor primárneho vinutia pri prevádzkovej teplote 75 °C</source>
+        <translation>resistance of the primary at the working temperature of 75 °C</translation>
+    </message>
+    <message>
+        <source>odpor sekundárneho vinutia pri prevádzkovej teplote 75 °C</source>
+        <translation>resistance of the secondary at the working temperature of 75 °C</translation>
+    </message>
+    <message>
+        <source>hmotnosť medi oboch vinutí</source>
+        <translation>copper mass of both windings</translation>
+    </message>
+    <message>
+        <source>hmotnosť plechov jadra</source>
+        <translation>mass of the core&apos;s laminations</translation>
+    </message>
+    <message>
+        <source>straty vo vinutiach (v medi) pri menovitom prúde a 75 °C</source>
+        <translation>losses in the windings (the copper) at rated current and 75 °C</translation>
+    </message>
+    <message>
+        <source>straty v železe jadra pri indukcii Bfe a frekvencii f pre zvolený plech</source>
+        <translation>iron losses of the core at the flux density Bfe and the frequency f for the chosen steel</translation>
+    </message>
+    <message>
+        <source>účinnosť pri menovitom zaťažení</source>
+        <translation>efficiency at rated load</translation>
+    </message>
+    <message>
+        <source>stredné oteplenie nad teplotu okolitého vzduchu pri menovitom zaťažení</source>
+        <translation>average temperature rise above the surrounding air at rated load</translation>
+    </message>
+    <message>
+        <source>činná zložka napätia nakrátko z odporu vinutí, PCu / Sn</source>
+        <translation>resistive part of the short-circuit voltage from the windings&apos; resistance, PCu / Sn</translation>
     </message>
 </context>
 <context>

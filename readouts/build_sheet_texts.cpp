@@ -69,6 +69,7 @@ constexpr Quantity quantities[] = {
     {SheetGroup::losses, "uR", Unit::percent, 2, Shown::coil, [](const BuildSheet& s) { return s.uR; }},
 };
 // clang-format on
+static_assert(std::size(quantities) == sheetLineCount, "a description for every line");
 
 std::string_view unitText(Unit unit, const SheetWords& words) {
     switch (unit) {
@@ -170,15 +171,26 @@ std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords
                                        std::string_view sep) {
     std::vector<SheetLine> lines;
     lines.reserve(std::size(quantities));
-    for (const Quantity& q : quantities) {
+    for (std::size_t i = 0; i < std::size(quantities); ++i) {
+        const Quantity& q = quantities[i];
         std::string symbol(symbolText(q, words));
         std::string value = valueText(q, sheet, words, sep);
         std::string text = symbol;
         text += " = ";
         text += value;
-        lines.push_back({q.group, std::move(text), std::move(symbol), std::move(value)});
+        lines.push_back({q.group, std::move(text), std::move(symbol), std::move(value),
+                         words.descriptions.at(i)});
     }
     return lines;
+}
+
+std::string sheetLineDescription(std::string_view symbol, const SheetWords& words) {
+    for (std::size_t i = 0; i < std::size(quantities); ++i) {
+        if (symbolText(quantities[i], words) == symbol) {
+            return words.descriptions.at(i);
+        }
+    }
+    return {};
 }
 
 std::vector<std::string> buildSheetWarnings(const BuildSheet& sheet, const SheetWords& words,

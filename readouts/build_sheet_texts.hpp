@@ -18,6 +18,7 @@ namespace readouts {
 
 enum class SheetGroup { wire, core, winding, losses };
 inline constexpr std::size_t sheetGroupCount = 4;
+inline constexpr std::size_t sheetLineCount = 34;
 
 // Every word the sheet's lines and warnings are made of besides symbols, numbers and SI units,
 // in the program's own language; the window hands in a translated copy.
@@ -49,19 +50,89 @@ struct SheetWords {
     std::string strands =
         QT_TRANSLATE_NOOP("SheetWords", "Drôt nad 5 mm: vinie sa viac paralelných vodičov.");
 
+    // What each line means, in the lines' order (see buildSheetLines): words for a student at
+    // the winding machine, without the symbol, so that a legend can set it before them.
+    std::array<std::string, sheetLineCount> descriptions{
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "menovitý priemer drôtu primárneho vinutia: holá meď, jeden vodič"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "menovitý priemer drôtu sekundárneho vinutia: holá meď, jeden vodič"),
+        QT_TRANSLATE_NOOP("SheetWords", "najväčší vonkajší priemer drôtu primárneho vinutia s "
+                                        "izoláciou (lakom); s ním sa kladú závity"),
+        QT_TRANSLATE_NOOP("SheetWords", "najväčší vonkajší priemer drôtu sekundárneho vinutia s "
+                                        "izoláciou (lakom); s ním sa kladú závity"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "prúdová hustota v drôte primárneho vinutia pri menovitom prúde"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "prúdová hustota v drôte sekundárneho vinutia pri menovitom prúde"),
+        QT_TRANSLATE_NOOP("SheetWords", "plechy jadra: EI pre plášťové, UI pre jadrové "
+                                        "vyhotovenie, s celkovou šírkou plechu 3a v mm"),
+        QT_TRANSLATE_NOOP(
+            "SheetWords",
+            "šírka stĺpika, na ktorom je cievka (pri plášťovom vyhotovení stredného)"),
+        QT_TRANSLATE_NOOP("SheetWords", "výška zväzku plechov"),
+        QT_TRANSLATE_NOOP("SheetWords", "šírka okna jadra, do ktorého sa vkladá cievka"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "výška okna jadra; na nej ležia závity jednej vrstvy vedľa seba"),
+        QT_TRANSLATE_NOOP("SheetWords", "magnetická indukcia v železe zvoleného jadra (prierez a × "
+                                        "b bez izolácie medzi plechmi)"),
+        QT_TRANSLATE_NOOP("SheetWords", "stredná dĺžka magnetického obvodu zvoleného jadra"),
+        QT_TRANSLATE_NOOP("SheetWords", "závity primárneho vinutia v jednej vrstve"),
+        QT_TRANSLATE_NOOP("SheetWords", "závity sekundárneho vinutia v jednej vrstve"),
+        QT_TRANSLATE_NOOP(
+            "SheetWords",
+            "počet vrstiev primárneho vinutia (pri jadrovom vyhotovení na jednom stĺpiku)"),
+        QT_TRANSLATE_NOOP(
+            "SheetWords",
+            "počet vrstiev sekundárneho vinutia (pri jadrovom vyhotovení na jednom stĺpiku)"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "hrúbka celej cievky na stĺpiku: stena kostry, vinutia a izolácia"),
+        QT_TRANSLATE_NOOP("SheetWords", "diel šírky okna, ktorý zaberá vinutie (pri jadrovom "
+                                        "vyhotovení cievky oboch stĺpikov); zmestí sa do 90 %"),
+        QT_TRANSLATE_NOOP("SheetWords", "stredná dĺžka jedného závitu primárneho vinutia"),
+        QT_TRANSLATE_NOOP("SheetWords", "stredná dĺžka jedného závitu sekundárneho vinutia"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "dĺžka drôtu celého primárneho vinutia, bez prídavku na vývody"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "dĺžka drôtu celého sekundárneho vinutia, bez prídavku na vývody"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "odpor primárneho vinutia pri 20 °C; ten ukáže ohmmeter po navinutí"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "odpor sekundárneho vinutia pri 20 °C; ten ukáže ohmmeter po navinutí"),
+        QT_TRANSLATE_NOOP("SheetWords", "odpor primárneho vinutia pri prevádzkovej teplote 75 °C"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "odpor sekundárneho vinutia pri prevádzkovej teplote 75 °C"),
+        QT_TRANSLATE_NOOP("SheetWords", "hmotnosť medi oboch vinutí"),
+        QT_TRANSLATE_NOOP("SheetWords", "hmotnosť plechov jadra"),
+        QT_TRANSLATE_NOOP("SheetWords", "straty vo vinutiach (v medi) pri menovitom prúde a 75 °C"),
+        QT_TRANSLATE_NOOP(
+            "SheetWords",
+            "straty v železe jadra pri indukcii Bfe a frekvencii f pre zvolený plech"),
+        QT_TRANSLATE_NOOP("SheetWords", "účinnosť pri menovitom zaťažení"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "stredné oteplenie nad teplotu okolitého vzduchu pri menovitom zaťažení"),
+        QT_TRANSLATE_NOOP("SheetWords", "činná zložka napätia nakrátko z odporu vinutí, PCu / Sn"),
+    };
+
     // Every translatable word above, for translating them all in one pass.
-    std::array<std::string*, 16> texts() {
-        return {&title,          &groups[0],  &groups[1],  &groups[2],  &groups[3],   &turnsUnit,
-                &coreSymbol,     &fillSymbol, &customCore, &doesNotFit, &wireTooWide, &saturates,
-                &currentDensity, &hot,        &frequency,  &strands};
+    std::vector<std::string*> texts() {
+        std::vector<std::string*> all{&title,          &groups[0],  &groups[1],   &groups[2],
+                                      &groups[3],      &turnsUnit,  &coreSymbol,  &fillSymbol,
+                                      &customCore,     &doesNotFit, &wireTooWide, &saturates,
+                                      &currentDensity, &hot,        &frequency,   &strands};
+        for (std::string& description : descriptions) {
+            all.push_back(&description);
+        }
+        return all;
     }
 };
 
 struct SheetLine {
     SheetGroup group;
-    std::string text;   // symbol + " = " + value
-    std::string symbol; // "d1", or the words' own ("jadro", "plnenie")
-    std::string value;  // the number (or name, or dash) with its unit
+    std::string text;        // symbol + " = " + value
+    std::string symbol;      // "d1", or the words' own ("jadro", "plnenie")
+    std::string value;       // the number (or name, or dash) with its unit
+    std::string description; // what the line means, from the words (its tooltip, its legend)
 };
 
 // One line per quantity, in the sheet's order: d1, d2, d1iz, d2iz, J1, J2; jadro, a, b, c, hw,
@@ -69,6 +140,11 @@ struct SheetLine {
 // PFe, η, ΔT, uR.
 std::vector<SheetLine> buildSheetLines(const buildsheet::BuildSheet& sheet, const SheetWords& words,
                                        std::string_view sep);
+
+// What the line of `symbol` means, in the words' language: "n1" gives "závity primárneho
+// vinutia v jednej vrstve". The lamination's and the fill's symbols are the words' own
+// (coreSymbol, fillSymbol, translated as they are). Empty for a symbol the sheet lacks.
+std::string sheetLineDescription(std::string_view symbol, const SheetWords& words);
 
 // The warnings that apply, one short line each, in a fixed order; the decimal commas of their
 // numbers become `sep`.

@@ -37,36 +37,37 @@ constexpr std::uint16_t slider(int n) {
 }
 
 using enum RefreshStep;
+using D = ReadoutDescriptions;
 
 // Report order: the nominal inputs by slider (U1 to h), the results column by column (left
 // with p at its foot, then right), the load side by slider (Pz, cos(fi), Pk, Uk) with Usek.
 // clang-format off
 constexpr std::array<Readout, readoutCount> table{{
-    {1,   0, nominal,            slider(1),             fromRecord<primaryVoltageRow>},
-    {2,   1, nominal,            slider(2),             fromRecord<secondaryVoltageRow>},
-    {3,   2, nominal,            slider(3),             fromRecord<ratedPowerRow>},
-    {4,   3, nominal,            slider(4),             fromRecord<fluxDensityRow>},
-    {5,   4, nominal,            slider(5),             fromRecord<fieldStrengthRow>},
-    {6,   5, nominal,            slider(6),             fromRecord<frequencyRow>},
-    {9,  20, nominal,            slider(9),             fromRecord<loadPowerRow>},
-    {10, 13, voltageRatio,       0,                     fromRecord<voltageRatioRow>},
-    {11,  8, coreSection,        0,                     fromRecord<coreSectionRow>},
-    {12,  9, turnsPerVolt,       0,                     fromRecord<turnsPerVoltRow>},
-    {13, 10, primaryTurns,       0,                     fromRecord<primaryTurnsRow>},
-    {14, 11, secondaryTurns,     0,                     fromRecord<secondaryTurnsRow>},
-    {15, 12, magnetisingCurrent, 0,                     fromRecord<magnetisingCurrentRow>},
-    {16, 14, currents,           0,                     fromRecord<primaryCurrentRow>},
-    {17, 15, currents,           0,                     fromRecord<secondaryCurrentRow>},
-    {8,   7, currents,           0,                     fromRecord<currentDensityRow>},
-    {18, 16, wireSections,       slider(8),             fromRecord<primaryWireSectionRow>},
-    {19, 17, wireSections,       slider(8),             fromRecord<secondaryWireSectionRow>},
-    {20, 18, wireDiameters,      slider(8),             fromRecord<primaryWireDiameterRow>},
-    {21, 19, wireDiameters,      slider(8),             fromRecord<secondaryWireDiameterRow>},
-    {23, 23, loadState,          slider(3) | slider(12), fromUkSlider},
-    {25, 24, loadState,          0,                     fromRecord<secondaryVoltageUnderLoadRow>},
-    {7,   6, none,               slider(7),             fromRecord<magneticPathLengthRow>},
-    {22, 21, none,               slider(10),            fromRecord<powerFactorRow>},
-    {24, 22, none,               slider(3) | slider(11), fromPkSlider},
+    {1,   0, nominal,            slider(1),              fromRecord<primaryVoltageRow>,             &D::primaryVoltage},
+    {2,   1, nominal,            slider(2),              fromRecord<secondaryVoltageRow>,           &D::secondaryVoltage},
+    {3,   2, nominal,            slider(3),              fromRecord<ratedPowerRow>,                 &D::ratedPower},
+    {4,   3, nominal,            slider(4),              fromRecord<fluxDensityRow>,                &D::fluxDensity},
+    {5,   4, nominal,            slider(5),              fromRecord<fieldStrengthRow>,              &D::fieldStrength},
+    {6,   5, nominal,            slider(6),              fromRecord<frequencyRow>,                  &D::frequency},
+    {9,  20, nominal,            slider(9),              fromRecord<loadPowerRow>,                  &D::loadPower},
+    {10, 13, voltageRatio,       0,                      fromRecord<voltageRatioRow>,               &D::voltageRatio},
+    {11,  8, coreSection,        0,                      fromRecord<coreSectionRow>,                &D::coreSection},
+    {12,  9, turnsPerVolt,       0,                      fromRecord<turnsPerVoltRow>,               &D::turnsPerVolt},
+    {13, 10, primaryTurns,       0,                      fromRecord<primaryTurnsRow>,               &D::primaryTurns},
+    {14, 11, secondaryTurns,     0,                      fromRecord<secondaryTurnsRow>,             &D::secondaryTurns},
+    {15, 12, magnetisingCurrent, 0,                      fromRecord<magnetisingCurrentRow>,         &D::magnetisingCurrent},
+    {16, 14, currents,           0,                      fromRecord<primaryCurrentRow>,             &D::primaryCurrent},
+    {17, 15, currents,           0,                      fromRecord<secondaryCurrentRow>,           &D::secondaryCurrent},
+    {8,   7, currents,           0,                      fromRecord<currentDensityRow>,             &D::currentDensity},
+    {18, 16, wireSections,       slider(8),              fromRecord<primaryWireSectionRow>,         &D::primaryWireSection},
+    {19, 17, wireSections,       slider(8),              fromRecord<secondaryWireSectionRow>,       &D::secondaryWireSection},
+    {20, 18, wireDiameters,      slider(8),              fromRecord<primaryWireDiameterRow>,        &D::primaryWireDiameter},
+    {21, 19, wireDiameters,      slider(8),              fromRecord<secondaryWireDiameterRow>,      &D::secondaryWireDiameter},
+    {23, 23, loadState,          slider(3) | slider(12), fromUkSlider,                              &D::shortCircuitVoltage},
+    {25, 24, loadState,          0,                      fromRecord<secondaryVoltageUnderLoadRow>,  &D::secondaryVoltageUnderLoad},
+    {7,   6, none,               slider(7),              fromRecord<magneticPathLengthRow>,         &D::magneticPathLength},
+    {22, 21, none,               slider(10),             fromRecord<powerFactorRow>,                &D::powerFactor},
+    {24, 22, none,               slider(3) | slider(11), fromPkSlider,                              &D::shortCircuitLosses},
 }};
 // clang-format on
 
@@ -85,6 +86,23 @@ constexpr bool coversEachOnce(int Readout::*field) {
 }
 static_assert(coversEachOnce(&Readout::label), "each of Label1 to Label25 once");
 static_assert(coversEachOnce(&Readout::reportPlace), "each report place once");
+
+// No readout borrows another's meaning; that every description is named is texts()' size.
+constexpr bool describedEachOnce() {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table.at(i).description == nullptr) {
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (table.at(i).description == table.at(j).description) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(describedEachOnce(), "each readout its own description");
+static_assert(std::tuple_size_v<decltype(ReadoutDescriptions{}.texts())> == readoutCount);
 
 } // namespace
 

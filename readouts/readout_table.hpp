@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/design_state.hpp"
+#include "readouts/readout_descriptions.hpp"
 #include "readouts/readout_row.hpp"
 #include "readouts/readout_words.hpp"
 
@@ -49,8 +50,10 @@ struct Readout {
     RefreshStep step;
     std::uint16_t sliderHandlers; // bit n - 1: ScrollBarN's handler rebuilds it
     ReadoutRow (*row)(const ReadoutSources&);
+    std::string ReadoutDescriptions::*description; // what it means: its label's tooltip
 
     bool rebuiltBySlider(int slider) const { return (sliderHandlers >> (slider - 1) & 1U) != 0; }
+    const std::string& describedIn(const ReadoutDescriptions& d) const { return d.*description; }
 };
 
 inline constexpr std::size_t readoutCount = 25;

@@ -283,9 +283,16 @@ void BuildSheetWindow::recompute() {
 void BuildSheetWindow::showSheet() {
     const std::vector<readouts::SheetLine> lines = readouts::buildSheetLines(sheet_, words_, sep_);
     for (std::size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
+        QLabel& label = *lines_[i];
         const QString text = fromUtf8(lines[i].text);
-        if (lines_[i]->text() != text) {
-            lines_[i]->setText(text);
+        if (label.text() != text) {
+            label.setText(text);
+        }
+        // Set only when the language changes it, so a refresh leaves a shown tooltip alone.
+        const QString description = fromUtf8(lines[i].description);
+        if (label.toolTip() != description) {
+            label.setToolTip(description);
+            label.setAccessibleDescription(description);
         }
     }
     QStringList warnings;

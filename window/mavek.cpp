@@ -58,7 +58,7 @@ void TForm1::rebuild(const readouts::Readout& readout) {
     }
     label->setText(text);
     // Labels grow with their text up to their column, where a longer one is cut (with its
-    // whole text in the tooltip) rather than drawn over its neighbour.
+    // whole text in the tooltip, above its description) rather than drawn over its neighbour.
     label->resize(label->sizeHint().width(), labelHeightPx);
     clip_->fit(*label);
 }

@@ -89,6 +89,11 @@ void TForm1::retranslate() {
     sheetAction_->setText(tr("Podklady na navinutie"));
     copy_->retranslate();
     retitleLoadChart(*ui.Chart1);
+    const readouts::ReadoutDescriptions descriptions = translatedReadoutDescriptions();
+    for (const readouts::Readout& readout : readouts::readoutTable()) {
+        clip_->describe(*labels_.at(static_cast<std::size_t>(readout.label - 1)),
+                        QString::fromStdString(readout.describedIn(descriptions)));
+    }
     // Before FormCreate the record holds no design to show.
     if (created_) {
         for (const readouts::Readout& readout : readouts::readoutTable()) {

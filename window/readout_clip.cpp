@@ -27,23 +27,47 @@ void ReadoutClip::watch(QLabel* label) {
             right = std::min(right, g.left());
         }
     }
-    columns_.push_back({label, right - columnGapPx});
+    columns_.push_back({label, right - columnGapPx, {}, false});
     label->installEventFilter(this);
 }
 
-const ReadoutClip::Column* ReadoutClip::columnOf(const QObject* label) const {
+ReadoutClip::Column* ReadoutClip::columnOf(const QObject* label) {
     const auto found = std::find_if(columns_.begin(), columns_.end(),
                                     [label](const Column& c) { return c.label == label; });
     return found == columns_.end() ? nullptr : &*found;
 }
 
-void ReadoutClip::fit(QLabel& label) const {
+void ReadoutClip::fit(QLabel& label) {
     const int wanted = label.sizeHint().width();
-    const Column* column = columnOf(&label);
-    const int room = column == nullptr ? wanted : column->right - label.x();
-    const bool cut = wanted > room;
-    label.resize(cut ? room : wanted, label.height());
-    const QString tip = cut ? label.text() : QString();
+    Column* column = columnOf(&label);
+    if (column == nullptr) {
+        label.resize(wanted, label.height());
+        return;
+    }
+    column->cut = wanted > column->right - label.x();
+    label.resize(column->cut ? column->right - label.x() : wanted, label.height());
+    setTip(label, column->cut, column->description);
+}
+
+void ReadoutClip::describe(QLabel& label, const QString& description) {
+    if (label.accessibleDescription() != description) {
+        label.setAccessibleDescription(description);
+    }
+    Column* column = columnOf(&label);
+    if (column == nullptr) {
+        setTip(label, false, description);
+        return;
+    }
+    column->description = description;
+    setTip(label, column->cut, description);
+}
+
+// A cut label's whole text comes first, the line a user was reading, then what it means.
+void ReadoutClip::setTip(QLabel& label, bool cut, const QString& description) {
+    QString tip = description;
+    if (cut) {
+        tip = description.isEmpty() ? label.text() : label.text() + QLatin1Char('\n') + description;
+    }
     if (label.toolTip() != tip) {
         label.setToolTip(tip);
     }

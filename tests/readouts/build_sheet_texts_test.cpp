@@ -5,6 +5,7 @@
 #include "tests/fixtures/starting_design.hpp"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,42 @@ TEST(BuildSheetTexts, WarningsInTheWindowsSeparator) {
     ASSERT_EQ(point.size(), 2U);
     EXPECT_EQ(point[0], "Bfe je nad 1.6 T: plech sa presycuje.");
     EXPECT_EQ(point[1], "Prúdová hustota je nad 4.5 A/mm2: vinutie sa prehrieva.");
+}
+
+// Every line says what it means, each its own words, and a legend finds them by the symbol the
+// line shows, the words' own symbols in the words' language.
+TEST(BuildSheetTexts, EveryLineHasItsOwnDescription) {
+    const std::vector<readouts::SheetLine> lines =
+        readouts::buildSheetLines(defaultSheet(), SheetWords{}, ",");
+    ASSERT_EQ(lines.size(), readouts::sheetLineCount);
+    std::set<std::string> seen;
+    for (const readouts::SheetLine& line : lines) {
+        EXPECT_FALSE(line.description.empty()) << line.symbol;
+        EXPECT_TRUE(seen.insert(line.description).second) << line.symbol;
+        EXPECT_EQ(readouts::sheetLineDescription(line.symbol, SheetWords{}), line.description);
+    }
+    EXPECT_EQ(readouts::sheetLineDescription("n1", SheetWords{}),
+              "závity primárneho vinutia v jednej vrstve");
+    EXPECT_EQ(readouts::sheetLineDescription("m2", SheetWords{}),
+              "počet vrstiev sekundárneho vinutia (pri jadrovom vyhotovení na jednom stĺpiku)");
+    // The sheet's R1 is at 20 °C, what a meter reads; R1t at the working 75 °C.
+    EXPECT_NE(readouts::sheetLineDescription("R1", SheetWords{}).find("20 °C"), std::string::npos);
+    EXPECT_NE(readouts::sheetLineDescription("R1t", SheetWords{}).find("75 °C"), std::string::npos);
+    EXPECT_EQ(readouts::sheetLineDescription("x", SheetWords{}), "");
+    EXPECT_EQ(readouts::sheetLineDescription("", SheetWords{}), "");
+
+    SheetWords english;
+    english.coreSymbol = "core";
+    english.fillSymbol = "fill";
+    english.descriptions.at(6) = "the laminations"; // the lamination's line, jadro
+    EXPECT_EQ(readouts::sheetLineDescription("core", english), "the laminations");
+    EXPECT_EQ(readouts::sheetLineDescription("jadro", english), "");
+    EXPECT_EQ(readouts::sheetLineDescription("fill", english),
+              readouts::sheetLineDescription("plnenie", SheetWords{}));
+    const std::vector<readouts::SheetLine> translated =
+        readouts::buildSheetLines(defaultSheet(), english, ",");
+    EXPECT_EQ(translated.at(6).text, "core = UI 90");
+    EXPECT_EQ(translated.at(6).description, "the laminations");
 }
 
 } // namespace

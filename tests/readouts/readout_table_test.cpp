@@ -5,6 +5,7 @@
 #include "tests/fixtures/starting_design.hpp"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace {
@@ -50,6 +51,24 @@ TEST(ReadoutTable, RowsKeepTheirSpacingInTheirPieces) {
     EXPECT_EQ(row(9), (ReadoutRow{"Zaťažovací výkon ", "Pz", "100", "% Sn"}));
     EXPECT_EQ(row(22), (ReadoutRow{"Účinník záťaže ", "cos(fi)", "0,80", " ind."}));
     EXPECT_EQ(readoutOfLabel(26), nullptr);
+}
+
+// Each readout says what it means in words of its own, taken from the words handed in.
+TEST(ReadoutTable, EachReadoutHasItsOwnDescription) {
+    const ReadoutDescriptions slovak;
+    std::set<std::string> seen;
+    for (const Readout& readout : readoutTable()) {
+        const std::string& description = readout.describedIn(slovak);
+        EXPECT_FALSE(description.empty()) << readout.label;
+        EXPECT_TRUE(seen.insert(description).second) << readout.label;
+    }
+    EXPECT_EQ(readoutOfLabel(15)->describedIn(slovak),
+              "magnetizačný prúd podľa vzorca programu (s dĺžkou L v centimetroch), nie prúd "
+              "naprázdno");
+    EXPECT_EQ(readoutOfLabel(13)->describedIn(slovak), "počet závitov primárneho vinutia");
+    ReadoutDescriptions english;
+    english.coreSection = "core cross-section";
+    EXPECT_EQ(readoutOfLabel(11)->describedIn(english), "core cross-section");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "buildsheet/build_sheet.hpp"
+#include "readouts/build_sheet_texts.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/mavek.hpp"
 #include "window/ui_language.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -93,6 +95,7 @@ private slots:
     void opensByKeyAndMenu_data();
     void opensByKeyAndMenu();
     void showsTheDefaultDesign();
+    void linesCarryTheirMeaning();
     void followsTheDesignLive();
     void costsNothingWhileHidden();
     void choicesChangeTheSheetOnly();
@@ -151,6 +154,38 @@ void TestBuildSheet::showsTheDefaultDesign() {
                      !text.contains(u8("inf"), Qt::CaseInsensitive),
                  qPrintable(text));
     }
+}
+
+// Each line's label carries what the line means, for the mouse and for a screen reader, and
+// keeps it as the sheet follows the design.
+void TestBuildSheet::linesCarryTheirMeaning() {
+    Window w;
+    const BuildSheetWindow* sheet = w.open();
+    QSet<QString> seen;
+    for (const bool changed : {false, true}) {
+        if (changed) {
+            w.slider(2)->setValue(5);
+            w.form->Timer1Timer();
+        }
+        int described = 0;
+        for (QLabel* label : sheet->findChildren<QLabel*>()) {
+            if (!sheet->shownLines().contains(label->text())) {
+                continue;
+            }
+            const std::string symbol = label->text().section(u8(" = "), 0, 0).toStdString();
+            const QString expected = QString::fromStdString(
+                readouts::sheetLineDescription(symbol, readouts::SheetWords{}));
+            QVERIFY2(!expected.isEmpty(), symbol.c_str());
+            QCOMPARE(label->toolTip(), expected);
+            QCOMPARE(label->accessibleDescription(), expected);
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description),
+                     expected);
+            seen.insert(expected);
+            ++described;
+        }
+        QCOMPARE(described, 34);
+    }
+    QCOMPARE(seen.size(), 34);
 }
 
 void TestBuildSheet::followsTheDesignLive() {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 
+#include "document/translated_words.hpp"
+#include "readouts/readout_table.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
@@ -66,6 +68,12 @@ std::map<QString, QString> visibleTexts(MainWindow& main) {
         if (!w->accessibleName().isEmpty()) {
             texts[where + u8("accessible")] = w->accessibleName();
         }
+        if (!w->accessibleDescription().isEmpty()) {
+            texts[where + u8("description")] = w->accessibleDescription();
+        }
+        if (!w->toolTip().isEmpty()) {
+            texts[where + u8("tooltip")] = w->toolTip();
+        }
         for (const QAction* action : w->actions()) {
             if (!action->text().isEmpty()) {
                 texts[where + u8("action ") + action->shortcut().toString()] = action->text();
@@ -86,6 +94,7 @@ private slots:
     void languageOfLocale();
     void everyTextSwitchesAtRunTime();
     void titleSwitchesWithTheRest();
+    void everyMeaningTranslated();
     void systemLocaleChoosesTheLanguage();
 };
 
@@ -164,6 +173,37 @@ void TestLanguage::everyTextSwitchesAtRunTime() {
             QCOMPARE(now->second, text);
         }
     }
+}
+
+// The meaning of every readout and sheet line, as the windows and the PDF's legend take them:
+// English for each, none left in Slovak, and the sheet's own symbols found in English.
+void TestLanguage::everyMeaningTranslated() {
+    UiTranslation translation;
+    translation.install(u8("en"));
+    const readouts::ReadoutDescriptions slovakReadouts;
+    const readouts::ReadoutDescriptions englishReadouts = translatedReadoutDescriptions();
+    QStringList english;
+    for (const readouts::Readout& readout : readouts::readoutTable()) {
+        const std::string& text = readout.describedIn(englishReadouts);
+        QVERIFY2(text != readout.describedIn(slovakReadouts), text.c_str());
+        english << QString::fromStdString(text);
+    }
+    const readouts::SheetWords slovakSheet;
+    const readouts::SheetWords englishSheet = translatedSheetWords();
+    for (std::size_t i = 0; i < readouts::sheetLineCount; ++i) {
+        const std::string& text = englishSheet.descriptions.at(i);
+        QVERIFY2(text != slovakSheet.descriptions.at(i), text.c_str());
+        english << QString::fromStdString(text);
+    }
+    static const QRegularExpression slovakLetters(u8("[áäčďéíĺľňóôŕšťúýžÁČĎÉÍĽŇÓŠŤÚÝŽ]"));
+    for (const QString& text : english) {
+        QVERIFY2(!text.isEmpty() && !slovakLetters.match(text).hasMatch(), qPrintable(text));
+    }
+    QCOMPARE(QString::fromStdString(readouts::sheetLineDescription("n1", englishSheet)),
+             u8("primary turns in one layer"));
+    QCOMPARE(readouts::sheetLineDescription("core", englishSheet), englishSheet.descriptions.at(6));
+    QCOMPARE(readouts::sheetLineDescription("fill", englishSheet),
+             englishSheet.descriptions.at(18));
 }
 
 // The title is the form's, which the form retranslates itself, and which may come after the

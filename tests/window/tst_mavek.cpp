@@ -2,6 +2,7 @@
 
 #include "calc/load_calc.hpp"
 #include "chart/tchart.hpp"
+#include "readouts/readout_table.hpp"
 #include "tests/fixtures/default_readouts.hpp"
 #include "window/form_accessible.hpp"
 #include "window/mavek.hpp"
@@ -94,6 +95,7 @@ private slots:
     void pointLocale();
     void labelsGrowWithTheirText();
     void readoutTooWideIsCutAtItsColumn();
+    void readoutsCarryTheirMeaning();
     void ticksBeforeFormCreateDoNothing();
     void radioTabStops();
     void koniecBeepsOnceAndCloses();
@@ -521,13 +523,17 @@ void TestMavek::labelsGrowWithTheirText() {
 }
 
 // Im at U1 1 V with f, B, Sn, H and L at their ends is far wider than its column: the label
-// ends before its neighbour, keeps the whole text (for copying) and shows it as a tooltip.
+// ends before its neighbour, keeps the whole text (for copying) and shows it in the tooltip
+// above what Im means; back within its column, the tooltip is the meaning alone again.
 void TestMavek::readoutTooWideIsCutAtItsColumn() {
     Window w;
     w.started();
     auto* im = w.get<QLabel>("Label15");
     auto* neighbour = w.get<QLabel>("Label16");
-    QVERIFY(im->toolTip().isEmpty());
+    const QString imMeaning = u8("magnetizačný prúd podľa vzorca programu (s dĺžkou L v "
+                                 "centimetroch), nie prúd naprázdno");
+    const QString i1Meaning = u8("prúd primárneho vinutia pri menovitom výkone");
+    QCOMPARE(im->toolTip(), imMeaning);
     for (const auto& [bar, value] :
          {std::pair{6, 400}, {4, 400}, {3, 65000}, {5, 1000}, {7, 200}}) {
         w.bar(bar)->setValue(value);
@@ -538,9 +544,40 @@ void TestMavek::readoutTooWideIsCutAtItsColumn() {
     QCOMPARE(im->text(), QString::fromStdString(w.form->readoutText(*im)));
     QVERIFY(im->sizeHint().width() > neighbour->x() - im->x());
     QVERIFY(im->geometry().right() < neighbour->x());
-    QCOMPARE(im->toolTip(), im->text());
-    QVERIFY(neighbour->toolTip().isEmpty()); // a text that fits is left as it was
+    QCOMPARE(im->toolTip(), im->text() + u8("\n") + imMeaning);
+    QCOMPARE(im->accessibleDescription(), imMeaning);
+    QCOMPARE(neighbour->toolTip(), i1Meaning); // a text that fits is left as it was
     QCOMPARE(neighbour->width(), neighbour->sizeHint().width());
+
+    w.bar(1)->setValue(230);
+    w.form->Timer1Timer();
+    QCOMPARE(im->width(), im->sizeHint().width());
+    QCOMPARE(im->toolTip(), imMeaning);
+}
+
+// Every readout carries its meaning as tooltip and accessible description, and nothing else
+// of the label changes: its text byte for byte, read by its text alone.
+void TestMavek::readoutsCarryTheirMeaning() {
+    Window w;
+    w.started();
+    const readouts::ReadoutDescriptions slovak;
+    QSet<QString> seen;
+    for (const readouts::Readout& readout : readouts::readoutTable()) {
+        const QByteArray name = "Label" + QByteArray::number(readout.label);
+        auto* label = w.get<QLabel>(name.constData());
+        const QString meaning = QString::fromStdString(readout.describedIn(slovak));
+        QVERIFY2(!meaning.isEmpty() && !seen.contains(meaning), name.constData());
+        seen.insert(meaning);
+        QCOMPARE(label->toolTip(), meaning);
+        QCOMPARE(label->accessibleDescription(), meaning);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(reader->text(QAccessible::Description), meaning);
+        QCOMPARE(reader->text(QAccessible::Name), label->text());
+        const std::string_view text = fixtures::defaultReadoutText(name.toStdString());
+        QCOMPARE(label->text(),
+                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        QVERIFY(label->accessibleName().isEmpty());
+    }
 }
 
 // A library user who constructs the form and lets a tick run before FormCreate gets no
