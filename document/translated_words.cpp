@@ -24,3 +24,7 @@ readouts::ReadoutWords translatedReadoutWords() {
 readouts::SheetWords translatedSheetWords() {
     return translated<readouts::SheetWords>("SheetWords");
 }
+
+readouts::PlanWords translatedPlanWords() {
+    return translated<readouts::PlanWords>("PlanWords");
+}

@@ -185,8 +185,21 @@ std::vector<CoilPlan> coilPlans(const Winding& winding, Construction constructio
 WindingPlan windingPlan(const BuildSheet& sheet, int grade, const SheetWords& sheetWords,
                         const PlanWords& words, std::string_view sep) {
     const PlanText text{sheet, sheetWords, words, sep, SheetValues(sheet, sheetWords, sep)};
-    return {words.title, text.core(), text.winding(sheet.primary, 1, grade),
-            text.winding(sheet.secondary, 2, grade), text.measure()};
+    const std::string window =
+        number(sheet.core.c, 1, sep) + " × " + number(sheet.core.hw, 1, sep) + " mm";
+    WindingPlan plan{words.title,
+                     window,
+                     text.core(),
+                     text.winding(sheet.primary, 1, grade),
+                     text.winding(sheet.secondary, 2, grade),
+                     text.measure()};
+    // Some captions hold numbers ("1,05·ℓ + 0,3 m").
+    for (PlanSection* section : {&plan.core, &plan.primary, &plan.secondary, &plan.measure}) {
+        for (PlanLine& line : section->lines) {
+            line.caption = withDecimalSeparator(line.caption, sep);
+        }
+    }
+    return plan;
 }
 
 } // namespace readouts

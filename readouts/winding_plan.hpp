@@ -54,7 +54,7 @@ struct PlanWords {
     std::string measureTitle = QT_TRANSLATE_NOOP("PlanWords", "Zmerať po navinutí");
     std::string primaryResistance = QT_TRANSLATE_NOOP("PlanWords", "odpor primáru pri 20 °C");
     std::string secondaryResistance = QT_TRANSLATE_NOOP("PlanWords", "odpor sekundáru pri 20 °C");
-    std::string ratio = QT_TRANSLATE_NOOP("PlanWords", "pomer závitov = napätí naprázdno");
+    std::string ratio = QT_TRANSLATE_NOOP("PlanWords", "pomer závitov (napätí naprázdno)");
     std::string none = "–"; // nothing of the kind, as a single layer has no insulation between
 
     // Every translatable word above, for translating them all in one pass.
@@ -134,6 +134,7 @@ struct PlanSection {
 
 struct WindingPlan {
     std::string title;
+    std::string window; // "30,0 × 90,0 mm": c × hw as the sheet shows them, for the drawing
     PlanSection core;
     PlanSection primary;
     PlanSection secondary;

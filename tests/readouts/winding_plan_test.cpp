@@ -103,6 +103,7 @@ TEST(WindingPlan, DefaultCoreTypeByHand) {
 
     const WindingPlan plan = planOf(sheet);
     EXPECT_EQ(plan.title, "Plán navíjania");
+    EXPECT_EQ(plan.window, "30,0 × 90,0 mm");
     EXPECT_EQ(valueOf(plan.core, PlanWords{}.lamination), "UI 90");
     EXPECT_EQ(valueOf(plan.core, PlanWords{}.stack), "38,0 mm");
     EXPECT_EQ(valueOf(plan.core, PlanWords{}.laminationCount), "73 × U + 73 × I");
@@ -135,9 +136,11 @@ TEST(WindingPlan, DefaultCoreTypeByHand) {
     EXPECT_EQ(valueOf(plan.secondary, "stĺpik B: drôt 1,05·ℓ + 0,3 m"), "4,3 m");
     EXPECT_EQ(valueOf(plan.secondary, "izolácia medzi vrstvami"), "–"); // one layer
     EXPECT_EQ(valueOf(plan.secondary, "izolácia navrch"), "0,3 mm");
-    EXPECT_EQ(valueOf(plan.measure, "pomer závitov = napätí naprázdno"), "968 / 42 = 23,048");
-    EXPECT_EQ(valueOf(planOf(sheet, ".").measure, "pomer závitov = napätí naprázdno"),
-              "968 / 42 = 23.048");
+    EXPECT_EQ(valueOf(plan.measure, "pomer závitov (napätí naprázdno)"), "968 / 42 = 23,048");
+    const WindingPlan point = planOf(sheet, ".");
+    EXPECT_EQ(valueOf(point.measure, "pomer závitov (napätí naprázdno)"), "968 / 42 = 23.048");
+    EXPECT_EQ(valueOf(point.primary, "stĺpik A: drôt 1.05·ℓ + 0.3 m"), "79.0 m");
+    EXPECT_EQ(valueOf(point.core, "plechov 0.5 mm, ⌈b·kFe / 0.5⌉"), "73 × U + 73 × I");
     expectSheetsNumbers(sheet, ",");
     expectSheetsNumbers(sheet, ".");
 }
@@ -157,7 +160,7 @@ TEST(WindingPlan, ShellTypeOneCoil) {
     EXPECT_EQ(valueOf(plan.secondary, "drôt 1,05·ℓ + 0,3 m"), "7,9 m");
     EXPECT_EQ(valueOf(plan.primary, "stĺpik A: závity"), ""); // one coil on the tongue
     EXPECT_EQ(valueOf(plan.primary, "Obe cievky sa zapoja do série súhlasne."), "");
-    EXPECT_EQ(valueOf(plan.measure, "pomer závitov = napätí naprázdno"), "685 / 30 = 22,833");
+    EXPECT_EQ(valueOf(plan.measure, "pomer závitov (napätí naprázdno)"), "685 / 30 = 22,833");
     expectSheetsNumbers(sheet, ",");
 }
 
