@@ -5,6 +5,7 @@
 #include "chart/chart_model.hpp"
 #include "document/atomic_file.hpp"
 #include "document/design_report.hpp"
+#include "document/translated_words.hpp"
 #include "window/winding_section.hpp"
 
 #include <QCoreApplication>
@@ -268,8 +269,11 @@ std::vector<std::pair<QString, QString>> planSymbols() {
         {"E, U, I", QT_TRANSLATE_NOOP("PlanSymbols", "tvary plechov jadra")},
     }};
     std::vector<std::pair<QString, QString>> out;
+    // The turns' unit is the sheet's word, as the plan's values show it.
+    const QString turns = QString::fromStdString(translatedSheetWords().turnsUnit);
     for (const auto& [symbol, description] : symbols) {
-        out.emplace_back(QString::fromUtf8(symbol),
+        const bool unit = std::string_view(symbol) == readouts::SheetWords{}.turnsUnit;
+        out.emplace_back(unit ? turns : QString::fromUtf8(symbol),
                          QCoreApplication::translate("PlanSymbols", description));
     }
     return out;
@@ -330,7 +334,8 @@ qreal drawSymbolLegend(QPainter& painter, const QRectF& area,
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     for (int i = 0; i < count; ++i) {
         const auto& [symbol, description] = symbols[static_cast<std::size_t>(i)];
-        const qreal x = area.left() + (i / perColumn) * columnWidth;
+        const int column = i / perColumn;
+        const qreal x = area.left() + column * columnWidth;
         const qreal top = y + (i % perColumn) * rowPx;
         painter.drawText(QRectF(x, top, symbolWidth, rowPx), flags, symbol);
         painter.drawText(QRectF(x + symbolWidth, top, columnWidth - symbolWidth - 12, rowPx), flags,
