@@ -225,9 +225,11 @@ QString writePdf(const NativePath& out, const NativePath& source, const DesignIn
         design.state, points, [&](int i) { return readouts::chartPointLabel(i, separator); });
     const chart::ChartModel chart = loadChartModel(characteristic, points);
     const chart::RenderContext context;
-    return writeDesignSheetPdf(out,
-                               designSheetPage(designReport(design, separator), source.fileName()),
-                               {chart, context, QSize()});
+    return writeDesignSheetPdf(
+        out,
+        designSheetPage(designReport(design, separator), source.fileName(),
+                        sheetPlan(design.sheet, design.sheetChoices, separator)),
+        {chart, context, QSize()});
 }
 
 int runCommand(const QCommandLineParser& parser, const QCommandLineOption& reportOption,

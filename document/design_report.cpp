@@ -50,6 +50,17 @@ std::vector<readouts::ReadoutRow> buildSheetRows(const calc::DesignState& state,
                                     translatedSheetWords(), separator);
 }
 
+SheetPlan sheetPlan(const buildsheet::BuildSheet& sheet, const buildsheet::SheetChoices& choices,
+                    std::string_view separator) {
+    return {sheet, readouts::windingPlan(sheet, choices.grade, translatedSheetWords(),
+                                         translatedPlanWords(), separator)};
+}
+
+SheetPlan sheetPlan(const calc::DesignState& state, const buildsheet::SheetChoices& choices,
+                    std::string_view separator) {
+    return sheetPlan(buildsheet::computeBuildSheet(state, choices), choices, separator);
+}
+
 QString rowText(const readouts::ReadoutRow& row) {
     return QString::fromStdString(row.text());
 }

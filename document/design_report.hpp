@@ -5,6 +5,7 @@
 #include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
 #include "readouts/readout_row.hpp"
+#include "readouts/winding_plan.hpp"
 
 #include <QString>
 #include <string_view>
@@ -31,6 +32,18 @@ DesignReport designReport(const EvaluatedDesign& design, std::string_view separa
 std::vector<readouts::ReadoutRow> buildSheetRows(const calc::DesignState& state,
                                                  const buildsheet::SheetChoices& choices,
                                                  std::string_view separator);
+
+// The winding plan of a computed sheet, and the sheet whose window it draws, in the installed
+// language.
+struct SheetPlan {
+    buildsheet::BuildSheet sheet;
+    readouts::WindingPlan plan;
+};
+
+SheetPlan sheetPlan(const buildsheet::BuildSheet& sheet, const buildsheet::SheetChoices& choices,
+                    std::string_view separator);
+SheetPlan sheetPlan(const calc::DesignState& state, const buildsheet::SheetChoices& choices,
+                    std::string_view separator);
 
 // A row as one line of text, its quantity, its value with its unit.
 QString rowText(const readouts::ReadoutRow& row);

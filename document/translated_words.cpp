@@ -28,3 +28,7 @@ readouts::SheetWords translatedSheetWords() {
 readouts::ReadoutDescriptions translatedReadoutDescriptions() {
     return translated<readouts::ReadoutDescriptions>("ReadoutDescriptions");
 }
+
+readouts::PlanWords translatedPlanWords() {
+    return translated<readouts::PlanWords>("PlanWords");
+}

@@ -347,6 +347,34 @@
         <source>PDF „%1“ sa nedá zapísať: %2</source>
         <translation>The PDF &quot;%1&quot; cannot be written: %2</translation>
     </message>
+    <message>
+        <source>okno c × hw = %1, mierka %2 : %3</source>
+        <translation>window c × hw = %1, scale %2 : %3</translation>
+    </message>
+    <message>
+        <source>primárne vinutie</source>
+        <translation>primary winding</translation>
+    </message>
+    <message>
+        <source>sekundárne vinutie</source>
+        <translation>secondary winding</translation>
+    </message>
+    <message>
+        <source>kostra cievky</source>
+        <translation>coil bobbin</translation>
+    </message>
+    <message>
+        <source>okno jadra</source>
+        <translation>core window</translation>
+    </message>
+    <message>
+        <source>hranica 90 % šírky okna</source>
+        <translation>limit at 90 % of the window width</translation>
+    </message>
+    <message>
+        <source>Značky na tejto strane</source>
+        <translation>Symbols on this page</translation>
+    </message>
 </context>
 <context>
     <name>LoadChart</name>
@@ -476,6 +504,200 @@
     <message>
         <source>No&amp;vý</source>
         <translation>&amp;New</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSymbols</name>
+    <message>
+        <source>menovitý priemer drôtu bez izolácie</source>
+        <translation>nominal wire diameter without insulation</translation>
+    </message>
+    <message>
+        <source>najväčší priemer drôtu s izoláciou</source>
+        <translation>maximum wire diameter with insulation</translation>
+    </message>
+    <message>
+        <source>závity vinutia spolu</source>
+        <translation>turns of the whole winding</translation>
+    </message>
+    <message>
+        <source>pomer závitov, napätí naprázdno U1/U20</source>
+        <translation>turns ratio, the no-load voltage ratio U1/U20</translation>
+    </message>
+    <message>
+        <source>odpor vinutia pri 20 °C</source>
+        <translation>winding resistance at 20 °C</translation>
+    </message>
+    <message>
+        <source>dĺžka drôtu cievky bez vývodov</source>
+        <translation>wire length of a coil without leads</translation>
+    </message>
+    <message>
+        <source>šírka stĺpika, ktorý cievka obopína</source>
+        <translation>width of the leg the coil surrounds</translation>
+    </message>
+    <message>
+        <source>výška zväzku plechov</source>
+        <translation>height of the lamination stack</translation>
+    </message>
+    <message>
+        <source>šírka okna jadra</source>
+        <translation>width of the core window</translation>
+    </message>
+    <message>
+        <source>výška okna jadra</source>
+        <translation>height of the core window</translation>
+    </message>
+    <message>
+        <source>závity</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <source>x zaokrúhlené nahor</source>
+        <translation>x rounded up</translation>
+    </message>
+    <message>
+        <source>tvary plechov jadra</source>
+        <translation>shapes of the core&apos;s laminations</translation>
+    </message>
+    <message>
+        <source>činiteľ plnenia železa: podiel ocele vo zväzku</source>
+        <translation>stacking factor: the share of steel in the stack</translation>
+    </message>
+</context>
+<context>
+    <name>PlanWords</name>
+    <message>
+        <source>Plán navíjania</source>
+        <translation>Winding plan</translation>
+    </message>
+    <message>
+        <source>Jadro</source>
+        <translation>Core</translation>
+    </message>
+    <message>
+        <source>plech</source>
+        <translation>lamination</translation>
+    </message>
+    <message>
+        <source>šírka stĺpika</source>
+        <translation>leg width</translation>
+    </message>
+    <message>
+        <source>výška zväzku</source>
+        <translation>stack height</translation>
+    </message>
+    <message>
+        <source>plechov 0,5 mm, ⌈b·kFe / 0,5⌉</source>
+        <translation>laminations 0,5 mm, ⌈b·kFe / 0,5⌉</translation>
+    </message>
+    <message>
+        <source>kostra</source>
+        <translation>bobbin</translation>
+    </message>
+    <message>
+        <source>jednokomorová</source>
+        <translation>one chamber</translation>
+    </message>
+    <message>
+        <source>dvojkomorová</source>
+        <translation>two chambers</translation>
+    </message>
+    <message>
+        <source>1. primárne vinutie</source>
+        <translation>1. Primary winding</translation>
+    </message>
+    <message>
+        <source>2. sekundárne vinutie</source>
+        <translation>2. Secondary winding</translation>
+    </message>
+    <message>
+        <source>komora kostry</source>
+        <translation>bobbin chamber</translation>
+    </message>
+    <message>
+        <source>drôt, menovitý priemer</source>
+        <translation>wire, nominal diameter</translation>
+    </message>
+    <message>
+        <source>stupeň izolácie</source>
+        <translation>enamel grade</translation>
+    </message>
+    <message>
+        <source>priemer s izoláciou</source>
+        <translation>overall diameter</translation>
+    </message>
+    <message>
+        <source>paralelné vodiče</source>
+        <translation>parallel strands</translation>
+    </message>
+    <message>
+        <source>závity spolu</source>
+        <translation>turns in all</translation>
+    </message>
+    <message>
+        <source>stĺpik %1: závity</source>
+        <translation>leg %1: turns</translation>
+    </message>
+    <message>
+        <source>stĺpik %1: vrstvy</source>
+        <translation>leg %1: layers</translation>
+    </message>
+    <message>
+        <source>stĺpik %1: drôt 1,05·ℓ + 0,3 m</source>
+        <translation>leg %1: wire 1,05·ℓ + 0,3 m</translation>
+    </message>
+    <message>
+        <source>vrstvy</source>
+        <translation>layers</translation>
+    </message>
+    <message>
+        <source>drôt 1,05·ℓ + 0,3 m</source>
+        <translation>wire 1,05·ℓ + 0,3 m</translation>
+    </message>
+    <message>
+        <source>posledná</source>
+        <translation>the last</translation>
+    </message>
+    <message>
+        <source>Obe cievky sa zapoja do série súhlasne.</source>
+        <translation>The two coils are connected in series aiding.</translation>
+    </message>
+    <message>
+        <source>izolácia medzi vrstvami</source>
+        <translation>insulation between layers</translation>
+    </message>
+    <message>
+        <source>izolácia k sekundáru</source>
+        <translation>insulation to the secondary</translation>
+    </message>
+    <message>
+        <source>žiadna: sekundár má svoju komoru</source>
+        <translation>none: the secondary has its own chamber</translation>
+    </message>
+    <message>
+        <source>izolácia navrch</source>
+        <translation>outer wrap</translation>
+    </message>
+    <message>
+        <source>izolácia navrch cez obe komory</source>
+        <translation>outer wrap over both chambers</translation>
+    </message>
+    <message>
+        <source>Zmerať po navinutí</source>
+        <translation>To measure after winding</translation>
+    </message>
+    <message>
+        <source>odpor primáru pri 20 °C</source>
+        <translation>primary resistance at 20 °C</translation>
+    </message>
+    <message>
+        <source>odpor sekundáru pri 20 °C</source>
+        <translation>secondary resistance at 20 °C</translation>
+    </message>
+    <message>
+        <source>pomer závitov (napätí naprázdno)</source>
+        <translation>turns ratio (no-load voltage ratio)</translation>
     </message>
 </context>
 <context>

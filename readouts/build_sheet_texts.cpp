@@ -108,8 +108,9 @@ std::string number(long double value, int decimals, std::string_view sep) {
     return text;
 }
 
-// A comma between two digits is a decimal one ("1,6 T"); other commas are words' own.
-std::string withSeparator(std::string_view text, std::string_view sep) {
+} // namespace
+
+std::string withDecimalSeparator(std::string_view text, std::string_view sep) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool decimal = text[i] == ',' && i > 0 && i + 1 < text.size() &&
@@ -123,6 +124,8 @@ std::string withSeparator(std::string_view text, std::string_view sep) {
     }
     return out;
 }
+
+namespace {
 
 const Winding& windingOf(const BuildSheet& sheet, std::string_view symbol) {
     return symbol[1] == '1' ? sheet.primary : sheet.secondary;
@@ -204,7 +207,7 @@ std::vector<std::string> buildSheetWarnings(const BuildSheet& sheet, const Sheet
           std::pair{w.currentDensity, &words.currentDensity}, std::pair{w.hot, &words.hot},
           std::pair{w.frequency, &words.frequency}, std::pair{w.strands, &words.strands}}) {
         if (on) {
-            lines.push_back(withSeparator(*text, sep));
+            lines.push_back(withDecimalSeparator(*text, sep));
         }
     }
     return lines;

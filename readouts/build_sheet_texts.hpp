@@ -155,6 +155,10 @@ std::vector<std::string> buildSheetWarnings(const buildsheet::BuildSheet& sheet,
 std::vector<ReadoutRow> buildSheetRows(const buildsheet::BuildSheet& sheet, const SheetWords& words,
                                        std::string_view sep);
 
+// The text with each comma between two digits (a decimal one, "1,6 T") made `sep`; other
+// commas are the words' own.
+std::string withDecimalSeparator(std::string_view text, std::string_view sep);
+
 // The lamination's name: "EI 75", "UI 90", or the word for a custom core.
 std::string laminationName(const buildsheet::Core& core, const SheetWords& words);
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -166,6 +167,18 @@ void TestCommandLine::pdfIsTextAndVectors() {
     // pdfimages lists a header of two lines and then one line per picture: none here.
     const QStringList images = tool(u8("pdfimages"), {u8("-list"), pdf}).trimmed().split(u8("\n"));
     QCOMPARE(images.size(), 2);
+    QVERIFY(tool(u8("pdfinfo"), {pdf}).contains(QRegularExpression(u8("Pages:\\s+2\\n"))));
+    // The winding plan, after the sheet, searchable: UI 90, 73 laminations for b = 38 mm, the
+    // default design's legs of 484 and 21 turns, their layers and wire to cut, R1 and R2 as the
+    // sheet gives them, and N1/N2.
+    const QString plan = tool(u8("pdftotext"), {u8("-layout"), u8("-f"), u8("2"), pdf, u8("-")});
+    for (const char* shown :
+         {"Plán navíjania", "UI 90", "73 × U + 73 × I", "484 z", "5 × 115 z, posledná 24 z",
+          "1 × 24 z, posledná 21 z", "79,0 m", "4,3 m", "6,5287 Ω", "0,0132 Ω", "968 / 42 = 23,048",
+          "mierka 1 : 1", "Značky na tejto strane"}) {
+        QVERIFY2(plan.contains(u8(shown)), shown);
+    }
+    QVERIFY(!plan.contains(u8("Napätie prim. vinutia U")));
 }
 
 void TestCommandLine::badInputExitsTwo_data() {

@@ -5,6 +5,8 @@
 #include "chart/chart_model.hpp"
 #include "document/atomic_file.hpp"
 #include "document/design_report.hpp"
+#include "document/translated_words.hpp"
+#include "window/winding_section.hpp"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -12,7 +14,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <array>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -84,11 +88,267 @@ qreal drawChart(QPainter& painter, const QRectF& area, const SheetChart& chart) 
     return size.height() * scale;
 }
 
+QString stampOf(const DesignSheetPage& page) {
+    QString stamp = page.date;
+    if (!page.fileName.isEmpty()) {
+        stamp += QStringLiteral("   ") + page.fileName;
+    }
+    return stamp;
+}
+
+// The plan's page: the window to scale on paper, in colours that print, light enough to keep
+// the black lines and any text over them legible.
+constexpr qreal mmPerInch = 25.4;
+constexpr qreal drawingWidthPx = 300;
+constexpr qreal drawingHeightPx = 470;
+constexpr qreal swatchPx = 10;
+const QColor paperPrimary(252, 214, 160);
+const QColor paperSecondary(160, 200, 238);
+const QColor paperBobbin(214, 214, 214);
+
+QColor paperColour(SectionPart part) {
+    switch (part) {
+    case SectionPart::primary:
+        return paperPrimary;
+    case SectionPart::secondary:
+        return paperSecondary;
+    case SectionPart::bobbin:
+        break;
+    }
+    return paperBobbin;
+}
+
+QString planText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The largest of the standard drawing scales (10 : 1 down to 1 : 100) at which `mm` fits
+// into `px`, as a ratio of paper to object.
+std::pair<int, int> drawingScale(const QSizeF& mm, const QSizeF& px) {
+    constexpr std::array<std::pair<int, int>, 10> scales{
+        {{10, 1}, {5, 1}, {2, 1}, {1, 1}, {1, 2}, {1, 5}, {1, 10}, {1, 20}, {1, 50}, {1, 100}}};
+    for (const auto& scale : scales) {
+        const qreal pxPerMm = dotsPerInch / mmPerInch * scale.first / scale.second;
+        if (mm.width() * pxPerMm <= px.width() && mm.height() * pxPerMm <= px.height()) {
+            return scale;
+        }
+    }
+    return scales.back();
+}
+
+// The window's section to a standard scale, black outlines over light fills, with the scale
+// and the window's size under it. Returns the height used.
+qreal drawSection(QPainter& painter, const QRectF& area, const SheetPlan& plan) {
+    const WindingSection section = windingSection(plan.sheet);
+    if (section.window.isEmpty()) {
+        return 0;
+    }
+    const QSizeF mm(section.width, section.window.height());
+    const auto [paper, object] = drawingScale(mm, area.size() - QSizeF(0, 2 * rowPx));
+    const qreal pxPerMm = dotsPerInch / mmPerInch * paper / object;
+    const QPointF origin(area.left() + (area.width() - mm.width() * pxPerMm) / 2, area.top());
+    const auto toPage = [&](const QRectF& r) {
+        return QRectF(origin + r.topLeft() * pxPerMm, r.size() * pxPerMm);
+    };
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.75));
+    for (const SectionBand& band : section.bands) {
+        painter.setBrush(paperColour(band.part));
+        painter.drawRect(toPage(band.mm));
+    }
+    painter.setPen(QPen(Qt::black, 0.75, Qt::DashLine));
+    for (const qreal x : section.limits) {
+        painter.drawLine(origin + QPointF(x * pxPerMm, 0),
+                         origin + QPointF(x * pxPerMm, mm.height() * pxPerMm));
+    }
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(toPage(section.window));
+    painter.restore();
+    const qreal below = area.top() + mm.height() * pxPerMm + 4;
+    const QString caption =
+        QCoreApplication::translate("DesignSheet", "okno c × hw = %1, mierka %2 : %3")
+            .arg(planText(plan.plan.window))
+            .arg(paper)
+            .arg(object);
+    painter.drawText(QRectF(area.left(), below, area.width(), rowPx),
+                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+    return below + rowPx - area.top();
+}
+
+// What each fill and line of the drawing is. Returns the height used.
+qreal drawSectionLegend(QPainter& painter, const QRectF& area) {
+    const std::array<std::pair<QColor, QString>, 3> fills{{
+        {paperPrimary, QCoreApplication::translate("DesignSheet", "primárne vinutie")},
+        {paperSecondary, QCoreApplication::translate("DesignSheet", "sekundárne vinutie")},
+        {paperBobbin, QCoreApplication::translate("DesignSheet", "kostra cievky")},
+    }};
+    qreal y = area.top();
+    const qreal text = area.left() + swatchPx + 8;
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    const auto swatchAt = [&](qreal top) {
+        return QRectF(area.left(), top + (rowPx - swatchPx) / 2, swatchPx, swatchPx);
+    };
+    for (const auto& [colour, name] : fills) {
+        painter.setPen(QPen(Qt::black, 0.75));
+        painter.setBrush(colour);
+        painter.drawRect(swatchAt(y));
+        painter.drawText(QRectF(text, y, area.right() - text, rowPx), flags, name);
+        y += rowPx;
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawRect(swatchAt(y));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(text, y, area.right() - text, rowPx), flags,
+                     QCoreApplication::translate("DesignSheet", "okno jadra"));
+    y += rowPx;
+    const QRectF swatch = swatchAt(y);
+    painter.setPen(QPen(Qt::black, 0.75, Qt::DashLine));
+    painter.drawLine(QPointF(swatch.center().x(), swatch.top()),
+                     QPointF(swatch.center().x(), swatch.bottom()));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(text, y, area.right() - text, rowPx), flags,
+                     QCoreApplication::translate("DesignSheet", "hranica 90 % šírky okna"));
+    painter.setBrush(Qt::NoBrush);
+    return y + rowPx - area.top();
+}
+
+// A section of the plan under its heading: the caption with its symbol in one column, wide
+// enough for the longest, the value in the next; a line of words alone across both. Returns
+// the height used.
+qreal drawPlanSection(QPainter& painter, const QRectF& area, const readouts::PlanSection& section) {
+    qreal y = area.top();
+    y += drawHeading(painter, area.left(), y, area.width(), planText(section.title));
+    const auto left = [](const readouts::PlanLine& line) {
+        return line.symbol.empty() ? planText(line.caption)
+                                   : planText(line.caption + " " + line.symbol);
+    };
+    const QFontMetricsF metrics(painter.font());
+    qreal captionWidth = 0;
+    for (const readouts::PlanLine& line : section.lines) {
+        if (!line.value.empty()) {
+            captionWidth = std::max(captionWidth, metrics.horizontalAdvance(left(line)));
+        }
+    }
+    captionWidth = std::min(captionWidth + 10, area.width() * 0.62);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    for (const readouts::PlanLine& line : section.lines) {
+        if (line.value.empty()) {
+            painter.drawText(QRectF(area.left(), y, area.width(), rowPx), flags, left(line));
+        } else {
+            painter.drawText(QRectF(area.left(), y, captionWidth, rowPx), flags, left(line));
+            painter.drawText(
+                QRectF(area.left() + captionWidth, y, area.width() - captionWidth, rowPx), flags,
+                planText(line.value));
+        }
+        painter.setPen(QPen(Qt::lightGray, 0.5));
+        painter.drawLine(QPointF(area.left(), y + rowPx), QPointF(area.right(), y + rowPx));
+        painter.setPen(Qt::black);
+        y += rowPx;
+    }
+    return y - area.top();
+}
+
+// The symbols on the plan's page, each with what it stands for.
+std::vector<std::pair<QString, QString>> planSymbols() {
+    static constexpr std::array<std::pair<const char*, const char*>, 14> symbols{{
+        {"d1, d2", QT_TRANSLATE_NOOP("PlanSymbols", "menovitý priemer drôtu bez izolácie")},
+        {"d1iz, d2iz", QT_TRANSLATE_NOOP("PlanSymbols", "najväčší priemer drôtu s izoláciou")},
+        {"N1, N2", QT_TRANSLATE_NOOP("PlanSymbols", "závity vinutia spolu")},
+        {"N1/N2", QT_TRANSLATE_NOOP("PlanSymbols", "pomer závitov, napätí naprázdno U1/U20")},
+        {"R1, R2", QT_TRANSLATE_NOOP("PlanSymbols", "odpor vinutia pri 20 °C")},
+        {"ℓ", QT_TRANSLATE_NOOP("PlanSymbols", "dĺžka drôtu cievky bez vývodov")},
+        {"a", QT_TRANSLATE_NOOP("PlanSymbols", "šírka stĺpika, ktorý cievka obopína")},
+        {"b", QT_TRANSLATE_NOOP("PlanSymbols", "výška zväzku plechov")},
+        {"c", QT_TRANSLATE_NOOP("PlanSymbols", "šírka okna jadra")},
+        {"hw", QT_TRANSLATE_NOOP("PlanSymbols", "výška okna jadra")},
+        {"kFe", QT_TRANSLATE_NOOP("PlanSymbols", "činiteľ plnenia železa: podiel ocele vo zväzku")},
+        {"z", QT_TRANSLATE_NOOP("PlanSymbols", "závity")},
+        {"⌈x⌉", QT_TRANSLATE_NOOP("PlanSymbols", "x zaokrúhlené nahor")},
+        {"E, U, I", QT_TRANSLATE_NOOP("PlanSymbols", "tvary plechov jadra")},
+    }};
+    std::vector<std::pair<QString, QString>> out;
+    // The turns' unit is the sheet's word, as the plan's values show it.
+    const QString turns = QString::fromStdString(translatedSheetWords().turnsUnit);
+    for (const auto& [symbol, description] : symbols) {
+        const bool unit = std::string_view(symbol) == readouts::SheetWords{}.turnsUnit;
+        out.emplace_back(unit ? turns : QString::fromUtf8(symbol),
+                         QCoreApplication::translate("PlanSymbols", description));
+    }
+    return out;
+}
+
+// The page's content from the top of `area`: title and stamp, the drawing beside its legend,
+// the core and what to measure, then the two windings side by side. Returns the height used.
+qreal drawPlan(QPainter& painter, const QRectF& area, const DesignSheetPage& page) {
+    const readouts::WindingPlan& plan = page.plan.plan;
+    qreal y = area.top();
+    painter.setFont(pageFont(titlePx, true));
+    painter.drawText(QRectF(area.left(), y, area.width(), titlePx * 1.5),
+                     Qt::AlignLeft | Qt::AlignVCenter, planText(plan.title));
+    y += titlePx * 1.5;
+    painter.setFont(pageFont(textPx));
+    painter.drawText(QRectF(area.left(), y, area.width(), rowPx), Qt::AlignLeft | Qt::AlignVCenter,
+                     page.program + QStringLiteral("   ") + stampOf(page));
+    y += rowPx + gapPx;
+
+    const qreal beside = area.left() + drawingWidthPx + 2 * gapPx;
+    const qreal besideWidth = area.right() - beside;
+    const qreal drawing =
+        drawSection(painter, QRectF(area.left(), y, drawingWidthPx, drawingHeightPx), page.plan);
+    qreal right = y;
+    right += drawSectionLegend(painter, QRectF(beside, right, besideWidth, 0)) + gapPx;
+    right += drawPlanSection(painter, QRectF(beside, right, besideWidth, 0), plan.core) + gapPx;
+    right += drawPlanSection(painter, QRectF(beside, right, besideWidth, 0), plan.measure);
+    y = std::max(y + drawing, right) + gapPx;
+
+    const qreal half = (area.width() - 2 * gapPx) / 2;
+    const qreal primary = drawPlanSection(painter, QRectF(area.left(), y, half, 0), plan.primary);
+    const qreal secondary = drawPlanSection(
+        painter, QRectF(area.left() + half + 2 * gapPx, y, half, 0), plan.secondary);
+    return y + std::max(primary, secondary) - area.top();
+}
+
 } // namespace
 
-DesignSheetPage designSheetPage(const DesignReport& report, const QString& fileName) {
-    return {report.title, QDate::currentDate().toString(Qt::ISODate), fileName, report.readouts,
-            report.appendix};
+// The symbols a page uses, in two columns under a rule that keeps them apart from the page's
+// content: the symbol, then what it stands for. Returns the height used.
+qreal drawSymbolLegend(QPainter& painter, const QRectF& area,
+                       const std::vector<std::pair<QString, QString>>& symbols) {
+    painter.setPen(QPen(Qt::black, 0.75));
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.setPen(Qt::black);
+    qreal y = area.top() + 4;
+    y += drawHeading(painter, area.left(), y, area.width(),
+                     QCoreApplication::translate("DesignSheet", "Značky na tejto strane"));
+    const auto count = static_cast<int>(symbols.size());
+    const int perColumn = (count + 1) / 2;
+    const qreal columnWidth = area.width() / 2;
+    const QFontMetricsF metrics(painter.font());
+    qreal symbolWidth = 0;
+    for (const auto& entry : symbols) {
+        symbolWidth = std::max(symbolWidth, metrics.horizontalAdvance(entry.first));
+    }
+    symbolWidth += 10;
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    for (int i = 0; i < count; ++i) {
+        const auto& [symbol, description] = symbols[static_cast<std::size_t>(i)];
+        const int column = i / perColumn;
+        const qreal x = area.left() + column * columnWidth;
+        const qreal top = y + (i % perColumn) * rowPx;
+        painter.drawText(QRectF(x, top, symbolWidth, rowPx), flags, symbol);
+        painter.drawText(QRectF(x + symbolWidth, top, columnWidth - symbolWidth - 12, rowPx), flags,
+                         description);
+    }
+    return y + perColumn * rowPx - area.top();
+}
+
+DesignSheetPage designSheetPage(const DesignReport& report, const QString& fileName,
+                                SheetPlan plan) {
+    return {report.title,    QDate::currentDate().toString(Qt::ISODate),
+            fileName,        report.readouts,
+            report.appendix, std::move(plan)};
 }
 
 void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page,
@@ -103,11 +363,8 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page,
                      page.program);
     y += titlePx * 1.5;
     painter.setFont(pageFont(textPx));
-    QString stamp = page.date;
-    if (!page.fileName.isEmpty()) {
-        stamp += QStringLiteral("   ") + page.fileName;
-    }
-    painter.drawText(QRectF(marginPx, y, width, rowPx), Qt::AlignLeft | Qt::AlignVCenter, stamp);
+    painter.drawText(QRectF(marginPx, y, width, rowPx), Qt::AlignLeft | Qt::AlignVCenter,
+                     stampOf(page));
     y += rowPx + gapPx;
 
     y += drawColumns(painter, QRectF(marginPx, y, width, 0), page.readouts, readoutColumns);
@@ -119,6 +376,14 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page,
         drawColumns(painter, QRectF(marginPx, y, width, 0), std::span(page.buildSheet).subspan(1),
                     sheetColumns);
     }
+    if (page.plan.plan.title.empty()) {
+        return;
+    }
+    device.newPage();
+    const QRectF area(marginPx, marginPx, width, device.height() - 2 * marginPx);
+    const qreal used = drawPlan(painter, area, page);
+    drawSymbolLegend(painter, QRectF(area.left(), area.top() + used + 2 * gapPx, width, 0),
+                     planSymbols());
 }
 
 QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,

@@ -327,7 +327,8 @@ void MainWindow::saveFromDialog() {
 }
 
 DesignSheetPage MainWindow::designSheetPage() const {
-    return ::designSheetPage(form_->shownReport(), file_.isEmpty() ? QString() : file_.fileName());
+    return ::designSheetPage(form_->shownReport(), file_.isEmpty() ? QString() : file_.fileName(),
+                             form_->shownPlan());
 }
 
 QString MainWindow::exportPdf(const NativePath& path) const {

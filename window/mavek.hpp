@@ -53,6 +53,7 @@ class BuildSheetWindow;
 class CopyCommands;
 struct DesignInputs;
 struct DesignReport;
+struct SheetPlan;
 class QAction;
 class ReadoutClip;
 class QLabel;
@@ -135,6 +136,8 @@ public:
     QStringList buildSheetReport() const;
     // The copied report: every readout and the build sheet as shown now.
     DesignReport shownReport() const;
+    // The winding plan of the design as shown now, for the PDF's and the print's second page.
+    SheetPlan shownPlan() const;
 
     // Everything the user sets: the sliders, the construction and the sheet's choices, the
     // series lamination as the sheet shows it.

@@ -282,6 +282,10 @@ DesignReport TForm1::shownReport() const {
     return designReport(shownReportRows(), ::buildSheetRows(state_, sheetChoices_, sep_));
 }
 
+SheetPlan TForm1::shownPlan() const {
+    return sheetPlan(state_, sheetChoices_, sep_);
+}
+
 // Each moves its slider as the user would, so the slider's handler does the rest.
 void TForm1::usePkFromWinding(int watts) {
     QScrollBar* pk = ui.ScrollBar11;

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+
+#include "window/winding_section.hpp"
+
+#include "buildsheet/bobbin.hpp"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qreal fillLimit = 0.9; // of the window width a wound coil may take
+constexpr auto tb = static_cast<qreal>(buildsheet::bobbinWall);
+
+// One coil against the leg at x = 0 (or the leg at x = c when `fromRight`): the tube, then on
+// one chamber the primary, the insulation and the secondary over it; on two chambers the
+// primary in the upper chamber and the secondary in the lower, the middle wall between them.
+void addCoil(WindingSection& section, const buildsheet::BuildSheet& sheet, bool fromRight) {
+    const qreal c = section.window.width();
+    const qreal hw = section.window.height();
+    const auto w1 = static_cast<qreal>(sheet.primary.build);
+    const auto w2 = static_cast<qreal>(sheet.secondary.build);
+    const auto band = [&](SectionPart part, qreal from, qreal width, qreal top, qreal height) {
+        const qreal x = fromRight ? c - from - width : from;
+        section.bands.push_back({part, QRectF(x, top, width, height)});
+    };
+    band(SectionPart::bobbin, 0, tb, 0, hw);
+    if (sheet.bobbin == buildsheet::Bobbin::split) {
+        const auto chamber =
+            static_cast<qreal>(buildsheet::windingHeight(sheet.bobbin, sheet.core.hw));
+        band(SectionPart::primary, tb, w1, tb, chamber);
+        band(SectionPart::bobbin, tb, std::max(w1, w2), tb + chamber, tb);
+        band(SectionPart::secondary, tb, w2, 2 * tb + chamber, chamber);
+        return;
+    }
+    const qreal inner = std::max(hw - 2 * tb, 0.0);
+    band(SectionPart::primary, tb, w1, tb, inner);
+    band(SectionPart::secondary, tb + w1 + static_cast<qreal>(buildsheet::windingInsulation), w2,
+         tb, inner);
+}
+
+} // namespace
+
+WindingSection windingSection(const buildsheet::BuildSheet& sheet) {
+    WindingSection section;
+    const auto& core = sheet.core;
+    if (core.c <= 0 || core.hw <= 0) {
+        return section;
+    }
+    const auto c = static_cast<qreal>(core.c);
+    section.window = QRectF(0, 0, c, static_cast<qreal>(core.hw));
+    const bool twoCoils = core.construction == buildsheet::Construction::core;
+    // Wide enough for a coil that overflows the window.
+    section.width = std::max(c, (twoCoils ? 2.0 : 1.0) * static_cast<qreal>(sheet.build)) * 1.05;
+    // Each of two coils may take half of the 90 %.
+    const qreal limit = twoCoils ? c * fillLimit / 2.0 : c * fillLimit;
+    section.limits.push_back(limit);
+    if (twoCoils) {
+        section.limits.push_back(c - limit);
+    }
+    if (sheet.wound()) {
+        addCoil(section, sheet, false);
+        if (twoCoils) {
+            addCoil(section, sheet, true);
+        }
+    }
+    return section;
+}
