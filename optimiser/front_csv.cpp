@@ -87,10 +87,10 @@ std::string row(const Result& result, const Candidate& c) {
         number(c.rise),
         number(c.cost),
     };
-    std::string line;
-    for (const std::string& field : fields) {
-        line += line.empty() ? "" : ",";
-        line += field;
+    std::string line = fields.front();
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        line += ',';
+        line += fields.at(i);
     }
     return line + std::string(lineEnd);
 }
