@@ -119,9 +119,15 @@ private:
     int a_ = 0;
     int b_ = 0;
     CoreGeometry geometry_;
-    std::vector<std::optional<CoilLayout>> coils_;     // by pair of wires, then B
-    std::vector<int> lowestFitting_;                   // by pair of wires; −2: not known yet
-    std::vector<std::optional<IronEvaluation>> irons_; // by B
+    // Kept parts, valid where their stamp is the current lamination's (or stack's): a new one
+    // only moves the stamp, so nothing is cleared.
+    std::vector<CoilLayout> coils_; // by pair of wires, then B
+    std::vector<std::uint32_t> coilStamps_;
+    std::uint32_t laminationStamp_ = 0;
+    std::vector<int> lowestFitting_;    // by pair of wires; −2: not known yet
+    std::vector<IronEvaluation> irons_; // by B
+    std::vector<std::uint32_t> ironStamps_;
+    std::uint32_t stackStamp_ = 0;
 };
 
 Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bool>* cancel,
@@ -167,30 +173,36 @@ SheetDesign Search::designAt(std::size_t w, int i) const {
 void Search::startLamination(int a) {
     a_ = a;
     geometry_ = buildsheet::seriesGeometry(base_.construction, a, 1.0L);
-    coils_.assign(wires_.size() * turns_.size(), std::nullopt);
+    coils_.resize(wires_.size() * turns_.size());
+    coilStamps_.resize(coils_.size(), 0);
+    ++laminationStamp_;
     lowestFitting_.assign(wires_.size(), -2);
 }
 
 void Search::startStack(int b) {
     b_ = b;
     geometry_.b = static_cast<long double>(b);
-    irons_.assign(turns_.size(), std::nullopt);
+    irons_.resize(turns_.size());
+    ironStamps_.resize(irons_.size(), 0);
+    ++stackStamp_;
 }
 
 const CoilLayout& Search::coilAt(std::size_t w, int i) {
-    std::optional<CoilLayout>& coil = coils_[w * turns_.size() + static_cast<std::size_t>(i)];
-    if (!coil) {
-        coil = buildsheet::layCoil(designAt(w, i), geometry_);
+    const std::size_t at = w * turns_.size() + static_cast<std::size_t>(i);
+    if (coilStamps_[at] != laminationStamp_) {
+        coils_[at] = buildsheet::layCoil(designAt(w, i), geometry_);
+        coilStamps_[at] = laminationStamp_;
     }
-    return *coil;
+    return coils_[at];
 }
 
 const IronEvaluation& Search::ironAt(int i) {
-    std::optional<IronEvaluation>& iron = irons_[static_cast<std::size_t>(i)];
-    if (!iron) {
-        iron = buildsheet::evaluateIron(designAt(0, i), geometry_);
+    const auto at = static_cast<std::size_t>(i);
+    if (ironStamps_[at] != stackStamp_) {
+        irons_[at] = buildsheet::evaluateIron(designAt(0, i), geometry_);
+        ironStamps_[at] = stackStamp_;
     }
-    return *iron;
+    return irons_[at];
 }
 
 // The coil fits from some B on, if at all: the first index where it does, or the count.

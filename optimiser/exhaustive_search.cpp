@@ -26,32 +26,46 @@ struct Point {
     long double cost;
 };
 
-std::vector<Point> pointsMeetingLimitsButMass(const Requirements& r, const Limits& limits,
-                                              const Grid& grid, std::int64_t& evaluated) {
+// The points meeting all limits but the mass limit, gathered over the grid.
+struct Gathering {
+    const Limits& limits;
+    const Grid& grid;
     std::vector<Point> points;
-    const std::vector<GridLamination> laminations = gridLaminations(r, grid);
-    for (int B100 = grid.B100Minimum; B100 <= grid.B100Maximum; B100 += grid.B100Step) {
-        for (int h10 = grid.h10Minimum; h10 <= grid.h10Maximum; h10 += grid.h10Step) {
-            const buildsheet::SheetDesign d =
-                buildsheet::sheetDesign(recordAt(r, B100, h10), choicesOf(r));
-            for (const GridLamination& l : laminations) {
-                for (int b = l.stackMinimum; b <= l.stackMaximum; b += grid.stackStep) {
-                    const buildsheet::CoreEvaluation e = buildsheet::evaluateCore(
-                        d, buildsheet::seriesGeometry(d.construction, l.a,
-                                                      static_cast<long double>(b)));
-                    ++evaluated;
-                    if (meetsLimitsButMass(d, e, limits)) {
-                        points.push_back({{l.a, b, B100, h10},
-                                          e.mass(),
-                                          e.iron.PFe + e.PCu,
-                                          e.temperatureRise,
-                                          costOf(e, limits)});
-                    }
+    std::int64_t evaluated = 0;
+
+    // Every stack of every lamination for one design part at B100 and h10.
+    void onEveryCore(const buildsheet::SheetDesign& d,
+                     const std::vector<GridLamination>& laminations, int B100, int h10) {
+        for (const GridLamination& l : laminations) {
+            for (int b = l.stackMinimum; b <= l.stackMaximum; b += grid.stackStep) {
+                const buildsheet::CoreEvaluation e = buildsheet::evaluateCore(
+                    d,
+                    buildsheet::seriesGeometry(d.construction, l.a, static_cast<long double>(b)));
+                ++evaluated;
+                if (meetsLimitsButMass(d, e, limits)) {
+                    points.push_back({{l.a, b, B100, h10},
+                                      e.mass(),
+                                      e.iron.PFe + e.PCu,
+                                      e.temperatureRise,
+                                      costOf(e, limits)});
                 }
             }
         }
     }
-    return points;
+};
+
+std::vector<Point> pointsMeetingLimitsButMass(const Requirements& r, const Limits& limits,
+                                              const Grid& grid, std::int64_t& evaluated) {
+    Gathering gathering{limits, grid, {}, 0};
+    const std::vector<GridLamination> laminations = gridLaminations(r, grid);
+    for (int B100 = grid.B100Minimum; B100 <= grid.B100Maximum; B100 += grid.B100Step) {
+        for (int h10 = grid.h10Minimum; h10 <= grid.h10Maximum; h10 += grid.h10Step) {
+            gathering.onEveryCore(buildsheet::sheetDesign(recordAt(r, B100, h10), choicesOf(r)),
+                                  laminations, B100, h10);
+        }
+    }
+    evaluated = gathering.evaluated;
+    return std::move(gathering.points);
 }
 
 Candidate candidateAt(const Requirements& r, const Limits& limits, const PointKey& key) {
