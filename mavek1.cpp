@@ -6,6 +6,8 @@
 #include "document/design_evaluation.hpp"
 #include "document/design_file.hpp"
 #include "document/design_report.hpp"
+#include "optimiser/design_search.hpp"
+#include "optimiser/front_csv.hpp"
 #include "readouts/readout_texts.hpp"
 #include "release_info.hpp"
 #include "window/design_sheet_pdf.hpp"
@@ -37,7 +39,8 @@
 
 namespace {
 
-constexpr int exitBadInput = 2; // a bad design file or option; 1 is a missing display
+constexpr int exitBadInput = 2;        // a bad design file or option; 1 is a missing display
+constexpr int exitNothingFeasible = 3; // --optimise found no point within the limits
 
 // The context of the command line's texts in the translations.
 struct CommandLine {
@@ -65,7 +68,7 @@ bool listed(std::string_view name, std::span<const std::string_view> names) {
 // needs a different one. All but the window (a design file or --language alone) do their
 // work without a window, and so without a display; `other` is --help, --version and any
 // option that is not Qt's (the parser then answers with the usage).
-enum class Command { window, report, pdf, other };
+enum class Command { window, report, optimise, pdf, other };
 
 // Values of options are skipped, so a file named "--pdf" is a file.
 Command commandOf(int argc, char* argv[]) {
@@ -78,8 +81,12 @@ Command commandOf(int argc, char* argv[]) {
         arg.remove_prefix(arg[1] == '-' ? 2 : 1);
         const bool hasValue = arg.find('=') != std::string_view::npos;
         arg = arg.substr(0, arg.find('='));
+        // Text only, like the report: a combination with --pdf is refused later.
         if (arg == "report") {
             return Command::report;
+        }
+        if (arg == "optimise") {
+            return Command::optimise;
         }
         if (arg == "pdf") {
             found = Command::pdf;
@@ -94,11 +101,13 @@ Command commandOf(int argc, char* argv[]) {
     return found;
 }
 
-// The smallest application object each command needs: the report is text (no platform, no
-// display, no fonts), the PDF is painted (fonts, no widget), the rest has the window's.
+// The smallest application object each command needs: the report and the optimiser's CSV are
+// text (no platform, no display, no fonts), the PDF is painted (fonts, no widget), the rest has
+// the window's.
 std::unique_ptr<QCoreApplication> applicationFor(Command command, int& argc, char* argv[]) {
     switch (command) {
     case Command::report:
+    case Command::optimise:
         return std::make_unique<QCoreApplication>(argc, argv);
     case Command::pdf:
         return std::make_unique<QGuiApplication>(argc, argv);
@@ -169,15 +178,51 @@ void setWindowIcon() {
     QApplication::setWindowIcon(icon);
 }
 
-// The report on standard output, every byte of it or a message: a full disk or a reader
-// that has gone is a failure, not a report.
-int printReport(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
+// Every byte on standard output, or false with errno set: a full disk or a reader that has
+// gone is a failure, not an answer.
+bool printBytes(std::string_view bytes) {
     errno = 0;
-    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
-            static_cast<std::size_t>(bytes.size()) ||
-        std::fflush(stdout) != 0) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+           std::fflush(stdout) == 0;
+}
+
+int printReport(const QString& text) {
+    if (!printBytes(text.toUtf8().toStdString())) {
         printError(CommandLine::tr("Správu sa nepodarilo zapísať na štandardný výstup: %1.")
+                       .arg(qt_error_string(errno)));
+        return 1;
+    }
+    return 0;
+}
+
+// What the optimiser searches for: the design as it evaluates (its rated power's fallback
+// applied), its construction and the sheet's grade, steel and bobbin.
+optimiser::Requirements requirementsOf(const DesignInputs& inputs) {
+    const EvaluatedDesign design = evaluateDesign(inputs);
+    optimiser::Requirements r;
+    r.U1 = design.state.U1;
+    r.U2 = design.state.U2;
+    r.Sn = design.state.Sn;
+    r.f = design.state.f;
+    r.shell = design.shell;
+    r.grade = design.sheetChoices.grade;
+    r.steel = design.sheetChoices.steel;
+    r.bobbin = design.sheetChoices.bobbin;
+    return r;
+}
+
+// The front and the picks as CSV on standard output; exit 3 with one line when no point meets
+// the limits.
+int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits) {
+    const optimiser::Result result = optimiser::search(requirementsOf(inputs), limits);
+    if (!result.feasible()) {
+        printError(CommandLine::tr("Žiadny návrh nespĺňa obmedzenia optimalizácie (indukcia, "
+                                   "prúdová hustota, oteplenie, hmotnosť)."));
+        return exitNothingFeasible;
+    }
+    if (!printBytes(optimiser::frontCsv(result))) {
+        printError(CommandLine::tr(
+                       "Výsledok optimalizácie sa nepodarilo zapísať na štandardný výstup: %1.")
                        .arg(qt_error_string(errno)));
         return 1;
     }
@@ -232,8 +277,38 @@ QString writePdf(const NativePath& out, const NativePath& source, const DesignIn
         {chart, context, QSize()});
 }
 
-int runCommand(const QCommandLineParser& parser, const QCommandLineOption& reportOption,
-               const QCommandLineOption& pdfOption, int argc, char* argv[]) {
+struct OwnOptions {
+    QCommandLineOption report;
+    QCommandLineOption pdf;
+    QCommandLineOption optimise;
+    QCommandLineOption language;
+};
+
+int runOptimise(const QCommandLineParser& parser, const OwnOptions& own, int argc, char* argv[]) {
+    if (parser.isSet(own.report) || parser.isSet(own.pdf)) {
+        printError(CommandLine::tr("--optimise sa nedá použiť s --report ani s --pdf."));
+        return exitBadInput;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        printError(CommandLine::tr("--optimise potrebuje jeden súbor s návrhom: mavek "
+                                   "--optimise SÚBOR"));
+        return exitBadInput;
+    }
+    const std::optional<DesignInputs> inputs =
+        designOf(argumentPath(parser.value(own.optimise), argc, argv));
+    if (!inputs) {
+        return exitBadInput;
+    }
+    // The file's own limits and prices are to come from its [optimiser] section.
+    return printOptimised(*inputs, optimiser::Limits{});
+}
+
+int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc, char* argv[]) {
+    const QCommandLineOption& reportOption = own.report;
+    const QCommandLineOption& pdfOption = own.pdf;
+    if (parser.isSet(own.optimise)) {
+        return runOptimise(parser, own, argc, argv);
+    }
     if (parser.isSet(reportOption) && parser.isSet(pdfOption)) {
         printError(CommandLine::tr("--report a --pdf sa nedajú použiť naraz."));
         return exitBadInput;
@@ -286,12 +361,6 @@ QString languageArgument(const QStringList& arguments) {
     return {};
 }
 
-struct OwnOptions {
-    QCommandLineOption report;
-    QCommandLineOption pdf;
-    QCommandLineOption language;
-};
-
 // Our options and the design file, in the language just installed.
 OwnOptions addOwnOptions(QCommandLineParser& parser) {
     OwnOptions own{
@@ -304,6 +373,10 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
             QStringLiteral("pdf"),
             CommandLine::tr("Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna."),
             CommandLine::tr("VÝSTUP")),
+        QCommandLineOption(QStringLiteral("optimise"),
+                           CommandLine::tr("Vyhľadá najlepšie návrhy pre zadanie v SÚBORE a vypíše "
+                                           "ich ako CSV bez okna."),
+                           CommandLine::tr("SÚBOR")),
         QCommandLineOption(
             QStringLiteral("language"),
             CommandLine::tr("Jazyk okna a textov: %1 (inak podľa voľby v menu a systému).")
@@ -311,6 +384,7 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
             CommandLine::tr("JAZYK"))};
     parser.addOption(own.report);
     parser.addOption(own.pdf);
+    parser.addOption(own.optimise);
     parser.addOption(own.language);
     parser.addPositionalArgument(CommandLine::tr("súbor"),
                                  CommandLine::tr("Návrh, ktorý sa otvorí (.mavek)."),
@@ -327,7 +401,7 @@ bool platformReady(Command command, int argc, char* argv[]) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
     }
-    if (command == Command::report) {
+    if (command == Command::report || command == Command::optimise) {
         return true; // no platform at all
     }
     const std::string message = missingDisplayMessage(argc, argv);
@@ -339,14 +413,14 @@ void nameApplication(Command command) {
     QCoreApplication::setApplicationVersion(QStringLiteral(MAVEK_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("MAVEK"));
     QCoreApplication::setApplicationName(QStringLiteral("mavek"));
-    if (command != Command::report) {
+    if (command != Command::report && command != Command::optimise) {
         QGuiApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));
     }
 }
 
 // Each of our options once, and a language the program has; false with the message printed.
 bool ownOptionsValid(const QCommandLineParser& parser, const OwnOptions& own) {
-    for (const QCommandLineOption* option : {&own.report, &own.pdf, &own.language}) {
+    for (const QCommandLineOption* option : {&own.report, &own.pdf, &own.optimise, &own.language}) {
         if (parser.values(*option).size() > 1) {
             printError(CommandLine::tr("Voľba --%1 je zadaná viac ako raz.")
                            .arg(option->names().constFirst()));
@@ -379,7 +453,7 @@ int main(int argc, char* argv[]) {
     nameApplication(command);
 
     // The language chosen on the command line, else in the menu, else the locale's.
-    const QStringList arguments = command == Command::report
+    const QStringList arguments = command == Command::report || command == Command::optimise
                                       ? withoutQtOptions(QCoreApplication::arguments())
                                       : QCoreApplication::arguments();
     const QString languageGiven = languageArgument(arguments);
@@ -393,8 +467,6 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const OwnOptions own = addOwnOptions(parser);
-    const QCommandLineOption& reportOption = own.report;
-    const QCommandLineOption& pdfOption = own.pdf;
     if (!parser.parse(arguments)) {
         printError(parser.errorText());
         std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);
@@ -413,8 +485,8 @@ int main(int argc, char* argv[]) {
     if (!ownOptionsValid(parser, own)) {
         return exitBadInput;
     }
-    if (command == Command::report || command == Command::pdf) {
-        return runCommand(parser, reportOption, pdfOption, argc, argv);
+    if (command == Command::report || command == Command::optimise || command == Command::pdf) {
+        return runCommand(parser, own, argc, argv);
     }
     if (parser.positionalArguments().size() > 1) {
         printError(CommandLine::tr("Otvoriť sa dá jeden návrh naraz."));

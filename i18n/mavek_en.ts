@@ -218,6 +218,26 @@
         <source>Voľba --%1 je zadaná viac ako raz.</source>
         <translation>The option --%1 is given more than once.</translation>
     </message>
+    <message>
+        <source>Žiadny návrh nespĺňa obmedzenia optimalizácie (indukcia, prúdová hustota, oteplenie, hmotnosť).</source>
+        <translation>No design meets the optimiser&apos;s limits (flux density, current density, temperature rise, mass).</translation>
+    </message>
+    <message>
+        <source>Výsledok optimalizácie sa nepodarilo zapísať na štandardný výstup: %1.</source>
+        <translation>Could not write the optimiser&apos;s result to standard output: %1.</translation>
+    </message>
+    <message>
+        <source>--optimise sa nedá použiť s --report ani s --pdf.</source>
+        <translation>--optimise cannot be used with --report or --pdf.</translation>
+    </message>
+    <message>
+        <source>--optimise potrebuje jeden súbor s návrhom: mavek --optimise SÚBOR</source>
+        <translation>--optimise needs one design file: mavek --optimise FILE</translation>
+    </message>
+    <message>
+        <source>Vyhľadá najlepšie návrhy pre zadanie v SÚBORE a vypíše ich ako CSV bez okna.</source>
+        <translation>Searches for the best designs for the rating in FILE and prints them as CSV, without a window.</translation>
+    </message>
 </context>
 <context>
     <name>CopyCommands</name>

@@ -91,6 +91,7 @@ private slots:
     void helpAndVersion();
     void reportPrintsTheCopiedText();
     void pdfIsTextAndVectors();
+    void optimisePrintsTheFront();
     void badInputExitsTwo_data();
     void badInputExitsTwo();
     void specialFilesAreRefusedAtOnce();
@@ -103,6 +104,7 @@ void TestCommandLine::helpAndVersion() {
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains(u8("--report")));
     QVERIFY(help.out.contains(u8("--pdf")));
+    QVERIFY(help.out.contains(u8("--optimise")));
     // --help-all adds Qt's own options, and must exit like --help rather than open the window.
     const Run helpAll = run({u8("--help-all")});
     QCOMPARE(helpAll.exitCode, 0);
@@ -181,6 +183,37 @@ void TestCommandLine::pdfIsTextAndVectors() {
     QVERIFY(!plan.contains(u8("Napätie prim. vinutia U")));
 }
 
+// The front as CSV: the header, CRLF line ends, a decimal point in a Slovak locale; a design
+// for which no point meets the limits (65 kVA at 1 Hz) is exit 3 with one line and no CSV.
+void TestCommandLine::optimisePrintsTheFront() {
+    QTemporaryDir dir;
+    const QString design = writeFile(dir, "návrh.mavek", defaultDesign);
+    const Run found = run({u8("--optimise"), design});
+    QCOMPARE(found.exitCode, 0);
+    QVERIFY(found.err.isEmpty());
+    QVERIFY(found.out.startsWith(u8("pick,lamination,a,b,B,h,N1,N2,d1,d2,fill,Bfe,mFe,mCu,mass,"
+                                    "PFe,PCu,losses,efficiency,rise,cost\r\n")));
+    QVERIFY(found.out.endsWith(u8("\r\n")));
+    const QStringList rows = found.out.split(u8("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(rows.size() > 2);
+    QCOMPARE(found.out.count(u8("\n")), rows.size());
+    QVERIFY(rows[1].startsWith(u8("lightest")));
+    for (const QString& row : rows) {
+        QCOMPARE(row.count(u8(",")), 20);
+    }
+    QVERIFY(rows[1].contains(u8(",UI ")));
+    const Run english = run({u8("--language=en"), u8("--optimise"), design});
+    QCOMPARE(english.out, found.out);
+
+    QByteArray none(defaultDesign);
+    none.replace("Sn=300", "Sn=65000").replace("f=50", "f=1");
+    const Run nothing = run({u8("--optimise"), writeFile(dir, "nič.mavek", none)});
+    QCOMPARE(nothing.exitCode, 3);
+    QVERIFY(nothing.out.isEmpty());
+    QCOMPARE(nothing.err.trimmed().count(u8("\n")), 0);
+    QVERIFY2(nothing.err.contains(u8("Žiadny návrh nespĺňa obmedzenia")), qPrintable(nothing.err));
+}
+
 void TestCommandLine::badInputExitsTwo_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -200,6 +233,20 @@ void TestCommandLine::badInputExitsTwo_data() {
         << QStringList{u8("--report"), u8("@dir/dobrý.mavek"), u8("--pdf"), u8("@dir/x.pdf"),
                        u8("@dir/dobrý.mavek")}
         << u8("--report a --pdf");
+    QTest::newRow("optimise of a bad file")
+        << QStringList{u8("--optimise"), u8("@dir/zlý.mavek")} << u8("zlý.mavek");
+    QTest::newRow("optimise of two files")
+        << QStringList{u8("--optimise"), u8("@dir/dobrý.mavek"), u8("@dir/dobrý.mavek")}
+        << u8("mavek --optimise SÚBOR");
+    QTest::newRow("optimise and report") << QStringList{u8("--optimise"), u8("@dir/dobrý.mavek"),
+                                                        u8("--report"), u8("@dir/dobrý.mavek")}
+                                         << u8("--optimise sa nedá použiť s --report ani s --pdf");
+    QTest::newRow("report and optimise") << QStringList{u8("--report"), u8("@dir/dobrý.mavek"),
+                                                        u8("--optimise"), u8("@dir/dobrý.mavek")}
+                                         << u8("--optimise sa nedá použiť s --report ani s --pdf");
+    QTest::newRow("pdf and optimise")
+        << QStringList{u8("--pdf"), u8("@dir/x.pdf"), u8("--optimise"), u8("@dir/dobrý.mavek")}
+        << u8("--optimise sa nedá použiť s --report ani s --pdf");
     QTest::newRow("pdf twice") << QStringList{u8("--pdf"), u8("@dir/x.pdf"), u8("--pdf=@dir/x.pdf"),
                                               u8("@dir/dobrý.mavek")}
                                << u8("--pdf je zadaná viac ako raz");
@@ -253,6 +300,12 @@ void TestCommandLine::failedWritesFail() {
     QCOMPARE(full.exitCode, 1);
     QVERIFY2(full.err.contains(u8("Správu sa nepodarilo zapísať na štandardný výstup: ")),
              qPrintable(full.err));
+    const Run fullCsv = run({u8("--optimise"), design}, [](QProcess& process) {
+        process.setStandardOutputFile(u8("/dev/full"));
+    });
+    QCOMPARE(fullCsv.exitCode, 1);
+    QVERIFY2(fullCsv.err.contains(u8("Výsledok optimalizácie sa nepodarilo zapísať")),
+             qPrintable(fullCsv.err));
     const Run closed = run({u8("--report"), design}, [](QProcess& process) {
         process.setChildProcessModifier([] {
             std::array<int, 2> ends{};

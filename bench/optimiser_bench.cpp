@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+
+#include "optimiser/design_search.hpp"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+// The default design and the 230 V to 12 V ratings, each in both constructions.
+optimiser::Requirements requirementsFor(int Sn, bool shell) {
+    optimiser::Requirements r;
+    r.Sn = Sn;
+    r.U2 = Sn == 300 ? 10 : 12;
+    r.shell = shell;
+    return r;
+}
+
+void BM_OptimiserSearch(benchmark::State& state) {
+    const optimiser::Requirements r =
+        requirementsFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const optimiser::Limits limits;
+    std::int64_t evaluated = 0;
+    std::int64_t gridPoints = 0;
+    for (auto _ : state) {
+        const optimiser::Result result = optimiser::search(r, limits);
+        evaluated = result.evaluated;
+        gridPoints = result.gridPoints;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["evaluated"] = static_cast<double>(evaluated);
+    state.counters["grid"] = static_cast<double>(gridPoints);
+}
+BENCHMARK(BM_OptimiserSearch)
+    ->ArgNames({"Sn", "shell"})
+    ->ArgsProduct({{50, 120, 300, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The exhaustive evaluation of the same grid, measured on a slice of flux densities (every
+// lamination, stack and current density at 8 of the 400 steps of B) and scaled to the whole
+// grid: the whole takes minutes per design. The time reported is the whole grid's estimate.
+void BM_OptimiserExhaustive(benchmark::State& state) {
+    const optimiser::Requirements r =
+        requirementsFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const optimiser::Limits limits;
+    constexpr int sliceSteps = 8;
+    optimiser::Grid slice;
+    slice.B100Minimum = 100;
+    slice.B100Maximum = 100 + sliceSteps - 1;
+    const auto whole = static_cast<double>(optimiser::search(r, limits).gridPoints);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const optimiser::Result result = optimiser::exhaustive(r, limits, slice);
+        benchmark::DoNotOptimize(result);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() * whole / static_cast<double>(result.gridPoints));
+        state.counters["sampled"] = static_cast<double>(result.gridPoints);
+    }
+    state.counters["grid"] = whole;
+}
+BENCHMARK(BM_OptimiserExhaustive)
+    ->ArgNames({"Sn", "shell"})
+    ->ArgsProduct({{50, 120, 300, 1000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace

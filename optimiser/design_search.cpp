@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+
+// The search. The grid collapses first: h acts only through the two wires, so each distinct
+// pair of wires is tried once, at the smallest h that gives it; pairs whose current density
+// breaks the limit go. For one lamination a, stack b and pair of wires, B runs over an
+// interval: from the lowest B whose coil fits (a coil that fits keeps fitting as B rises) to
+// the highest whose Bfe is within the limit (Bfe rises with B). Along it, with the core and
+// the wires kept, m, mCu, PCu, the build and so the cooling surface do not rise with B, and
+// PFe rises; so over any run of B the endpoints bound every point between them:
+//   m ≥ m(hi), cost ≥ cost(hi), P ≥ PFe(lo) + PCu(hi), ΔT ≥ P bound / cooling of lo,
+// and a run is split only while those bounds leave a point that could be feasible and change
+// a pick or the front. The lightest point meeting the other limits is found first, so that
+// the default mass limit is known before the rest; the stacks of a lamination stop at the
+// first whose iron alone is heavier than what is looked for (mFe rises with the stack).
+
+#include "optimiser/design_search.hpp"
+
+#include "buildsheet/core_evaluation.hpp"
+#include "buildsheet/laminations.hpp"
+#include "buildsheet/sheet_design.hpp"
+#include "calc/core_calc.hpp"
+#include "optimiser/grid_designs.hpp"
+#include "optimiser/ranking.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <tuple>
+
+namespace optimiser {
+namespace {
+
+using buildsheet::CoilLayout;
+using buildsheet::CoreEvaluation;
+using buildsheet::CoreGeometry;
+using buildsheet::IronEvaluation;
+using buildsheet::SheetDesign;
+
+// A relative margin below a quotient that bounds ΔT: far wider than its rounding error.
+constexpr long double riseBoundMargin = 1e-12L;
+// How many evaluations pass between two looks at the cancellation flag (about 10 µs).
+constexpr std::int64_t cancelCheckInterval = 128;
+
+struct TurnsAt {
+    int B100 = 0;
+    long double B = 0;
+    std::int64_t N1 = 0;
+    std::int64_t N2 = 0;
+};
+
+struct WirePair {
+    int h10 = 0;
+    buildsheet::WindingDesign primary;
+    buildsheet::WindingDesign secondary;
+};
+
+bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
+    return x.strands == y.strands && x.d == y.d && x.od == y.od && x.area == y.area && x.J == y.J;
+}
+
+// One point evaluated, with what the bounds take from it.
+struct Evaluated {
+    CoreEvaluation e;
+    Objectives o;
+    bool meetsLimitsButMass = false;
+};
+
+// The B interval of one lamination, stack and pair of wires, as indices into the turns.
+struct Run {
+    int lo = 0;
+    int hi = 0;
+};
+
+class Search {
+public:
+    Search(const Requirements& r, const Limits& limits, const std::atomic<bool>* cancel,
+           const Grid& grid);
+    Result run();
+
+private:
+    enum class Phase { lightest, all };
+
+    void sweep(Phase phase);
+    void sweepLamination(Phase phase, const GridLamination& l);
+    bool stackBeyondMass(Phase phase, long double massFe) const;
+    void startLamination(int a);
+    void startStack(int b);
+    int lowestFitting(std::size_t w);
+    int highestWithinFlux();
+    const CoilLayout& coilAt(std::size_t w, int i);
+    const IronEvaluation& ironAt(int i);
+    SheetDesign designAt(std::size_t w, int i) const;
+    Evaluated evaluate(std::size_t w, int i);
+    void offer(Phase phase, std::size_t w, int i, const Evaluated& x);
+    void explore(Phase phase, std::size_t w, int lo, int hi, const Evaluated& atLo,
+                 const Evaluated& atHi);
+    bool worthSplitting(Phase phase, std::size_t w, int lo, int hi, const Evaluated& atLo,
+                        const Evaluated& atHi) const;
+    PointKey keyAt(std::size_t w, int i) const {
+        return {a_, b_, turns_[static_cast<std::size_t>(i)].B100, wires_[w].h10};
+    }
+
+    Requirements r_;
+    Limits limits_;
+    const std::atomic<bool>* cancel_;
+    Grid grid_;
+    SheetDesign base_;
+    std::vector<TurnsAt> turns_;
+    std::vector<WirePair> wires_;
+    std::optional<long double> maxMass_;
+    // Phase one: the lightest point meeting the other limits.
+    std::optional<Objectives> lightest_;
+    PointKey lightestKey_;
+    Ranking ranking_;
+    std::int64_t evaluated_ = 0;
+    bool cancelled_ = false;
+
+    // The lamination and stack being swept, with what is kept of them.
+    int a_ = 0;
+    int b_ = 0;
+    CoreGeometry geometry_;
+    // Kept parts, valid where their stamp is the current lamination's (or stack's): a new one
+    // only moves the stamp, so nothing is cleared.
+    std::vector<CoilLayout> coils_; // by pair of wires, then B
+    std::vector<std::uint32_t> coilStamps_;
+    std::uint32_t laminationStamp_ = 0;
+    std::vector<int> lowestFitting_;    // by pair of wires; −2: not known yet
+    std::vector<IronEvaluation> irons_; // by B
+    std::vector<std::uint32_t> ironStamps_;
+    std::uint32_t stackStamp_ = 0;
+};
+
+Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bool>* cancel,
+               const Grid& grid)
+    : r_(r), limits_(limits), cancel_(cancel), grid_(grid), maxMass_(limits.maxMass) {
+    calc::DesignState s = recordAt(r, grid.B100Minimum, grid.h10Minimum);
+    base_ = buildsheet::sheetDesign(s, choicesOf(r));
+    SheetDesign d = base_;
+    for (int B100 = grid.B100Minimum; B100 <= grid.B100Maximum; B100 += grid.B100Step) {
+        s.B100 = static_cast<std::uint16_t>(B100);
+        calc::computeTurnsPerVolt(s);
+        calc::computePrimaryTurns(s);
+        calc::computeSecondaryTurns(s);
+        buildsheet::setTurns(d, s);
+        turns_.push_back({B100, d.B, d.primary.turns, d.secondary.turns});
+    }
+    for (int h10 = grid.h10Minimum; h10 <= grid.h10Maximum; h10 += grid.h10Step) {
+        s.h10 = static_cast<std::uint16_t>(h10);
+        calc::computeWires(s);
+        buildsheet::setWires(d, s, r.grade);
+        const bool seen = std::any_of(wires_.begin(), wires_.end(), [&](const WirePair& w) {
+            return sameWire(w.primary.wire, d.primary.wire) &&
+                   sameWire(w.secondary.wire, d.secondary.wire);
+        });
+        if (!seen && d.primary.wire.J <= limits.maxCurrentDensity &&
+            d.secondary.wire.J <= limits.maxCurrentDensity) {
+            wires_.push_back({h10, d.primary, d.secondary});
+        }
+    }
+}
+
+SheetDesign Search::designAt(std::size_t w, int i) const {
+    SheetDesign d = base_;
+    const TurnsAt& t = turns_[static_cast<std::size_t>(i)];
+    d.B = t.B;
+    d.primary = wires_[w].primary;
+    d.secondary = wires_[w].secondary;
+    d.primary.turns = t.N1;
+    d.secondary.turns = t.N2;
+    return d;
+}
+
+void Search::startLamination(int a) {
+    a_ = a;
+    geometry_ = buildsheet::seriesGeometry(base_.construction, a, 1.0L);
+    coils_.resize(wires_.size() * turns_.size());
+    coilStamps_.resize(coils_.size(), 0);
+    ++laminationStamp_;
+    lowestFitting_.assign(wires_.size(), -2);
+}
+
+void Search::startStack(int b) {
+    b_ = b;
+    geometry_.b = static_cast<long double>(b);
+    irons_.resize(turns_.size());
+    ironStamps_.resize(irons_.size(), 0);
+    ++stackStamp_;
+}
+
+const CoilLayout& Search::coilAt(std::size_t w, int i) {
+    const std::size_t at = w * turns_.size() + static_cast<std::size_t>(i);
+    if (coilStamps_[at] != laminationStamp_) {
+        coils_[at] = buildsheet::layCoil(designAt(w, i), geometry_);
+        coilStamps_[at] = laminationStamp_;
+    }
+    return coils_[at];
+}
+
+const IronEvaluation& Search::ironAt(int i) {
+    const auto at = static_cast<std::size_t>(i);
+    if (ironStamps_[at] != stackStamp_) {
+        irons_[at] = buildsheet::evaluateIron(designAt(0, i), geometry_);
+        ironStamps_[at] = stackStamp_;
+    }
+    return irons_[at];
+}
+
+// The coil fits from some B on, if at all: the first index where it does, or the count.
+int Search::lowestFitting(std::size_t w) {
+    int& known = lowestFitting_[w];
+    if (known != -2) {
+        return known;
+    }
+    int lo = 0;
+    auto hi = static_cast<int>(turns_.size());
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (coilAt(w, mid).fits) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    known = lo;
+    return known;
+}
+
+// Bfe rises with B: the last index within the flux limit, or −1. The estimate from Bfe's
+// proportion to B is checked and moved on the sheet's own numbers.
+int Search::highestWithinFlux() {
+    const auto last = static_cast<int>(turns_.size()) - 1;
+    const long double perTesla =
+        base_.Sfe * 100.0L / (geometry_.a * geometry_.b * buildsheet::stackingFactor);
+    const long double estimate =
+        (limits_.maxFlux / perTesla * 100.0L - static_cast<long double>(grid_.B100Minimum)) /
+        static_cast<long double>(grid_.B100Step);
+    int i = static_cast<int>(std::clamp(estimate, -1.0L, static_cast<long double>(last)));
+    while (i < last && ironAt(i + 1).Bfe <= limits_.maxFlux) {
+        ++i;
+    }
+    while (i >= 0 && ironAt(i).Bfe > limits_.maxFlux) {
+        --i;
+    }
+    return i;
+}
+
+Evaluated Search::evaluate(std::size_t w, int i) {
+    const SheetDesign d = designAt(w, i);
+    Evaluated x;
+    x.e = buildsheet::evaluateCore(d, geometry_, coilAt(w, i), ironAt(i));
+    x.o = {x.e.mass(), x.e.iron.PFe + x.e.PCu, x.e.temperatureRise, costOf(x.e, limits_)};
+    x.meetsLimitsButMass = meetsLimitsButMass(d, x.e, limits_);
+    if (++evaluated_ % cancelCheckInterval == 0 && cancel_ != nullptr &&
+        cancel_->load(std::memory_order_relaxed)) {
+        cancelled_ = true;
+    }
+    return x;
+}
+
+void Search::offer(Phase phase, std::size_t w, int i, const Evaluated& x) {
+    if (!x.meetsLimitsButMass || (maxMass_ && x.o.mass > *maxMass_)) {
+        return;
+    }
+    const PointKey key = keyAt(w, i);
+    if (phase == Phase::lightest) {
+        if (!lightest_ || std::tie(x.o.mass, key) < std::tie(lightest_->mass, lightestKey_)) {
+            lightest_ = x.o;
+            lightestKey_ = key;
+        }
+        return;
+    }
+    ranking_.offer(x.o, key, [&] { return candidateOf(designAt(w, i), x.e, key, limits_); });
+}
+
+// Whether a point strictly between lo and hi could be feasible and change what is kept.
+bool Search::worthSplitting(Phase phase, std::size_t w, int lo, int hi, const Evaluated& atLo,
+                            const Evaluated& atHi) const {
+    if (hi - lo < 2) {
+        return false;
+    }
+    Objectives bound;
+    bound.mass = atHi.o.mass;
+    bound.cost = atHi.o.cost;
+    bound.losses = atLo.e.iron.PFe + atHi.e.PCu;
+    // losses/ΔT is the cooling surface's conductance, which does not grow with B.
+    bound.rise = bound.losses / (atLo.o.losses / atLo.o.rise) * (1.0L - riseBoundMargin);
+    if ((maxMass_ && bound.mass > *maxMass_) || bound.rise > limits_.maxRise) {
+        return false;
+    }
+    const PointKey key = keyAt(w, lo + 1);
+    if (phase == Phase::lightest) {
+        return !lightest_ || std::tie(bound.mass, key) < std::tie(lightest_->mass, lightestKey_);
+    }
+    return ranking_.couldChange(bound, key);
+}
+
+void Search::explore(Phase phase, std::size_t w, int lo, int hi, const Evaluated& atLo,
+                     const Evaluated& atHi) {
+    if (cancelled_ || !worthSplitting(phase, w, lo, hi, atLo, atHi)) {
+        return;
+    }
+    const int mid = lo + (hi - lo) / 2;
+    const Evaluated atMid = evaluate(w, mid);
+    offer(phase, w, mid, atMid);
+    explore(phase, w, lo, mid, atLo, atMid);
+    explore(phase, w, mid, hi, atMid, atHi);
+}
+
+// Whether this stack's iron alone, and so every larger stack's, is heavier than any point
+// that is looked for.
+bool Search::stackBeyondMass(Phase phase, long double massFe) const {
+    if (maxMass_ && massFe > *maxMass_) {
+        return true;
+    }
+    return phase == Phase::lightest && lightest_ && massFe > lightest_->mass;
+}
+
+void Search::sweepLamination(Phase phase, const GridLamination& l) {
+    startLamination(l.a);
+    for (int b = l.stackMinimum; b <= l.stackMaximum && !cancelled_; b += grid_.stackStep) {
+        startStack(b);
+        const int hi = highestWithinFlux();
+        if (stackBeyondMass(phase, ironAt(std::max(hi, 0)).massFe)) {
+            return;
+        }
+        for (std::size_t w = 0; w < wires_.size() && !cancelled_; ++w) {
+            const int lo = lowestFitting(w);
+            if (lo > hi) {
+                continue;
+            }
+            const Evaluated atLo = evaluate(w, lo);
+            offer(phase, w, lo, atLo);
+            if (lo == hi || cancelled_) {
+                continue;
+            }
+            const Evaluated atHi = evaluate(w, hi);
+            offer(phase, w, hi, atHi);
+            explore(phase, w, lo, hi, atLo, atHi);
+        }
+    }
+}
+
+void Search::sweep(Phase phase) {
+    for (const GridLamination& l : gridLaminations(r_, grid_)) {
+        if (cancelled_) {
+            return;
+        }
+        sweepLamination(phase, l);
+    }
+}
+
+Result Search::run() {
+    Result result;
+    result.gridPoints = gridPointCount(r_, grid_);
+    if (!turns_.empty() && !wires_.empty()) {
+        if (!maxMass_) {
+            sweep(Phase::lightest);
+            if (lightest_) {
+                maxMass_ = 2.0L * lightest_->mass;
+            }
+        }
+        if (maxMass_ && !cancelled_) {
+            sweep(Phase::all);
+        }
+    }
+    result.evaluated = evaluated_;
+    result.cancelled = cancelled_;
+    if (!cancelled_) {
+        result.maxMass = maxMass_;
+        ranking_.fill(result);
+    }
+    return result;
+}
+
+} // namespace
+
+Result search(const Requirements& requirements, const Limits& limits,
+              const std::atomic<bool>* cancel, const Grid& grid) {
+    return Search(requirements, limits, cancel, grid).run();
+}
+
+} // namespace optimiser

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+
+#include "optimiser/front_csv.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace optimiser {
+namespace {
+
+constexpr std::string_view lineEnd = "\r\n";
+
+std::string chars(long double value, std::chars_format format, std::optional<int> precision) {
+    std::array<char, 128> buffer{};
+    const auto x = static_cast<double>(value);
+    const auto [end, error] =
+        precision
+            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, format, *precision)
+            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, format);
+    return error == std::errc{} ? std::string(buffer.data(), end) : std::string();
+}
+
+// A result: the shortest decimal that reads back as the same double, every digit that has.
+std::string number(long double value) {
+    return chars(value, std::chars_format::fixed, std::nullopt);
+}
+
+std::string decimals(long double value, int places) {
+    return chars(value, std::chars_format::fixed, places);
+}
+
+std::string whole(std::int64_t value) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc{} ? std::string(buffer.data(), end) : std::string();
+}
+
+// The nominal wire with three decimals, strands as "2x4.000".
+std::string wireText(const buildsheet::Wire& wire) {
+    std::string text;
+    if (wire.strands > 1) {
+        text = whole(wire.strands) + "x";
+    }
+    return text + decimals(wire.d, 3);
+}
+
+bool samePoint(const Candidate& x, const Candidate& y) {
+    return x.a == y.a && x.b == y.b && x.B100 == y.B100 && x.h10 == y.h10;
+}
+
+std::string pickNames(const Result& result, const Candidate& c) {
+    std::string names;
+    for (const Pick p : allPicks) {
+        if (const std::optional<Candidate>& pick = result.pick(p); pick && samePoint(*pick, c)) {
+            names += names.empty() ? "" : ";";
+            names += pickName(p);
+        }
+    }
+    return names;
+}
+
+std::string row(const Result& result, const Candidate& c) {
+    const std::array<std::string, 21> fields{
+        csvField(pickNames(result, c)),
+        csvField(laminationName(c.construction, c.a)),
+        whole(c.a),
+        whole(c.b),
+        decimals(static_cast<long double>(c.B100) / 100.0L, 2),
+        decimals(static_cast<long double>(c.h10) / 10.0L, 1),
+        whole(c.N1),
+        whole(c.N2),
+        wireText(c.wire1),
+        wireText(c.wire2),
+        number(c.fill),
+        number(c.Bfe),
+        number(c.massFe),
+        number(c.massCu),
+        number(c.mass),
+        number(c.PFe),
+        number(c.PCu),
+        number(c.losses),
+        number(c.efficiency),
+        number(c.rise),
+        number(c.cost),
+    };
+    std::string line = fields.front();
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        line += ',';
+        line += fields.at(i);
+    }
+    return line + std::string(lineEnd);
+}
+
+} // namespace
+
+std::string_view pickName(Pick pick) {
+    switch (pick) {
+    case Pick::lightest:
+        return "lightest";
+    case Pick::efficient:
+        return "efficient";
+    case Pick::coolest:
+        return "coolest";
+    case Pick::cheapest:
+        break;
+    }
+    return "cheapest";
+}
+
+std::string laminationName(buildsheet::Construction construction, int a) {
+    const char* kind = construction == buildsheet::Construction::shell ? "EI " : "UI ";
+    return kind + whole(3 * static_cast<std::int64_t>(a));
+}
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string frontCsv(const Result& result) {
+    std::string csv = std::string(csvHeader) + std::string(lineEnd);
+    for (const Candidate& c : result.front) {
+        csv += row(result, c);
+    }
+    // Each pick point off the front once, in the order of the picks.
+    std::vector<const Candidate*> shown;
+    for (const Pick p : allPicks) {
+        const std::optional<Candidate>& pick = result.pick(p);
+        if (!pick) {
+            continue;
+        }
+        const auto same = [&](const Candidate& c) { return samePoint(c, *pick); };
+        if (std::any_of(result.front.begin(), result.front.end(), same) ||
+            std::any_of(shown.begin(), shown.end(), [&](const Candidate* c) { return same(*c); })) {
+            continue;
+        }
+        shown.push_back(&*pick);
+        csv += row(result, *pick);
+    }
+    return csv;
+}
+
+} // namespace optimiser

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "buildsheet/build_sheet.hpp"
+#include "optimiser/design_search.hpp"
+
+#include <string>
+#include <string_view>
+
+// The optimiser's answer as CSV (RFC 4180): a header line, one row per front point by mass,
+// then one per pick point that is not on the front; lines end with CRLF, numbers have a point
+// for decimal separator whatever the locale. Units: mm, T, A/mm², kg, W, %, K.
+namespace optimiser {
+
+inline constexpr std::string_view csvHeader =
+    "pick,lamination,a,b,B,h,N1,N2,d1,d2,fill,Bfe,mFe,mCu,mass,PFe,PCu,losses,efficiency,rise,"
+    "cost";
+
+// The names of the picks in the pick column.
+std::string_view pickName(Pick pick);
+
+// The lamination as the sheet names it: "EI 96", "UI 90".
+std::string laminationName(buildsheet::Construction construction, int a);
+
+// A field as RFC 4180 has it: quoted, its quotes doubled, when it holds a comma, a quote or a
+// line break.
+std::string csvField(std::string_view text);
+
+std::string frontCsv(const Result& result);
+
+} // namespace optimiser

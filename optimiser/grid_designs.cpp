@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+
+#include "optimiser/grid_designs.hpp"
+
+#include "buildsheet/laminations.hpp"
+#include "calc/core_calc.hpp"
+
+#include <algorithm>
+#include <span>
+
+namespace optimiser {
+
+calc::DesignState recordAt(const Requirements& r, int B100, int h10) {
+    calc::DesignState s;
+    calc::applyDefaults(s);
+    s.U1 = static_cast<std::uint16_t>(r.U1);
+    s.U2 = static_cast<std::uint16_t>(r.U2);
+    s.Sn = static_cast<std::uint16_t>(r.Sn);
+    s.f = static_cast<std::uint16_t>(r.f);
+    s.k = r.shell ? 1.0L : 2.0L;
+    s.B100 = static_cast<std::uint16_t>(B100);
+    s.h10 = static_cast<std::uint16_t>(h10);
+    calc::computeCoreAndWinding(s);
+    return s;
+}
+
+buildsheet::SheetChoices choicesOf(const Requirements& r) {
+    buildsheet::SheetChoices choices;
+    choices.grade = r.grade;
+    choices.steel = r.steel;
+    choices.bobbin = r.bobbin;
+    return choices;
+}
+
+buildsheet::Construction constructionOf(const Requirements& r) {
+    return r.shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
+}
+
+std::vector<GridLamination> gridLaminations(const Requirements& r, const Grid& grid) {
+    std::vector<GridLamination> laminations;
+    for (const int a : buildsheet::laminationWidths(constructionOf(r))) {
+        if (!grid.widths.empty() &&
+            std::find(grid.widths.begin(), grid.widths.end(), a) == grid.widths.end()) {
+            continue;
+        }
+        const buildsheet::StackRange range = buildsheet::stackRange(a);
+        GridLamination lamination{a, range.minimum, range.maximum};
+        if (grid.stackMinimum > 0) {
+            lamination.stackMinimum = std::max(lamination.stackMinimum, grid.stackMinimum);
+        }
+        if (grid.stackMaximum > 0) {
+            lamination.stackMaximum = std::min(lamination.stackMaximum, grid.stackMaximum);
+        }
+        laminations.push_back(lamination);
+    }
+    return laminations;
+}
+
+int stepCount(int minimum, int maximum, int step) {
+    return maximum < minimum ? 0 : (maximum - minimum) / step + 1;
+}
+
+std::int64_t gridPointCount(const Requirements& r, const Grid& grid) {
+    std::int64_t stacks = 0;
+    for (const GridLamination& l : gridLaminations(r, grid)) {
+        stacks += stepCount(l.stackMinimum, l.stackMaximum, grid.stackStep);
+    }
+    const std::int64_t fluxSteps = stepCount(grid.B100Minimum, grid.B100Maximum, grid.B100Step);
+    const std::int64_t densitySteps = stepCount(grid.h10Minimum, grid.h10Maximum, grid.h10Step);
+    return stacks * fluxSteps * densitySteps;
+}
+
+bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
+                        const Limits& limits) {
+    return e.coil.fits && e.iron.Bfe <= limits.maxFlux &&
+           d.primary.wire.J <= limits.maxCurrentDensity &&
+           d.secondary.wire.J <= limits.maxCurrentDensity && e.temperatureRise <= limits.maxRise;
+}
+
+long double costOf(const buildsheet::CoreEvaluation& e, const Limits& limits) {
+    return e.iron.massFe * limits.steelPrice + e.massCu() * limits.copperPrice;
+}
+
+Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
+                      const PointKey& key, const Limits& limits) {
+    Candidate c;
+    c.construction = d.construction;
+    c.a = key.a;
+    c.b = key.b;
+    c.B100 = key.B100;
+    c.h10 = key.h10;
+    c.N1 = d.primary.turns;
+    c.N2 = d.secondary.turns;
+    c.wire1 = d.primary.wire;
+    c.wire2 = d.secondary.wire;
+    c.fill = e.coil.fill;
+    c.Bfe = e.iron.Bfe;
+    c.lFe = e.iron.lFe;
+    c.massFe = e.iron.massFe;
+    c.massCu = e.massCu();
+    c.mass = e.mass();
+    c.PFe = e.iron.PFe;
+    c.PCu = e.PCu;
+    c.losses = e.iron.PFe + e.PCu;
+    c.efficiency = e.efficiency;
+    c.rise = e.temperatureRise;
+    c.cost = costOf(e, limits);
+    return c;
+}
+
+} // namespace optimiser

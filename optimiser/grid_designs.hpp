@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "buildsheet/core_evaluation.hpp"
+#include "buildsheet/sheet_design.hpp"
+#include "calc/design_state.hpp"
+#include "optimiser/design_search.hpp"
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+// What the search and the exhaustive evaluation share: the record a grid point is computed
+// from, the stacks of each lamination, and how a point is judged and shown.
+namespace optimiser {
+
+// The order ties are broken in.
+struct PointKey {
+    int a = 0;
+    int b = 0;
+    int B100 = 0;
+    int h10 = 0;
+    friend auto operator<=>(const PointKey&, const PointKey&) = default;
+};
+
+// The record as the window computes it for the requirements at B100 and h10.
+calc::DesignState recordAt(const Requirements& r, int B100, int h10);
+
+buildsheet::SheetChoices choicesOf(const Requirements& r);
+
+buildsheet::Construction constructionOf(const Requirements& r);
+
+// The laminations of the grid, each with its stacks (whole mm).
+struct GridLamination {
+    int a = 0;
+    int stackMinimum = 0;
+    int stackMaximum = 0; // below the minimum when the grid leaves it none
+};
+std::vector<GridLamination> gridLaminations(const Requirements& r, const Grid& grid);
+
+// Steps from minimum to maximum (included when on a step); 0 when the maximum is below.
+int stepCount(int minimum, int maximum, int step);
+
+std::int64_t gridPointCount(const Requirements& r, const Grid& grid);
+
+// Whether the evaluation of a point meets every limit but the mass limit.
+bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
+                        const Limits& limits);
+
+long double costOf(const buildsheet::CoreEvaluation& e, const Limits& limits);
+
+Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
+                      const PointKey& key, const Limits& limits);
+
+} // namespace optimiser

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: MIT
+
+#include "buildsheet/build_sheet.hpp"
+#include "calc/core_calc.hpp"
+#include "optimiser/design_search.hpp"
+#include "optimiser/grid_designs.hpp"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using optimiser::Candidate;
+using optimiser::Grid;
+using optimiser::Limits;
+using optimiser::Pick;
+using optimiser::Requirements;
+using optimiser::Result;
+
+std::string keyOf(const Candidate& c) {
+    return std::to_string(c.a) + "×" + std::to_string(c.b) + " B" + std::to_string(c.B100) + " h" +
+           std::to_string(c.h10);
+}
+
+// Every number, bit for bit: the same point evaluated the same way.
+void expectSameCandidate(const Candidate& x, const Candidate& y) {
+    EXPECT_EQ(keyOf(x), keyOf(y));
+    EXPECT_EQ(x.N1, y.N1);
+    EXPECT_EQ(x.N2, y.N2);
+    EXPECT_EQ(x.wire1.d, y.wire1.d);
+    EXPECT_EQ(x.wire2.strands, y.wire2.strands);
+    EXPECT_EQ(x.fill, y.fill);
+    EXPECT_EQ(x.Bfe, y.Bfe);
+    EXPECT_EQ(x.mass, y.mass);
+    EXPECT_EQ(x.losses, y.losses);
+    EXPECT_EQ(x.rise, y.rise);
+    EXPECT_EQ(x.cost, y.cost);
+}
+
+void expectSameResult(const Result& found, const Result& reference) {
+    ASSERT_FALSE(found.cancelled);
+    EXPECT_EQ(found.gridPoints, reference.gridPoints);
+    EXPECT_EQ(found.maxMass, reference.maxMass);
+    for (const Pick p : optimiser::allPicks) {
+        SCOPED_TRACE(testing::Message() << "pick " << static_cast<int>(p));
+        ASSERT_EQ(found.pick(p).has_value(), reference.pick(p).has_value());
+        if (found.pick(p)) {
+            expectSameCandidate(*found.pick(p), *reference.pick(p));
+        }
+    }
+    ASSERT_EQ(found.front.size(), reference.front.size());
+    for (std::size_t i = 0; i < found.front.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "front point " << i);
+        expectSameCandidate(found.front[i], reference.front[i]);
+    }
+}
+
+std::vector<std::string> frontKeys(const Result& result) {
+    std::vector<std::string> keys;
+    for (const Candidate& c : result.front) {
+        keys.push_back(keyOf(c));
+    }
+    return keys;
+}
+
+// The default design (300 VA core type, 230 V to 10 V) on UI 75 and UI 90, stacks 30 and
+// 40 mm, B 1,10 and 1,40 T, h 2,5 and 4,0 A/mm², with the default limits. The sixteen points
+// (fit, Bfe in T, ΔT in K, m in kg, P in W, cost):
+//   UI 75 × 30, B 1,10, h 2,5: does not fit (fill 127 %)
+//   UI 75 × 30, B 1,10, h 4,0: Bfe 1,651 over the limit; m 2,44 lighter than any feasible point
+//   UI 75 × 30, B 1,40:       Bfe 2,102 over (m 2,25 at h 4,0: the lightest and cheapest of all)
+//   UI 75 × 40, B 1,10, h 2,5: does not fit
+//   UI 75 × 40, B 1,10, h 4,0: Bfe 1,238, ΔT 61,4 over the limit
+//   UI 75 × 40, B 1,40:       Bfe 1,576 over
+//   UI 90 × 30, B 1,40:       Bfe 1,751 over
+//   feasible:
+//   #9  UI 90 × 30, B 1,10, h 2,5: m 3,7931  P 27,292  ΔT 37,74  cost 23,148
+//   #10 UI 90 × 30, B 1,10, h 4,0: m 3,1940  P 35,835  ΔT 53,90  cost 15,959
+//   #13 UI 90 × 40, B 1,10, h 2,5: m 4,7624  P 26,677  ΔT 33,95  cost 27,324
+//   #14 UI 90 × 40, B 1,10, h 4,0: m 4,0935  P 36,518  ΔT 50,28  cost 19,296
+//   #15 UI 90 × 40, B 1,40, h 2,5: m 4,3837  P 27,195  ΔT 35,64  cost 22,779
+//   #16 UI 90 × 40, B 1,40, h 4,0: m 3,8906  P 35,353  ΔT 48,67  cost 16,861
+// The mass limit is twice #10's 3,194 kg, which all six meet. Lightest and cheapest: #10;
+// most efficient and coolest: #13. By mass the front is #10, #9 (less P), #16 and #14 are
+// dominated by #9, #15 (P below #9's), #13 (P below #15's).
+TEST(DesignSearch, WorkedCase) {
+    Grid grid;
+    grid.widths = {25, 30};
+    grid.stackMinimum = 30;
+    grid.stackMaximum = 40;
+    grid.stackStep = 10;
+    grid.B100Minimum = 110;
+    grid.B100Maximum = 140;
+    grid.B100Step = 30;
+    grid.h10Minimum = 25;
+    grid.h10Maximum = 40;
+    grid.h10Step = 15;
+    const Result result = optimiser::search(Requirements{}, Limits{}, nullptr, grid);
+    EXPECT_EQ(result.gridPoints, 16);
+    ASSERT_TRUE(result.maxMass.has_value());
+    EXPECT_NEAR(static_cast<double>(*result.maxMass), 2 * 3.1940, 1e-3);
+    EXPECT_EQ(keyOf(*result.pick(Pick::lightest)), "30×30 B110 h40");
+    EXPECT_EQ(keyOf(*result.pick(Pick::cheapest)), "30×30 B110 h40");
+    EXPECT_EQ(keyOf(*result.pick(Pick::efficient)), "30×40 B110 h25");
+    EXPECT_EQ(keyOf(*result.pick(Pick::coolest)), "30×40 B110 h25");
+    EXPECT_EQ(frontKeys(result), (std::vector<std::string>{"30×30 B110 h40", "30×30 B110 h25",
+                                                           "30×40 B140 h25", "30×40 B110 h25"}));
+    expectSameResult(result, optimiser::exhaustive(Requirements{}, Limits{}, grid));
+}
+
+struct Case {
+    const char* name;
+    Requirements requirements;
+    Limits limits;
+    Grid grid;
+};
+
+Requirements rating(int Sn, int U2, bool shell) {
+    Requirements r;
+    r.Sn = Sn;
+    r.U2 = U2;
+    r.shell = shell;
+    return r;
+}
+
+Grid reduced(std::vector<int> widths, int B100Minimum, int B100Maximum, int h10Minimum,
+             int h10Maximum) {
+    Grid g;
+    g.widths = std::move(widths);
+    g.B100Minimum = B100Minimum;
+    g.B100Maximum = B100Maximum;
+    g.h10Minimum = h10Minimum;
+    g.h10Maximum = h10Maximum;
+    return g;
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    all.push_back({"default", Requirements{}, Limits{}, reduced({25, 30}, 80, 140, 15, 50)});
+    Requirements split = rating(50, 12, true);
+    split.bobbin = buildsheet::Bobbin::split;
+    split.grade = 2;
+    all.push_back({"50 VA EI, two chambers, grade 2", split, Limits{},
+                   reduced({16, 18, 20, 22}, 60, 160, 20, 60)});
+    Limits hot;
+    hot.maxCurrentDensity = 6.0L;
+    hot.maxRise = 80.0L;
+    all.push_back({"120 VA UI, J and ΔT raised", rating(120, 12, false), hot,
+                   reduced({20, 25}, 100, 180, 30, 70)});
+    Limits heavy;
+    heavy.maxMass = 12.0L;
+    heavy.steelPrice = 1.0L;
+    heavy.copperPrice = 30.0L;
+    Requirements steel = rating(1000, 12, true);
+    steel.steel = buildsheet::Steel::M400_50A;
+    all.push_back({"1000 VA EI, M400, a mass limit and prices", steel, heavy,
+                   reduced({32, 38, 45}, 100, 150, 20, 45)});
+    Limits cool;
+    cool.maxRise = 35.0L;
+    cool.maxFlux = 1.2L;
+    all.push_back({"300 VA UI, cool and low flux", Requirements{}, cool,
+                   reduced({30, 34, 38}, 60, 120, 10, 40)});
+    return all;
+}
+
+TEST(DesignSearch, MatchesTheExhaustiveEvaluation) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        const Result found = optimiser::search(c.requirements, c.limits, nullptr, c.grid);
+        const Result reference = optimiser::exhaustive(c.requirements, c.limits, c.grid);
+        EXPECT_FALSE(found.front.empty());
+        EXPECT_LT(found.evaluated, reference.evaluated);
+        expectSameResult(found, reference);
+    }
+}
+
+// Every point shown meets every limit; the lightest of all without the flux limit breaks it
+// and is nowhere among them.
+TEST(DesignSearch, APointBreakingALimitNeverRanks) {
+    const Grid grid = reduced({20, 25, 30}, 60, 200, 20, 50);
+    Limits free;
+    free.maxFlux = 4.0L;
+    const Result unbounded = optimiser::search(Requirements{}, free, nullptr, grid);
+    const Candidate& outlaw = *unbounded.pick(Pick::lightest);
+    ASSERT_GT(outlaw.Bfe, 1.5L);
+    const Result result = optimiser::search(Requirements{}, Limits{}, nullptr, grid);
+    std::vector<Candidate> shown = result.front;
+    for (const Pick p : optimiser::allPicks) {
+        shown.push_back(*result.pick(p));
+    }
+    for (const Candidate& c : shown) {
+        SCOPED_TRACE(keyOf(c));
+        EXPECT_NE(keyOf(c), keyOf(outlaw));
+        EXPECT_LE(c.Bfe, 1.5L);
+        EXPECT_LE(c.wire1.J, 4.5L);
+        EXPECT_LE(c.wire2.J, 4.5L);
+        EXPECT_LE(c.rise, 60.0L);
+        EXPECT_LE(c.fill, 90.0L + 1e-9L);
+        EXPECT_LE(c.mass, *result.maxMass);
+        EXPECT_GT(c.mass, outlaw.mass);
+    }
+}
+
+// A pick, loaded as the sheet's series lamination and stack at its B and h, shows on the sheet
+// exactly the numbers the search gave, and none of its warnings about fit, saturation, current
+// density or heating.
+TEST(DesignSearch, APickIsWhatTheSheetShows) {
+    for (const bool shell : {false, true}) {
+        Requirements r = rating(120, 12, shell);
+        const Result result = optimiser::search(r, Limits{});
+        for (const Pick p : optimiser::allPicks) {
+            const Candidate& c = *result.pick(p);
+            SCOPED_TRACE(keyOf(c));
+            buildsheet::SheetChoices choices = optimiser::choicesOf(r);
+            choices.core = buildsheet::CoreChoice::series;
+            choices.seriesWidth = c.a;
+            choices.stack = c.b;
+            const buildsheet::BuildSheet sheet =
+                buildsheet::computeBuildSheet(optimiser::recordAt(r, c.B100, c.h10), choices);
+            EXPECT_EQ(sheet.core.b, static_cast<long double>(c.b));
+            EXPECT_EQ(sheet.primary.turns, c.N1);
+            EXPECT_EQ(sheet.secondary.turns, c.N2);
+            EXPECT_EQ(sheet.fill, c.fill);
+            EXPECT_EQ(sheet.core.Bfe, c.Bfe);
+            EXPECT_EQ(sheet.core.massFe, c.massFe);
+            EXPECT_EQ(sheet.primary.massCu + sheet.secondary.massCu, c.massCu);
+            EXPECT_EQ(sheet.PFe, c.PFe);
+            EXPECT_EQ(sheet.PCu, c.PCu);
+            EXPECT_EQ(sheet.efficiency, c.efficiency);
+            EXPECT_EQ(sheet.temperatureRise, c.rise);
+            EXPECT_EQ(sheet.core.lFe, c.lFe);
+            EXPECT_FALSE(sheet.warnings.doesNotFit);
+            EXPECT_FALSE(sheet.warnings.saturates);
+            EXPECT_FALSE(sheet.warnings.currentDensity);
+            EXPECT_FALSE(sheet.warnings.hot);
+        }
+    }
+}
+
+// A 65 kVA design at 1 Hz needs a section no lamination of the series has with a flux it
+// could wind: nothing is feasible, and the answer says so without a pick or a front.
+TEST(DesignSearch, NothingFeasible) {
+    Requirements r = rating(65000, 12, false);
+    r.f = 1;
+    const Result result = optimiser::search(r, Limits{});
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_FALSE(result.feasible());
+    EXPECT_TRUE(result.front.empty());
+    for (const Pick p : optimiser::allPicks) {
+        EXPECT_FALSE(result.pick(p).has_value());
+    }
+    Limits cold;
+    cold.maxRise = 1.0L;
+    const Grid grid = reduced({25, 30}, 80, 140, 15, 50);
+    EXPECT_FALSE(optimiser::search(Requirements{}, cold, nullptr, grid).feasible());
+    EXPECT_FALSE(optimiser::exhaustive(Requirements{}, cold, grid).feasible());
+}
+
+// A set flag stops the search within its first look at it, with nothing to show.
+TEST(DesignSearch, Cancellation) {
+    const std::atomic<bool> cancel{true};
+    const Result result = optimiser::search(rating(1000, 12, true), Limits{}, &cancel);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_LE(result.evaluated, 128);
+    EXPECT_TRUE(result.front.empty());
+    EXPECT_FALSE(result.pick(Pick::lightest).has_value());
+    const std::atomic<bool> go{false};
+    EXPECT_FALSE(optimiser::search(rating(1000, 12, true), Limits{}, &go).cancelled);
+}
+
+// The whole grid, as a check to run by hand (minutes): --gtest_also_run_disabled_tests.
+TEST(DesignSearch, DISABLED_WholeGridMatchesTheExhaustiveEvaluation) {
+    for (const Requirements& r : {rating(300, 10, false), rating(50, 12, true)}) {
+        expectSameResult(optimiser::search(r, Limits{}), optimiser::exhaustive(r, Limits{}));
+    }
+}
+
+} // namespace
