@@ -529,14 +529,6 @@
 <context>
     <name>PlanSymbols</name>
     <message>
-        <source>menovitý priemer drôtu bez izolácie</source>
-        <translation>nominal wire diameter without insulation</translation>
-    </message>
-    <message>
-        <source>najväčší priemer drôtu s izoláciou</source>
-        <translation>maximum wire diameter with insulation</translation>
-    </message>
-    <message>
         <source>závity vinutia spolu</source>
         <translation>turns of the whole winding</translation>
     </message>
@@ -545,28 +537,8 @@
         <translation>turns ratio, the no-load voltage ratio U1/U20</translation>
     </message>
     <message>
-        <source>odpor vinutia pri 20 °C</source>
-        <translation>winding resistance at 20 °C</translation>
-    </message>
-    <message>
         <source>dĺžka drôtu cievky bez vývodov</source>
         <translation>wire length of a coil without leads</translation>
-    </message>
-    <message>
-        <source>šírka stĺpika, ktorý cievka obopína</source>
-        <translation>width of the leg the coil surrounds</translation>
-    </message>
-    <message>
-        <source>výška zväzku plechov</source>
-        <translation>height of the lamination stack</translation>
-    </message>
-    <message>
-        <source>šírka okna jadra</source>
-        <translation>width of the core window</translation>
-    </message>
-    <message>
-        <source>výška okna jadra</source>
-        <translation>height of the core window</translation>
     </message>
     <message>
         <source>závity</source>

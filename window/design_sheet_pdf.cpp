@@ -250,28 +250,29 @@ qreal drawPlanSection(QPainter& painter, const QRectF& area, const readouts::Pla
     return y - area.top();
 }
 
-// The symbols on the plan's page, each with what it stands for.
+// The symbols on the plan's page, each with what it stands for: the sheet's own lines with
+// their descriptions from the sheet, then the plan's own symbols.
 std::vector<std::pair<QString, QString>> planSymbols() {
-    static constexpr std::array<std::pair<const char*, const char*>, 14> symbols{{
-        {"d1, d2", QT_TRANSLATE_NOOP("PlanSymbols", "menovitý priemer drôtu bez izolácie")},
-        {"d1iz, d2iz", QT_TRANSLATE_NOOP("PlanSymbols", "najväčší priemer drôtu s izoláciou")},
+    static constexpr std::array<const char*, 10> sheetSymbols{"d1", "d2", "d1iz", "d2iz", "a",
+                                                              "b",  "c",  "hw",   "R1",   "R2"};
+    static constexpr std::array<std::pair<const char*, const char*>, 7> planOwn{{
         {"N1, N2", QT_TRANSLATE_NOOP("PlanSymbols", "závity vinutia spolu")},
         {"N1/N2", QT_TRANSLATE_NOOP("PlanSymbols", "pomer závitov, napätí naprázdno U1/U20")},
-        {"R1, R2", QT_TRANSLATE_NOOP("PlanSymbols", "odpor vinutia pri 20 °C")},
         {"ℓ", QT_TRANSLATE_NOOP("PlanSymbols", "dĺžka drôtu cievky bez vývodov")},
-        {"a", QT_TRANSLATE_NOOP("PlanSymbols", "šírka stĺpika, ktorý cievka obopína")},
-        {"b", QT_TRANSLATE_NOOP("PlanSymbols", "výška zväzku plechov")},
-        {"c", QT_TRANSLATE_NOOP("PlanSymbols", "šírka okna jadra")},
-        {"hw", QT_TRANSLATE_NOOP("PlanSymbols", "výška okna jadra")},
         {"kFe", QT_TRANSLATE_NOOP("PlanSymbols", "činiteľ plnenia železa: podiel ocele vo zväzku")},
         {"z", QT_TRANSLATE_NOOP("PlanSymbols", "závity")},
         {"⌈x⌉", QT_TRANSLATE_NOOP("PlanSymbols", "x zaokrúhlené nahor")},
         {"E, U, I", QT_TRANSLATE_NOOP("PlanSymbols", "tvary plechov jadra")},
     }};
+    const readouts::SheetWords words = translatedSheetWords();
     std::vector<std::pair<QString, QString>> out;
+    for (const char* symbol : sheetSymbols) {
+        out.emplace_back(QString::fromUtf8(symbol),
+                         QString::fromStdString(readouts::sheetLineDescription(symbol, words)));
+    }
     // The turns' unit is the sheet's word, as the plan's values show it.
-    const QString turns = QString::fromStdString(translatedSheetWords().turnsUnit);
-    for (const auto& [symbol, description] : symbols) {
+    const QString turns = QString::fromStdString(words.turnsUnit);
+    for (const auto& [symbol, description] : planOwn) {
         const bool unit = std::string_view(symbol) == readouts::SheetWords{}.turnsUnit;
         out.emplace_back(unit ? turns : QString::fromUtf8(symbol),
                          QCoreApplication::translate("PlanSymbols", description));
@@ -322,26 +323,25 @@ qreal drawSymbolLegend(QPainter& painter, const QRectF& area,
     qreal y = area.top() + 4;
     y += drawHeading(painter, area.left(), y, area.width(),
                      QCoreApplication::translate("DesignSheet", "Značky na tejto strane"));
-    const auto count = static_cast<int>(symbols.size());
-    const int perColumn = (count + 1) / 2;
-    const qreal columnWidth = area.width() / 2;
     const QFontMetricsF metrics(painter.font());
     qreal symbolWidth = 0;
     for (const auto& entry : symbols) {
         symbolWidth = std::max(symbolWidth, metrics.horizontalAdvance(entry.first));
     }
     symbolWidth += 10;
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    for (int i = 0; i < count; ++i) {
-        const auto& [symbol, description] = symbols[static_cast<std::size_t>(i)];
-        const int column = i / perColumn;
-        const qreal x = area.left() + column * columnWidth;
-        const qreal top = y + (i % perColumn) * rowPx;
-        painter.drawText(QRectF(x, top, symbolWidth, rowPx), flags, symbol);
-        painter.drawText(QRectF(x + symbolWidth, top, columnWidth - symbolWidth - 12, rowPx), flags,
+    // One entry a row across the page, a long description wrapped onto the next line.
+    const qreal textWidth = area.width() - symbolWidth;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const qreal lead = (rowPx - metrics.height()) / 2;
+    for (const auto& [symbol, description] : symbols) {
+        const QRectF text = metrics.boundingRect(QRectF(0, 0, textWidth, 1000), flags, description);
+        const qreal height = std::max(rowPx, text.height() + 2 * lead);
+        painter.drawText(QRectF(area.left(), y + lead, symbolWidth, height), flags, symbol);
+        painter.drawText(QRectF(area.left() + symbolWidth, y + lead, textWidth, height), flags,
                          description);
+        y += height;
     }
-    return y + perColumn * rowPx - area.top();
+    return y - area.top();
 }
 
 DesignSheetPage designSheetPage(const DesignReport& report, const QString& fileName,
