@@ -266,6 +266,7 @@ std::vector<std::pair<QString, QString>> planSymbols() {
     }};
     const readouts::SheetWords words = translatedSheetWords();
     std::vector<std::pair<QString, QString>> out;
+    out.reserve(sheetSymbols.size() + planOwn.size());
     for (const char* symbol : sheetSymbols) {
         out.emplace_back(QString::fromUtf8(symbol),
                          QString::fromStdString(readouts::sheetLineDescription(symbol, words)));
