@@ -6,6 +6,7 @@
 #include "document/design_evaluation.hpp"
 #include "document/design_file.hpp"
 #include "document/design_report.hpp"
+#include "document/optimiser_inputs.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/front_csv.hpp"
 #include "readouts/readout_texts.hpp"
@@ -195,22 +196,6 @@ int printReport(const QString& text) {
     return 0;
 }
 
-// What the optimiser searches for: the design as it evaluates (its rated power's fallback
-// applied), its construction and the sheet's grade, steel and bobbin.
-optimiser::Requirements requirementsOf(const DesignInputs& inputs) {
-    const EvaluatedDesign design = evaluateDesign(inputs);
-    optimiser::Requirements r;
-    r.U1 = design.state.U1;
-    r.U2 = design.state.U2;
-    r.Sn = design.state.Sn;
-    r.f = design.state.f;
-    r.shell = design.shell;
-    r.grade = design.sheetChoices.grade;
-    r.steel = design.sheetChoices.steel;
-    r.bobbin = design.sheetChoices.bobbin;
-    return r;
-}
-
 // The front and the picks as CSV on standard output; exit 3 with one line when no point meets
 // the limits.
 int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits) {
@@ -299,8 +284,7 @@ int runOptimise(const QCommandLineParser& parser, const OwnOptions& own, int arg
     if (!inputs) {
         return exitBadInput;
     }
-    // The file's own limits and prices are to come from its [optimiser] section.
-    return printOptimised(*inputs, optimiser::Limits{});
+    return printOptimised(*inputs, limitsOf(inputs->optimiser));
 }
 
 int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc, char* argv[]) {

@@ -20,9 +20,10 @@ inline constexpr qint64 designFileMaximumBytes = qint64{1024} * 1024;
 // The text of a design file, keys in the order the window shows them. The lamination is a
 // choice only for a series core, written as the lamination of the construction's series the
 // sheet takes for the chosen width; for the others the file holds UI 90 and reads back a
-// series width of 0, as the window starts. A chosen stack (only for a series core) and a
-// two-chamber bobbin are written only when chosen, and only a file holding one says format 2:
-// every other design is written in format 1.
+// series width of 0, as the window starts. A chosen stack (only for a series core), a
+// two-chamber bobbin and the [optimiser] section (only when a limit or price differs from its
+// default) are written only when needed, and only a file holding one says format 2: every
+// other design is written in format 1.
 QByteArray designFileText(const DesignInputs& inputs);
 
 // Writes atomically: on any failure (a full disk among them) the old file is left whole.
@@ -38,10 +39,10 @@ struct DesignFileResult {
 // Reads and checks a design file. Every key of [design] must be present and within its
 // slider's range and step, Pk within what the window's Pk slider can hold for Sn and Uk;
 // unknown keys are ignored; [build-sheet] may be missing (its defaults are used) but what it
-// holds is checked. Format 1 and 2 are read alike: a format-1 file holding a key of format 2
-// was edited by hand, and the key means there what it means in format 2. Messages show invisible
-// and control characters as escapes (\x1b, \u200b). Only a regular file is read: a FIFO, a device
-// or a directory is refused without waiting for it to open.
+// holds is checked, as is each key [optimiser] holds. Format 1 and 2 are read alike: a format-1
+// file holding a key of format 2 was edited by hand, and the key means there what it means in
+// format 2. Messages show invisible and control characters as escapes (\x1b, \u200b). Only a
+// regular file is read: a FIFO, a device or a directory is refused without waiting for it to open.
 DesignFileResult readDesignFile(const NativePath& path);
 
 // The same checks on text already in memory; `name` is what messages call the file.

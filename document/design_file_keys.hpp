@@ -18,10 +18,10 @@ inline constexpr std::array<std::string_view, 3> steelWords{"M400-50A", "M530-50
 inline constexpr std::array<std::string_view, 2> bobbinWords{"single", "split"};
 
 // The first format, still written for every design that needs none of the newer keys, and
-// the one that holds a chosen stack or a two-chamber bobbin, which an older MAVEK would
-// silently ignore (it refuses a newer format instead).
+// the one that holds a chosen stack, a two-chamber bobbin or the optimiser's limits, which an
+// older MAVEK would silently ignore (it refuses a newer format instead).
 inline constexpr int firstFormat = 1;
-inline constexpr int stackAndBobbinFormat = 2;
+inline constexpr int newerKeysFormat = 2;
 
 // The lamination written when no series core was chosen: UI 90, the default design's own.
 inline constexpr int placeholderLamination = 90;

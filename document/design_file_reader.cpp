@@ -54,6 +54,10 @@ NumberRule ruleOf(const SheetNumber& number) {
     return {number.key, number.decimals, number.minimum, number.maximum, number.unit};
 }
 
+NumberRule ruleOf(const OptimiserField& field) {
+    return {field.key, field.decimals, field.minimum, field.maximum, field.unit};
+}
+
 constexpr NumberRule ruleLamination{"lamination", 0, laminationMinimum, laminationMaximum, ""};
 
 QString withUnit(const QString& number, std::string_view unit) {
@@ -215,7 +219,8 @@ public:
 
     DesignFileResult read() {
         DesignInputs inputs;
-        if (format() && design(inputs) && sheet(inputs.sheet, inputs.shell)) {
+        if (format() && design(inputs) && sheet(inputs.sheet, inputs.shell) &&
+            optimiser(inputs.optimiser)) {
             return {inputs, {}};
         }
         return {std::nullopt, error_};
@@ -479,6 +484,30 @@ private:
         sheet.seriesWidth = sheet.core == buildsheet::CoreChoice::series ? laminationNumber / 3 : 0;
         sheet.steel = static_cast<buildsheet::Steel>(steel);
         sheet.bobbin = static_cast<buildsheet::Bobbin>(bobbin);
+        return true;
+    }
+
+    // Each key may be left out (its default); max-mass may also be empty, for the default rule.
+    bool optimiser(OptimiserLimits& limits) {
+        for (const OptimiserField& field : optimiserFields) {
+            const std::optional<QString> value = text("optimiser", field.key);
+            if (!value) {
+                continue;
+            }
+            if (field.emptyAllowed && value->trimmed().isEmpty()) {
+                limits.*field.member = 0;
+                continue;
+            }
+            const QString allowed =
+                field.emptyAllowed
+                    ? QCoreApplication::translate("DesignFile", "%1 alebo prázdne (predvolené "
+                                                                "pravidlo)")
+                          .arg(allowedNumbers(ruleOf(field)))
+                    : QString();
+            if (!number("optimiser", ruleOf(field), limits.*field.member, allowed)) {
+                return false;
+            }
+        }
         return true;
     }
 

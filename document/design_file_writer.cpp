@@ -48,10 +48,11 @@ int chosenStack(const buildsheet::SheetChoices& sheet, buildsheet::Construction 
 
 // The oldest format that holds the design: an older MAVEK would read the newer keys' design
 // as another one, and refuses a newer format instead.
-int formatOf(const buildsheet::SheetChoices& sheet, buildsheet::Construction construction) {
-    const bool newerKeys =
-        chosenStack(sheet, construction) > 0 || sheet.bobbin == buildsheet::Bobbin::split;
-    return newerKeys ? stackAndBobbinFormat : firstFormat;
+int formatOf(const DesignInputs& in, buildsheet::Construction construction) {
+    const bool newerKeys = chosenStack(in.sheet, construction) > 0 ||
+                           in.sheet.bobbin == buildsheet::Bobbin::split ||
+                           in.optimiser != OptimiserLimits{};
+    return newerKeys ? newerKeysFormat : firstFormat;
 }
 
 // A series core is written as the lamination the sheet takes for the construction, whatever
@@ -80,18 +81,34 @@ void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
     }
 }
 
+// Only when some limit or price differs from its default, so that a file without them is a
+// format-1 file; every key then, the default mass rule as an empty value.
+void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
+    if (limits == OptimiserLimits{}) {
+        return;
+    }
+    text += "[optimiser]\n";
+    for (const OptimiserField& field : optimiserFields) {
+        const int value = limits.*field.member;
+        appendLine(text, field.key,
+                   field.emptyAllowed && value == 0 ? QString()
+                                                    : decimalText(value, field.decimals));
+    }
+}
+
 } // namespace
 
 QByteArray designFileText(const DesignInputs& in) {
     const auto construction =
         in.shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
     QByteArray text = "[MAVEK]\n";
-    appendLine(text, "format", integerText(formatOf(in.sheet, construction)));
+    appendLine(text, "format", integerText(formatOf(in, construction)));
     text += "[design]\n";
     for (const InputField& field : designFields) {
         appendLine(text, field.key, designValue(field, in));
     }
     appendSheet(text, in.sheet, construction);
+    appendOptimiser(text, in.optimiser);
     return text;
 }
 

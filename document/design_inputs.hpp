@@ -8,6 +8,18 @@
 #include <array>
 #include <string_view>
 
+// The optimiser's limits and prices as the user sets them, in the integer units of its spin
+// boxes; the [optimiser] section of a design file.
+struct OptimiserLimits {
+    int maxFlux100 = 150;         // 1/100 T, Bfe
+    int maxCurrentDensity10 = 45; // 1/10 A/mm², J1 and J2
+    int maxRise = 60;             // K, ΔT
+    int maxMass100 = 0;           // 1/100 kg; 0: twice the lightest point meeting the rest
+    int steelPrice100 = 250;      // 1/100 of the user's currency per kg
+    int copperPrice100 = 1200;    // 1/100 of the user's currency per kg
+    friend bool operator==(const OptimiserLimits&, const OptimiserLimits&) = default;
+};
+
 // Every input of a design as the user sets it, in the window's own units: the sliders, the
 // construction's radio buttons and the build sheet's choices. What a design file holds, what
 // the window shows, and what any code that sets a design hands over.
@@ -26,6 +38,7 @@ struct DesignInputs {
     int Pk = calc::defaultPk;            // W, ScrollBar11
     int Uk10 = calc::defaultUk10;        // 1/10 %, ScrollBar12
     buildsheet::SheetChoices sheet;
+    OptimiserLimits optimiser;
     friend bool operator==(const DesignInputs&, const DesignInputs&) = default;
 };
 
@@ -77,3 +90,29 @@ constexpr const InputField* designField(std::string_view key) {
     }
     return nullptr;
 }
+
+// One key of [optimiser]: its range and step in the spin box's integer units. A key whose
+// value may be left empty takes 0 (its default rule) for it.
+struct OptimiserField {
+    std::string_view key;
+    int minimum;
+    int maximum;
+    int decimals; // a file writes the value / 10^decimals, on steps of 10^-decimals
+    std::string_view unit;
+    bool emptyAllowed;
+    int OptimiserLimits::*member;
+
+    int defaultValue() const { return OptimiserLimits{}.*member; }
+};
+
+// The keys of [optimiser] in the file's order.
+// clang-format off
+inline constexpr std::array<OptimiserField, 6> optimiserFields{{
+    {"max-flux",            10,    200, 2, "T",     false, &OptimiserLimits::maxFlux100},
+    {"max-current-density",  5,    100, 1, "A/mm²", false, &OptimiserLimits::maxCurrentDensity10},
+    {"max-rise",            10,    150, 0, "K",     false, &OptimiserLimits::maxRise},
+    {"max-mass",             1, 100000, 2, "kg",    true,  &OptimiserLimits::maxMass100},
+    {"steel-price",          0, 100000, 2, "",      false, &OptimiserLimits::steelPrice100},
+    {"copper-price",         0, 100000, 2, "",      false, &OptimiserLimits::copperPrice100},
+}};
+// clang-format on

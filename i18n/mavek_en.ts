@@ -360,6 +360,10 @@
         <source>0 (zväzok zo Sfe) alebo celé číslo od %1 do %2 mm (⌈a/2⌉ až 2a lamely %3)</source>
         <translation>0 (the stack from Sfe) or a whole number from %1 to %2 mm (⌈a/2⌉ to 2a of lamination %3)</translation>
     </message>
+    <message>
+        <source>%1 alebo prázdne (predvolené pravidlo)</source>
+        <translation>%1 or empty (the default rule)</translation>
+    </message>
 </context>
 <context>
     <name>DesignSheet</name>

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <functional>
 #ifdef Q_OS_UNIX
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <fcntl.h>
@@ -204,6 +205,23 @@ void TestCommandLine::optimisePrintsTheFront() {
     QVERIFY(rows[1].contains(u8(",UI ")));
     const Run english = run({u8("--language=en"), u8("--optimise"), design});
     QCOMPARE(english.out, found.out);
+
+    // The file's own limit: a lower rise leaves out the points above it.
+    const QByteArray coolDesign = QByteArray(defaultDesign) + "[optimiser]\nmax-rise=30\n";
+    const Run cool = run({u8("--optimise"), writeFile(dir, "chladný.mavek", coolDesign)});
+    QCOMPARE(cool.exitCode, 0);
+    QVERIFY(cool.out != found.out);
+    const QStringList coolRows = cool.out.split(u8("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(coolRows.size() > 1);
+    const auto riseOf = [](const QString& row) { return row.split(u8(",")).at(19).toDouble(); };
+    double hottest = 0;
+    for (const QString& row : rows.mid(1)) {
+        hottest = std::max(hottest, riseOf(row));
+    }
+    QVERIFY2(hottest > 30, "the default front must reach above the lower limit");
+    for (const QString& row : coolRows.mid(1)) {
+        QVERIFY2(riseOf(row) <= 30, qPrintable(row));
+    }
 
     QByteArray none(defaultDesign);
     none.replace("Sn=300", "Sn=65000").replace("f=50", "f=1");

@@ -24,7 +24,15 @@ DesignInputs TForm1::designInputs() const {
     in.sheet.seriesWidth =
         series ? buildsheet::seriesWidthFor(construction, in.sheet.seriesWidth) : 0;
     in.sheet.stack = series ? buildsheet::seriesStack(in.sheet.seriesWidth, in.sheet.stack) : 0;
+    in.optimiser = optimiserLimits_;
     return in;
+}
+
+void TForm1::setOptimiserLimits(const OptimiserLimits& limits) {
+    if (optimiserLimits_ != limits) {
+        optimiserLimits_ = limits;
+        emit designChanged();
+    }
 }
 
 // A rated power too small for Uk falls back to 300 VA in one refresh and reaches the Sn slider
@@ -70,6 +78,7 @@ void TForm1::applyDesignInputs(const DesignInputs& in) {
     ui.ScrollBar9->setValue(in.Pz);
     ui.ScrollBar10->setValue(in.Cos100);
     setBuildSheetChoices(in.sheet);
+    setOptimiserLimits(in.optimiser);
     settled_.reset();
     Timer1Timer();
 }

@@ -36,6 +36,7 @@
 #include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
+#include "document/design_inputs.hpp"
 #include "readouts/readout_words.hpp"
 #include "window/readout_labels.hpp"
 
@@ -51,7 +52,6 @@
 
 class BuildSheetWindow;
 class CopyCommands;
-struct DesignInputs;
 struct DesignReport;
 struct SheetPlan;
 class QAction;
@@ -139,8 +139,13 @@ public:
     // The winding plan of the design as shown now, for the PDF's and the print's second page.
     SheetPlan shownPlan() const;
 
-    // Everything the user sets: the sliders, the construction and the sheet's choices, the
-    // series lamination as the sheet shows it.
+    // The optimiser's limits and prices, part of the design though no control of the form
+    // shows them; a change is a change of the design.
+    const OptimiserLimits& optimiserLimits() const { return optimiserLimits_; }
+    void setOptimiserLimits(const OptimiserLimits& limits);
+
+    // Everything the user sets: the sliders, the construction, the sheet's choices (the
+    // series lamination as the sheet shows it) and the optimiser's limits.
     DesignInputs designInputs() const;
     // The same once the refresh has settled (a few runs at most), as a save must take them.
     DesignInputs settledDesignInputs();
@@ -228,6 +233,7 @@ private:
     QAction* sheetAction_ = nullptr;
     BuildSheetWindow* sheet_ = nullptr; // owned by the window as its child
     buildsheet::SheetChoices sheetChoices_;
+    OptimiserLimits optimiserLimits_;
     bool centred_ = false;
     bool created_ = false;                 // FormCreate has run
     std::optional<RefreshInputs> settled_; // a state the last refresh left unchanged

@@ -159,6 +159,7 @@ private slots:
     void writtenLaminationIsTheSheets();
     void newerKeysSayFormat2();
     void format1WithNewerKeys();
+    void optimiserSection();
     void invisibleCharactersEscaped_data();
     void invisibleCharactersEscaped();
     void longValuesCut();
@@ -236,6 +237,12 @@ void DesignFileTest::roundTrip_data() {
         in.sheet.stack = 64;
         in.sheet.bobbin = buildsheet::Bobbin::split;
     });
+    QTest::newRow("optimiser, one limit")
+        << changed([](DesignInputs& in) { in.optimiser.maxCurrentDensity10 = 60; });
+    QTest::newRow("optimiser, every minimum")
+        << changed([](DesignInputs& in) { in.optimiser = {10, 5, 10, 1, 0, 0}; });
+    QTest::newRow("optimiser, every maximum") << changed(
+        [](DesignInputs& in) { in.optimiser = {200, 100, 150, 100000, 100000, 100000}; });
 }
 
 void DesignFileTest::roundTrip() {
@@ -368,6 +375,28 @@ void DesignFileTest::badFiles_data() {
     row("bobbin double", defaultText + "bobbin=double\n",
         {"bobbin", "„double“", "„single“ alebo „split“"});
     row("bobbin Split", defaultText + "bobbin=Split\n", {"bobbin", "„Split“"});
+    const auto optimiser = [](const char* line) {
+        return defaultText + "[optimiser]\n" + QByteArray(line) + '\n';
+    };
+    row("max-flux 2.01", optimiser("max-flux=2.01"),
+        {"max-flux", "„2.01“", "mimo rozsahu", "0.10 až 2.00 T v krokoch po 0.01"});
+    row("max-flux 0.09", optimiser("max-flux=0.09"), {"max-flux", "mimo rozsahu"});
+    row("max-flux 1.505", optimiser("max-flux=1.505"), {"max-flux", "„1.505“", "násobok 0.01"});
+    row("max-flux empty", optimiser("max-flux="), {"max-flux = „“", "nie je číslo"});
+    row("max-current-density 4.55", optimiser("max-current-density=4.55"),
+        {"max-current-density", "násobok 0.1", "0.5 až 10.0 A/mm²"});
+    row("max-current-density 0.4", optimiser("max-current-density=0.4"), {"mimo rozsahu"});
+    row("max-rise 60.5", optimiser("max-rise=60.5"),
+        {"max-rise", "nie je celé číslo", "od 10 do 150 K"});
+    row("max-rise 151", optimiser("max-rise=151"), {"max-rise", "mimo rozsahu"});
+    row("max-mass 0", optimiser("max-mass=0"),
+        {"max-mass", "„0“", "mimo rozsahu", "0.01 až 1000.00 kg", "prázdne"});
+    row("max-mass abc", optimiser("max-mass=abc"), {"max-mass", "„abc“", "nie je číslo"});
+    row("max-mass 1000.01", optimiser("max-mass=1000.01"), {"max-mass", "mimo rozsahu"});
+    row("steel-price -1", optimiser("steel-price=-1"), {"steel-price", "nie je číslo"});
+    row("copper-price 1000.01", optimiser("copper-price=1000.01"),
+        {"copper-price", "mimo rozsahu", "0.00 až 1000.00"});
+    row("copper-price 12.001", optimiser("copper-price=12.001"), {"copper-price", "násobok 0.01"});
 }
 
 void DesignFileTest::badFiles() {
@@ -503,6 +532,46 @@ void DesignFileTest::newerKeysSayFormat2() {
         QByteArray(format2).replace("lamination=90\n", "lamination=90\nstack=40\n"), fileName);
     QVERIFY(automatic.inputs.has_value());
     QCOMPARE(automatic.inputs->sheet.stack, 0);
+}
+
+// The optimiser's limits are written only when one differs from its default, then every key,
+// and such a file says format 2; the reader takes each key alone, an empty max-mass being
+// the default mass rule.
+void DesignFileTest::optimiserSection() {
+    DesignInputs in;
+    in.optimiser.maxRise = 75;
+    in.optimiser.copperPrice100 = 1050;
+    QCOMPARE(designFileText(in), QByteArray(defaultText).replace("format=1", "format=2") +
+                                     "[optimiser]\n"
+                                     "max-flux=1.50\n"
+                                     "max-current-density=4.5\n"
+                                     "max-rise=75\n"
+                                     "max-mass=\n"
+                                     "steel-price=2.50\n"
+                                     "copper-price=10.50\n");
+    in.optimiser.maxMass100 = 1234;
+    QVERIFY(designFileText(in).contains("\nmax-mass=12.34\n"));
+
+    const auto read = [](const QByteArray& section) {
+        const DesignFileResult result =
+            parseDesignFile(defaultText + "[optimiser]\n" + section, fileName);
+        if (!result.inputs) {
+            qWarning() << result.error;
+        }
+        return result.inputs.value_or(DesignInputs{}).optimiser;
+    };
+    QCOMPARE(read("max-rise=80\n").maxRise, 80);
+    QVERIFY(read("max-rise=80\n").maxFlux100 == OptimiserLimits{}.maxFlux100);
+    QCOMPARE(read("max-mass=\n").maxMass100, 0);
+    QCOMPARE(read("max-mass=  \n").maxMass100, 0);
+    QCOMPARE(read("max-mass=0.5\n").maxMass100, 50);
+    QCOMPARE(read("steel-price=0\ncopper-price=0.00\n").copperPrice100, 0);
+    QVERIFY(read("") == OptimiserLimits{});
+    // A file holding the defaults written out is the default design, and is written without.
+    const QByteArray explicitDefaults =
+        defaultText + "[optimiser]\nmax-flux=1.5\nmax-current-density=4.5\nmax-rise=60\n"
+                      "max-mass=\nsteel-price=2.5\ncopper-price=12\n";
+    QVERIFY(*parseDesignFile(explicitDefaults, fileName).inputs == DesignInputs{});
 }
 
 // A format-1 file holding a newer key was edited by hand (no MAVEK writes one); the key means

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+
+#include "document/optimiser_inputs.hpp"
+
+#include "document/design_evaluation.hpp"
+
+optimiser::Requirements requirementsOf(const DesignInputs& inputs) {
+    const EvaluatedDesign design = evaluateDesign(inputs);
+    optimiser::Requirements r;
+    r.U1 = design.state.U1;
+    r.U2 = design.state.U2;
+    r.Sn = design.state.Sn;
+    r.f = design.state.f;
+    r.shell = design.shell;
+    r.grade = design.sheetChoices.grade;
+    r.steel = design.sheetChoices.steel;
+    r.bobbin = design.sheetChoices.bobbin;
+    return r;
+}
+
+optimiser::Limits limitsOf(const OptimiserLimits& limits) {
+    optimiser::Limits out;
+    out.maxFlux = limits.maxFlux100 / 100.0L;
+    out.maxCurrentDensity = limits.maxCurrentDensity10 / 10.0L;
+    out.maxRise = limits.maxRise;
+    if (limits.maxMass100 > 0) {
+        out.maxMass = limits.maxMass100 / 100.0L;
+    }
+    out.steelPrice = limits.steelPrice100 / 100.0L;
+    out.copperPrice = limits.copperPrice100 / 100.0L;
+    return out;
+}
