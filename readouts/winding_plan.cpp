@@ -27,11 +27,18 @@ std::string millimetres(long double value, std::string_view sep) {
     return formatGeneral(value, sep) + " mm";
 }
 
+// Appended piece by piece: GCC 12 at -O3 takes std::string::replace here for an overlapping
+// copy (-Wrestrict) that cannot happen.
 std::string withLeg(std::string_view text, std::string_view leg) {
-    std::string out(text);
-    if (const std::size_t at = out.find("%1"); at != std::string::npos) {
-        out.replace(at, 2, leg);
+    const std::size_t at = text.find("%1");
+    if (at == std::string_view::npos) {
+        return std::string(text);
     }
+    std::string out;
+    out.reserve(text.size() + leg.size());
+    out.append(text.substr(0, at));
+    out.append(leg);
+    out.append(text.substr(at + 2));
     return out;
 }
 
