@@ -106,51 +106,9 @@ void OptimiserWindow::build() {
     chart_->setMinimumSize(420, 300);
     top->addWidget(chart_, 1);
 
-    auto* limits = new QFormLayout;
-    limitsTitle_ = new QLabel(this);
-    limits->addRow(limitsTitle_);
-    for (std::size_t i = 0; i < optimiserFields.size(); ++i) {
-        const OptimiserField& field = optimiserFields.at(i);
-        auto* box = new QDoubleSpinBox(this);
-        const double scale = power10(field.decimals);
-        box->setDecimals(field.decimals);
-        // The default mass rule is the value below the file's range.
-        box->setRange(field.emptyAllowed ? 0.0 : field.minimum / scale, field.maximum / scale);
-        box->setSingleStep(1.0 / scale);
-        box->setKeyboardTracking(false);
-        box->setMinimumWidth(
-            box->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMMMM")));
-        if (!field.unit.empty()) {
-            box->setSuffix(u' ' + QString::fromUtf8(field.unit.data(),
-                                                    static_cast<qsizetype>(field.unit.size())));
-        }
-        auto* label = new QLabel(this);
-        label->setBuddy(box);
-        limits->addRow(label, box);
-        limitLabels_.at(i) = label;
-        limitBoxes_.at(i) = box;
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
-            if (!showingLimits_) {
-                takeLimits();
-            }
-        });
-    }
-    top->addLayout(limits);
+    top->addLayout(buildLimits());
 
-    table_ = new QTableWidget(static_cast<int>(optimiser::allPicks.size()), tableColumns, this);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) {
-        const auto pick = optimiser::allPicks.at(static_cast<std::size_t>(row));
-        if (shown_ && shown_->result.pick(pick)) {
-            loadPoint(*shown_->result.pick(pick));
-        }
-    });
+    buildTable();
     layout->addWidget(table_);
 
     auto* bottom = new QHBoxLayout;
@@ -186,6 +144,56 @@ void OptimiserWindow::build() {
     }
     setTabOrder(limitBoxes_.back(), table_);
     setTabOrder(table_, useButton_);
+}
+
+QFormLayout* OptimiserWindow::buildLimits() {
+    auto* limits = new QFormLayout;
+    limitsTitle_ = new QLabel(this);
+    limits->addRow(limitsTitle_);
+    for (std::size_t i = 0; i < optimiserFields.size(); ++i) {
+        const OptimiserField& field = optimiserFields.at(i);
+        auto* box = new QDoubleSpinBox(this);
+        const double scale = power10(field.decimals);
+        box->setDecimals(field.decimals);
+        // The default mass rule is the value below the file's range.
+        box->setRange(field.emptyAllowed ? 0.0 : field.minimum / scale, field.maximum / scale);
+        box->setSingleStep(1.0 / scale);
+        box->setKeyboardTracking(false);
+        box->setMinimumWidth(
+            box->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMMMM")));
+        if (!field.unit.empty()) {
+            box->setSuffix(u' ' + QString::fromUtf8(field.unit.data(),
+                                                    static_cast<qsizetype>(field.unit.size())));
+        }
+        auto* label = new QLabel(this);
+        label->setBuddy(box);
+        limits->addRow(label, box);
+        limitLabels_.at(i) = label;
+        limitBoxes_.at(i) = box;
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (!showingLimits_) {
+                takeLimits();
+            }
+        });
+    }
+    return limits;
+}
+
+void OptimiserWindow::buildTable() {
+    table_ = new QTableWidget(static_cast<int>(optimiser::allPicks.size()), tableColumns, this);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) {
+        const auto pick = optimiser::allPicks.at(static_cast<std::size_t>(row));
+        if (shown_ && shown_->result.pick(pick)) {
+            loadPoint(*shown_->result.pick(pick));
+        }
+    });
 }
 
 void OptimiserWindow::changeEvent(QEvent* event) {

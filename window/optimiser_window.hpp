@@ -13,6 +13,7 @@
 
 class OptimiserLoad;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -60,6 +61,8 @@ protected:
 
 private:
     void build();
+    QFormLayout* buildLimits(); // the limits' and prices' spin boxes
+    void buildTable();          // the picks' table
     void retranslate();
     void followDesign();
     void requestIfNeeded();
