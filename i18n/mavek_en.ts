@@ -656,10 +656,6 @@
         <translation>Best designs</translation>
     </message>
     <message>
-        <source>&amp;Použiť návrh</source>
-        <translation>&amp;Use design</translation>
-    </message>
-    <message>
         <source>Použiť návrh</source>
         <translation>Use design</translation>
     </message>
@@ -734,6 +730,10 @@ cost %7
     <message>
         <source>Pk = %1 W z vinutia je nad hranicou zo Sn a Uk; použitá je hranica %2 W.</source>
         <translation>Pk = %1 W of the winding is above the bound from Sn and Uk; the bound of %2 W is used.</translation>
+    </message>
+    <message>
+        <source>Použiť &amp;návrh</source>
+        <translation>&amp;Use design</translation>
     </message>
 </context>
 <context>

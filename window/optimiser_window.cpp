@@ -230,7 +230,7 @@ void OptimiserWindow::retranslate() {
                                        tr("h (A/mm²)"), tr("m (kg)"), tr("P (W)"), tr("η (%)"),
                                        tr("ΔT (K)"), tr("Cena")});
     table_->setAccessibleName(tr("Najlepšie návrhy"));
-    useButton_->setText(tr("&Použiť návrh"));
+    useButton_->setText(tr("Použiť &návrh"));
     useButton_->setAccessibleName(tr("Použiť návrh"));
     useButton_->setToolTip(tr("Nastaví návrh na bod vybraný v grafe (Ctrl+Z ho vráti)."));
     status_->setAccessibleName(tr("Stav hľadania"));
