@@ -531,6 +531,212 @@
     </message>
 </context>
 <context>
+    <name>OptimiserLoad</name>
+    <message>
+        <source>&amp;Späť</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Vráti návrh, aký bol pred posledným použitím návrhu optimalizácie</source>
+        <translation>Puts back the design as it was before the optimiser&apos;s last design was used</translation>
+    </message>
+</context>
+<context>
+    <name>OptimiserWindow</name>
+    <message>
+        <source>najľahší</source>
+        <translation>lightest</translation>
+    </message>
+    <message>
+        <source>najúčinnejší</source>
+        <translation>most efficient</translation>
+    </message>
+    <message>
+        <source>najchladnejší</source>
+        <translation>coolest</translation>
+    </message>
+    <message>
+        <source>najlacnejší</source>
+        <translation>cheapest</translation>
+    </message>
+    <message>
+        <source>Optimalizácia návrhu</source>
+        <translation>Design optimiser</translation>
+    </message>
+    <message>
+        <source>Front hmotnosť – straty</source>
+        <translation>Mass–loss front</translation>
+    </message>
+    <message>
+        <source>Hmotnosť m (kg)</source>
+        <translation>Mass m (kg)</translation>
+    </message>
+    <message>
+        <source>Straty P (W)</source>
+        <translation>Losses P (W)</translation>
+    </message>
+    <message>
+        <source>Body frontu: šípky vyberajú, Enter použije vybraný návrh.</source>
+        <translation>Points of the front: the arrow keys select, Enter uses the selected design.</translation>
+    </message>
+    <message>
+        <source>Obmedzenia a ceny</source>
+        <translation>Limits and prices</translation>
+    </message>
+    <message>
+        <source>Najväčšia &amp;indukcia Bfe:</source>
+        <translation>Maximum flux &amp;density Bfe:</translation>
+    </message>
+    <message>
+        <source>Najväčšia prúdová &amp;hustota J:</source>
+        <translation>Maximum &amp;current density J:</translation>
+    </message>
+    <message>
+        <source>Najväčšie &amp;oteplenie ΔT:</source>
+        <translation>Maximum &amp;rise ΔT:</translation>
+    </message>
+    <message>
+        <source>Najväčšia hmotnosť &amp;m:</source>
+        <translation>Maximum &amp;mass m:</translation>
+    </message>
+    <message>
+        <source>Cena &amp;plechu za kg:</source>
+        <translation>&amp;Steel price per kg:</translation>
+    </message>
+    <message>
+        <source>Cena m&amp;edi za kg:</source>
+        <translation>Co&amp;pper price per kg:</translation>
+    </message>
+    <message>
+        <source>predvolené pravidlo</source>
+        <translation>default rule</translation>
+    </message>
+    <message>
+        <source>Predvolené pravidlo: dvojnásobok hmotnosti najľahšieho návrhu, ktorý spĺňa ostatné obmedzenia.</source>
+        <translation>The default rule: twice the mass of the lightest design that meets the other limits.</translation>
+    </message>
+    <message>
+        <source>Výber</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>Lamela × zväzok</source>
+        <translation>Lamination × stack</translation>
+    </message>
+    <message>
+        <source>B (T)</source>
+        <translation>B (T)</translation>
+    </message>
+    <message>
+        <source>h (A/mm²)</source>
+        <translation>h (A/mm²)</translation>
+    </message>
+    <message>
+        <source>m (kg)</source>
+        <translation>m (kg)</translation>
+    </message>
+    <message>
+        <source>P (W)</source>
+        <translation>P (W)</translation>
+    </message>
+    <message>
+        <source>η (%)</source>
+        <translation>η (%)</translation>
+    </message>
+    <message>
+        <source>ΔT (K)</source>
+        <translation>ΔT (K)</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Najlepšie návrhy</source>
+        <translation>Best designs</translation>
+    </message>
+    <message>
+        <source>Použiť návrh</source>
+        <translation>Use design</translation>
+    </message>
+    <message>
+        <source>Nastaví návrh na bod vybraný v grafe (Ctrl+Z ho vráti).</source>
+        <translation>Sets the design to the point selected in the chart (Ctrl+Z puts it back).</translation>
+    </message>
+    <message>
+        <source>Stav hľadania</source>
+        <translation>Search status</translation>
+    </message>
+    <message>
+        <source>Upozornenie</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm
+B = %3 T, h = %4 A/mm²
+m = %5 kg, P = %6 W
+η = %7 %, ΔT = %8 K
+cena %9</source>
+        <translation>%1 × %2 mm
+B = %3 T, h = %4 A/mm²
+m = %5 kg, P = %6 W
+η = %7 %, ΔT = %8 K
+cost %9</translation>
+    </message>
+    <message>
+        <source>Hľadá sa…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 bodov mriežky, %2 vyhodnotených, %3 ms</source>
+        <translation>%1 grid points, %2 evaluated, %3 ms</translation>
+    </message>
+    <message>
+        <source>Žiadny návrh nespĺňa obmedzenia. %1</source>
+        <translation>No design meets the limits. %1</translation>
+    </message>
+    <message>
+        <source>a = %1 mm</source>
+        <translation>a = %1 mm</translation>
+    </message>
+    <message>
+        <source>Tento návrh: %1 × %2 mm
+m = %3 kg, P = %4 W
+η = %5 %, ΔT = %6 K
+cena %7
+%8</source>
+        <translation>This design: %1 × %2 mm
+m = %3 kg, P = %4 W
+η = %5 %, ΔT = %6 K
+cost %7
+%8</translation>
+    </message>
+    <message>
+        <source>spĺňa obmedzenia</source>
+        <translation>meets the limits</translation>
+    </message>
+    <message>
+        <source>nespĺňa obmedzenia</source>
+        <translation>breaks a limit</translation>
+    </message>
+    <message>
+        <source>tento návrh</source>
+        <translation>this design</translation>
+    </message>
+    <message>
+        <source>Pk = %1 W z vinutia je nad hranicou zo Sn a Uk; použitá je hranica %2 W.</source>
+        <translation>Pk = %1 W of the winding is above the bound from Sn and Uk; the bound of %2 W is used.</translation>
+    </message>
+    <message>
+        <source>Použiť &amp;návrh</source>
+        <translation>&amp;Use design</translation>
+    </message>
+</context>
+<context>
     <name>PlanSymbols</name>
     <message>
         <source>závity vinutia spolu</source>
@@ -1166,6 +1372,10 @@
     <message>
         <source>Podklady na navinutie</source>
         <translation>Build sheet</translation>
+    </message>
+    <message>
+        <source>Optimalizácia návrhu</source>
+        <translation>Design optimiser</translation>
     </message>
 </context>
 <context>

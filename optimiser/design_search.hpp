@@ -27,6 +27,7 @@ struct Requirements {
     int grade = 1;                       // enamel grade 1 or 2
     buildsheet::Steel steel = buildsheet::Steel::M530_50A;
     buildsheet::Bobbin bobbin = buildsheet::Bobbin::single;
+    friend bool operator==(const Requirements&, const Requirements&) = default;
 };
 
 // What a point must meet, and the prices of its materials (per kg, the user's currency).

@@ -7,6 +7,7 @@
 #include "release_info.hpp"
 #include "window/design_sheet_pdf.hpp"
 #include "window/mavek.hpp"
+#include "window/optimiser_load.hpp"
 #include "window/ui_language.hpp"
 #include "window/window_placement.hpp"
 
@@ -135,10 +136,13 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::buildMenus() {
     buildFileMenu();
     QMenu* edit = menuBar()->addMenu(tr("Úp&ravy"));
+    edit->addAction(form_->undoLoadAction());
+    edit->addSeparator();
     edit->addAction(form_->copyDesignAction());
     edit->addAction(form_->copyChartAction());
     QMenu* view = menuBar()->addMenu(tr("&Zobraziť"));
     view->addAction(form_->buildSheetAction());
+    view->addAction(form_->optimiserAction());
     buildLanguageMenu(view);
     QMenu* help = menuBar()->addMenu(tr("&Pomocník"));
     connect(addCommand(help, tr("&Návod na použitie"), QKeySequence::HelpContents),
@@ -259,6 +263,7 @@ bool MainWindow::openDesign(const NativePath& path) {
         return false;
     }
     form_->applyDesignInputs(*result.inputs);
+    form_->optimiserLoad().forget();
     file_ = path.absolute();
     saved_ = form_->designInputs();
     if (keepsRecentFiles) {
@@ -298,6 +303,7 @@ void MainWindow::newDesign() {
         return;
     }
     form_->applyDesignInputs(DesignInputs{});
+    form_->optimiserLoad().forget();
     file_ = {};
     saved_.reset();
     updateTitle();

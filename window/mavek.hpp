@@ -51,6 +51,8 @@
 #include <vector>
 
 class BuildSheetWindow;
+class OptimiserLoad;
+class OptimiserWindow;
 class CopyCommands;
 struct DesignReport;
 struct SheetPlan;
@@ -153,10 +155,18 @@ public:
     // would, then refreshes, so the window shows exactly that design.
     void applyDesignInputs(const DesignInputs& inputs);
 
-    // Commands a menu offers: copying (Ctrl+C, Ctrl+Shift+C) and the build sheet (F2).
+    // The optimiser, made when first opened; null until then. Its loads, and their undo.
+    OptimiserWindow* optimiser() const { return optimiser_; }
+    void showOptimiser();
+    OptimiserLoad& optimiserLoad() const { return *optimiserLoad_; }
+
+    // Commands a menu offers: copying (Ctrl+C, Ctrl+Shift+C), the build sheet (F2), the
+    // optimiser (F3) and undoing its last load (Ctrl+Z).
     QAction* copyDesignAction() const;
     QAction* copyChartAction() const;
     QAction* buildSheetAction() const { return sheetAction_; }
+    QAction* optimiserAction() const { return optimiserAction_; }
+    QAction* undoLoadAction() const;
 
     // Shown the first time: centred on its screen, the frame's top-left kept on it.
     void setVisible(bool visible) override;
@@ -232,6 +242,9 @@ private:
     ReadoutClip* clip_ = nullptr;
     QAction* sheetAction_ = nullptr;
     BuildSheetWindow* sheet_ = nullptr; // owned by the window as its child
+    QAction* optimiserAction_ = nullptr;
+    OptimiserLoad* optimiserLoad_ = nullptr;
+    OptimiserWindow* optimiser_ = nullptr; // owned by the window as its child
     buildsheet::SheetChoices sheetChoices_;
     OptimiserLimits optimiserLimits_;
     bool centred_ = false;

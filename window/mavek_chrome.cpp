@@ -15,6 +15,8 @@
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
 #include "window/mavek.hpp"
+#include "window/optimiser_load.hpp"
+#include "window/optimiser_window.hpp"
 #include "window/readout_clip.hpp"
 #include "window/window_placement.hpp"
 
@@ -58,6 +60,15 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     sheetAction->setShortcutVisibleInContextMenu(true);
     connect(sheetAction, &QAction::triggered, this, &TForm1::showBuildSheet);
     addAction(sheetAction);
+    auto* optimiserAction = new QAction(this);
+    optimiserAction_ = optimiserAction;
+    optimiserAction->setShortcut(QKeySequence(Qt::Key_F3));
+    optimiserAction->setShortcutContext(Qt::WindowShortcut);
+    optimiserAction->setShortcutVisibleInContextMenu(true);
+    connect(optimiserAction, &QAction::triggered, this, &TForm1::showOptimiser);
+    addAction(optimiserAction);
+    optimiserLoad_ = new OptimiserLoad(*this);
+    addAction(optimiserLoad_->undoAction());
     copy_->menu()->addSeparator();
     copy_->menu()->addAction(sheetAction);
     watchKeyboard();
@@ -87,6 +98,8 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::retranslate() {
     words_ = translatedReadoutWords();
     sheetAction_->setText(tr("Podklady na navinutie"));
+    optimiserAction_->setText(tr("Optimalizácia návrhu"));
+    optimiserLoad_->retranslate();
     copy_->retranslate();
     retitleLoadChart(*ui.Chart1);
     const readouts::ReadoutDescriptions descriptions = translatedReadoutDescriptions();
@@ -216,6 +229,20 @@ void TForm1::showBuildSheet() {
     sheet_->show();
     sheet_->raise();
     sheet_->activateWindow();
+}
+
+void TForm1::showOptimiser() {
+    if (optimiser_ == nullptr) {
+        optimiser_ = new OptimiserWindow(*this, *optimiserLoad_, sep_, this);
+        placeBesideForm(*optimiser_);
+    }
+    optimiser_->show();
+    optimiser_->raise();
+    optimiser_->activateWindow();
+}
+
+QAction* TForm1::undoLoadAction() const {
+    return optimiserLoad_->undoAction();
 }
 
 // Right of the main window where the screen has room, else left of it, else over it, so the

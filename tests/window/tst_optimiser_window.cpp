@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+
+#include "chart/tchart.hpp"
+#include "document/design_file.hpp"
+#include "window/build_sheet_window.hpp"
+#include "window/main_window.hpp"
+#include "window/mavek.hpp"
+#include "window/optimiser_load.hpp"
+#include "window/optimiser_window.hpp"
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The program's window with the optimiser open and its first result shown; the timers run,
+// so a change reaches the optimiser as it reaches it for a user.
+struct Window {
+    Window() : main(std::make_unique<MainWindow>(",")), form(main->form()) {
+        form.setBeep([] {});
+        form.FormCreate();
+        form.Timer1Timer();
+        form.Timer2Timer();
+        main->report = [this](const QString& message) { messages << message; };
+        main->askToSave = [] { return QMessageBox::Discard; };
+        main->show();
+        form.showOptimiser();
+        optimiser = form.optimiser();
+        if (optimiser == nullptr || !QTest::qWaitForWindowExposed(optimiser)) {
+            qFatal("no optimiser");
+        }
+        if (!QTest::qWaitFor(
+                [this] { return optimiser->shown().has_value() && !optimiser->searching(); },
+                5000)) {
+            qFatal("no result");
+        }
+    }
+    QScrollBar* slider(int n) const {
+        return form.findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(n));
+    }
+    const optimiser::Candidate& pick(optimiser::Pick p) const {
+        return *optimiser->shown()->result.pick(p);
+    }
+    std::unique_ptr<MainWindow> main;
+    TForm1& form;
+    OptimiserWindow* optimiser = nullptr;
+    QStringList messages;
+};
+
+} // namespace
+
+class TestOptimiserWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadShowsThePointsSheet();
+    void loadByKeyboard();
+    void pkCutToItsBound();
+    void undoAndWhatForgetsIt();
+    void followsTheRatingLive();
+    void newerChangeCancelsTheOlder();
+    void limitsSetTheModifiedMark();
+};
+
+// The sheet of the loaded design is the sheet the search evaluated for the point, number for
+// number: one model, one record.
+void TestOptimiserWindow::loadShowsThePointsSheet() {
+    Window w;
+    QVERIFY(w.form.loadChart().focusPolicy() == Qt::NoFocus);
+    QVERIFY(w.optimiser->frontChart().PointSelection());
+    for (const optimiser::Pick p : optimiser::allPicks) {
+        const optimiser::Candidate c = w.pick(p);
+        w.optimiser->loadPoint(c);
+        const DesignInputs in = w.form.settledDesignInputs();
+        QCOMPARE(in.B100, c.B100);
+        QCOMPARE(in.h10, c.h10);
+        QVERIFY(in.sheet.core == buildsheet::CoreChoice::series);
+        QCOMPARE(in.sheet.seriesWidth, c.a);
+        QCOMPARE(in.sheet.stack, c.b);
+        QCOMPARE(in.L, static_cast<int>(std::floor(c.lFe + 0.5L)));
+        w.form.showBuildSheet();
+        const buildsheet::BuildSheet& s = w.form.buildSheet()->sheet();
+        QCOMPARE(s.core.seriesWidth, c.a);
+        QCOMPARE(s.core.b, static_cast<long double>(c.b));
+        QCOMPARE(s.primary.turns, c.N1);
+        QCOMPARE(s.secondary.turns, c.N2);
+        QVERIFY(s.core.Bfe == c.Bfe);
+        QVERIFY(s.PCu == c.PCu);
+        QVERIFY(s.PFe == c.PFe);
+        QVERIFY(s.core.massFe == c.massFe);
+        QVERIFY(s.temperatureRise == c.rise);
+        QVERIFY(s.fill == c.fill);
+        // With the default limits a pick shows none of the sheet's warnings about them.
+        QVERIFY(!s.warnings.doesNotFit && !s.warnings.saturates && !s.warnings.currentDensity &&
+                !s.warnings.hot);
+        QVERIFY(w.optimiser->cutText().isEmpty());
+    }
+}
+
+void TestOptimiserWindow::loadByKeyboard() {
+    Window w;
+    TChart& chart = w.optimiser->frontChart();
+    w.optimiser->activateWindow();
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QVERIFY(chart.SelectedPoint().has_value());
+    const auto point =
+        w.optimiser->candidateAt(chart.SelectedPoint()->series, chart.SelectedPoint()->index);
+    QVERIFY(point.has_value());
+    QTest::keyClick(&chart, Qt::Key_Return);
+    const DesignInputs in = w.form.settledDesignInputs();
+    QCOMPARE(in.B100, point->B100);
+    QCOMPARE(in.sheet.stack, point->b);
+}
+
+// At Uk = 1 % the bound of 300 VA is 3 W, below the copper loss of any point.
+void TestOptimiserWindow::pkCutToItsBound() {
+    Window w;
+    w.slider(12)->setValue(10);
+    QTRY_VERIFY(w.optimiser->shown() && !w.optimiser->searching());
+    const optimiser::Candidate c = w.pick(optimiser::Pick::lightest);
+    const LoadedInputs loaded = inputsLoading(w.form.settledDesignInputs(), c);
+    QCOMPARE(loaded.pkBound, 3);
+    QVERIFY(loaded.pkWanted > 3);
+    QVERIFY(loaded.pkCut());
+    w.optimiser->loadPoint(c);
+    QCOMPARE(w.form.settledDesignInputs().Pk, 3);
+    QCOMPARE(w.form.settledDesignInputs().Uk10, 10);
+    QVERIFY2(w.optimiser->cutText().contains(QStringLiteral("3 W")),
+             qPrintable(w.optimiser->cutText()));
+    // A point whose Pk fits clears the note.
+    w.slider(12)->setValue(850);
+    QTRY_VERIFY(!w.optimiser->searching() && w.optimiser->shown()->requirements.Sn == 300);
+    w.optimiser->loadPoint(w.pick(optimiser::Pick::lightest));
+    QVERIFY(w.optimiser->cutText().isEmpty());
+}
+
+void TestOptimiserWindow::undoAndWhatForgetsIt() {
+    Window w;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("návrh.mavek"));
+    QVERIFY(w.main->saveDesignAs(path));
+    QAction* undo = w.form.undoLoadAction();
+    QVERIFY(!undo->isEnabled());
+    const DesignInputs before = w.form.settledDesignInputs();
+
+    w.optimiser->loadPoint(w.pick(optimiser::Pick::efficient));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(w.form.settledDesignInputs() != before);
+    // The refreshes that follow the load itself keep it.
+    QTest::qWait(3 * TForm1::chartIntervalMs);
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QVERIFY(w.form.settledDesignInputs() == before);
+    QVERIFY(!undo->isEnabled());
+
+    // Another change: a slider.
+    w.optimiser->loadPoint(w.pick(optimiser::Pick::efficient));
+    w.slider(9)->setValue(50);
+    QTRY_VERIFY(!undo->isEnabled());
+    // Open, even of a file that holds the loaded design.
+    w.optimiser->loadPoint(w.pick(optimiser::Pick::cheapest));
+    const QString loaded = dir.filePath(QStringLiteral("loaded.mavek"));
+    QVERIFY(writeDesignFile(loaded, w.form.settledDesignInputs()).isEmpty());
+    QVERIFY(undo->isEnabled());
+    QVERIFY(w.main->openDesign(loaded));
+    QVERIFY(!undo->isEnabled());
+    // New.
+    w.optimiser->loadPoint(w.pick(optimiser::Pick::coolest));
+    QVERIFY(undo->isEnabled());
+    w.main->newDesign();
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(w.form.settledDesignInputs() == DesignInputs{});
+}
+
+void TestOptimiserWindow::followsTheRatingLive() {
+    Window w;
+    QCOMPARE(w.optimiser->shown()->requirements.Sn, 300);
+    w.slider(3)->setValue(50);
+    QTRY_VERIFY(!w.optimiser->searching() && w.optimiser->shown()->requirements.Sn == 50);
+    QVERIFY(w.optimiser->shown()->result.feasible());
+    QVERIFY(w.optimiser->statusText().contains(QStringLiteral("ms")));
+    QCOMPARE(w.optimiser->frontChart().Model().pointSeries(OptimiserWindow::frontSeries).count(),
+             static_cast<int>(w.optimiser->shown()->result.front.size()));
+    // Hidden, it does not search; shown again, it catches up.
+    w.optimiser->hide();
+    w.slider(3)->setValue(120);
+    QTest::qWait(3 * TForm1::chartIntervalMs);
+    QVERIFY(!w.optimiser->searching());
+    QCOMPARE(w.optimiser->shown()->requirements.Sn, 50);
+    w.form.showOptimiser();
+    QTRY_VERIFY(!w.optimiser->searching() && w.optimiser->shown()->requirements.Sn == 120);
+}
+
+// Two changes in a row: the first search is cancelled and its result, if any, dropped.
+void TestOptimiserWindow::newerChangeCancelsTheOlder() {
+    Window w;
+    QSignalSpy shown(w.optimiser, &OptimiserWindow::resultShown);
+    OptimiserLimits limits = w.form.optimiserLimits();
+    limits.maxRise = 40;
+    w.form.setOptimiserLimits(limits);
+    QVERIFY(w.optimiser->searching());
+    limits.maxRise = 80;
+    w.form.setOptimiserLimits(limits);
+    QTRY_VERIFY(!w.optimiser->searching());
+    QTest::qWait(50);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(w.optimiser->shown()->limits.maxRise, 80.0L);
+    QCOMPARE(w.optimiser->limitBox(2)->value(), 80.0);
+}
+
+void TestOptimiserWindow::limitsSetTheModifiedMark() {
+    Window w;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("návrh.mavek"));
+    QVERIFY(w.main->saveDesignAs(path));
+    QVERIFY(!w.main->isWindowModified());
+    QDoubleSpinBox* copper = w.optimiser->limitBox(5);
+    copper->setValue(15.5);
+    QCOMPARE(w.form.optimiserLimits().copperPrice100, 1550);
+    QVERIFY(w.main->isWindowModified());
+    QTRY_VERIFY(!w.optimiser->searching() && w.optimiser->shown()->limits.copperPrice == 15.5L);
+    QVERIFY(w.main->saveDesign());
+    QVERIFY(!w.main->isWindowModified());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\ncopper-price=15.50\n"));
+    // The default rule of the mass limit is the box's lowest value.
+    QDoubleSpinBox* mass = w.optimiser->limitBox(3);
+    mass->setValue(2.5);
+    QCOMPARE(w.form.optimiserLimits().maxMass100, 250);
+    mass->setValue(mass->minimum());
+    QCOMPARE(w.form.optimiserLimits().maxMass100, 0);
+    QCOMPARE(mass->text(), QStringLiteral("predvolené pravidlo"));
+    // Opening a file shows its limits.
+    QVERIFY(w.main->openDesign(path));
+    QCOMPARE(copper->value(), 15.5);
+}
+
+QTEST_MAIN(TestOptimiserWindow)
+#include "tst_optimiser_window.moc"

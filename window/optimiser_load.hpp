@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "document/design_inputs.hpp"
+#include "optimiser/design_search.hpp"
+
+#include <QObject>
+#include <optional>
+
+class QAction;
+class TForm1;
+
+// What loading an optimiser's point makes of the design: B and h, the sheet's series
+// lamination a with the stack b, Pk = ⌊PCu + 0,5⌋ and L = ⌊lFe + 0,5⌋, each within its
+// slider's range; everything else (Uk among it) as it was.
+struct LoadedInputs {
+    DesignInputs inputs;
+    int pkWanted = 0; // W, ⌊PCu + 0,5⌋
+    int pkBound = 0;  // W, the bound of Sn and Uk
+    bool pkCut() const { return pkWanted > pkBound; }
+};
+LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candidate& point);
+
+// A point loaded into the design, as one change of its inputs, and its undo (Ctrl+Z), which
+// holds only while nothing else has changed the design since.
+class OptimiserLoad : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OptimiserLoad(TForm1& form);
+
+    LoadedInputs load(const optimiser::Candidate& point);
+    bool canUndo() const { return loaded_.has_value(); }
+    void undo();
+    // Another design replaced this one (Open, New): nothing to undo.
+    void forget();
+
+    QAction* undoAction() const { return undo_; }
+    void retranslate();
+
+private:
+    void followDesign();
+
+    TForm1& form_;
+    QAction* undo_ = nullptr;
+    std::optional<DesignInputs> before_; // the design before the last load
+    std::optional<DesignInputs> loaded_; // what that load set
+};

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "optimiser/design_search.hpp"
+#include "window/front_search.hpp"
+
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class OptimiserLoad;
+class QDoubleSpinBox;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TChart;
+class TForm1;
+
+// The design optimiser as a third window: for the design's rating, the mass–loss front of
+// every design the program can express, its four picks and the current design among them,
+// searched again off the GUI thread whenever the rating, the limits or the prices change,
+// and only while the window is shown. A point of the front or a pick loads into the design.
+class OptimiserWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    OptimiserWindow(TForm1& form, OptimiserLoad& load, std::string decimalSeparator,
+                    QWidget* parent);
+    ~OptimiserWindow() override;
+
+    // Point series of the chart.
+    static constexpr int frontSeries = 0;
+    static constexpr int pickSeries = 1;
+    static constexpr int designSeries = 2;
+
+    const TChart& frontChart() const { return *chart_; }
+    TChart& frontChart() { return *chart_; }
+    // The result shown now, and what it was searched for; none before the first one.
+    const std::optional<FrontSearch::Found>& shown() const { return shown_; }
+    bool searching() const { return search_.busy(); }
+    // The point of the front or the picks a chart point stands for; none for the design's own.
+    std::optional<optimiser::Candidate> candidateAt(int series, int index) const;
+    // Loads the chart's selected point; false when none is selected.
+    bool loadSelected();
+    void loadPoint(const optimiser::Candidate& point);
+    QString statusText() const;
+    QString cutText() const;
+    QDoubleSpinBox* limitBox(std::size_t field) const { return limitBoxes_.at(field); }
+
+signals:
+    // A search's result is on screen.
+    void resultShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void build();
+    QFormLayout* buildLimits(); // the limits' and prices' spin boxes
+    void buildTable();          // the picks' table
+    void retranslate();
+    void followDesign();
+    void requestIfNeeded();
+    void showFound(const FrontSearch::Found& found);
+    void showResult();
+    void showDesignPoint();
+    void showLimits();
+    void takeLimits();
+    QString pointText(const optimiser::Candidate& c) const;
+    QString number(long double value, int decimals) const;
+
+    TForm1& form_;
+    OptimiserLoad& load_;
+    std::string sep_;
+    FrontSearch search_;
+    std::optional<FrontSearch::Found> shown_;
+    std::optional<std::pair<optimiser::Requirements, optimiser::Limits>> requested_;
+    std::vector<optimiser::Candidate> picksShown_; // the pick series' points
+    TChart* chart_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QLabel* limitsTitle_ = nullptr;
+    std::array<QLabel*, 6> limitLabels_{};
+    std::array<QDoubleSpinBox*, 6> limitBoxes_{};
+    QPushButton* useButton_ = nullptr;
+    QLabel* cut_ = nullptr;
+    QLabel* status_ = nullptr;
+    bool showingLimits_ = false;
+};
