@@ -64,6 +64,22 @@ bool ChartModel::setMaxPointsPerPage(int points) {
     return changed(m_maxPointsPerPage, std::max(0, points));
 }
 
+bool ChartModel::setAutoMargin(double share) {
+    return changed(m_autoMargin, std::max(0.0, share));
+}
+
+namespace {
+
+AxisRange widened(AxisRange range, double share) {
+    if (share <= 0.0) {
+        return range; // as it was, to the bit
+    }
+    const double room = range.size() * share;
+    return {range.lower - room, range.upper + room};
+}
+
+} // namespace
+
 AxisRange ChartModel::automaticBottomRange() const {
     ValueExtent extent;
     for (const LineSeries& s : m_lines) {
@@ -72,7 +88,7 @@ AxisRange ChartModel::automaticBottomRange() const {
         }
     }
     addPoints(extent, &ChartPoint::x);
-    return extent.range();
+    return widened(extent.range(), m_autoMargin);
 }
 
 AxisRange ChartModel::automaticLeftRange() const {
@@ -83,7 +99,7 @@ AxisRange ChartModel::automaticLeftRange() const {
         }
     }
     addPoints(extent, &ChartPoint::y);
-    return extent.range();
+    return widened(extent.range(), m_autoMargin);
 }
 
 void ChartModel::addPoints(ValueExtent& extent, double ChartPoint::*coordinate) const {

@@ -79,8 +79,14 @@ public:
     int maxPointsPerPage() const { return m_maxPointsPerPage; }
     bool setMaxPointsPerPage(int points);
 
+    // Room around the data in automatic scaling, as a share of each range at each end: 0 (as
+    // the load chart has it) puts the extreme values on the plot's frame, where a marker and its
+    // label would be cut.
+    double autoMargin() const { return m_autoMargin; }
+    bool setAutoMargin(double share);
+
     // Automatic scaling: the first page of the visible line series along x, all their points
-    // in y, and every point of the visible point series.
+    // in y, and every point of the visible point series, widened by the margin.
     AxisRange automaticBottomRange() const;
     AxisRange automaticLeftRange() const;
     // The ranges shown: fixed while zoomed, automatic otherwise.
@@ -128,6 +134,7 @@ private:
     std::optional<PointRef> m_selection;
     bool m_view3D = true;
     int m_maxPointsPerPage = 0;
+    double m_autoMargin = 0.0;
 
     bool m_zoomed = false;
     AxisRange m_fixedBottom;

@@ -54,6 +54,10 @@ void TChart::SetMaxPointsPerPage(int points) {
     changed(m_model.setMaxPointsPerPage(points));
 }
 
+void TChart::SetAutoMargin(double share) {
+    changed(m_model.setAutoMargin(share));
+}
+
 AxisRange TChart::BottomRange() const {
     return m_model.bottomRange();
 }

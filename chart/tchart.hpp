@@ -70,6 +70,8 @@ public:
     // 0 shows every point.
     int MaxPointsPerPage() const { return m_model.maxPointsPerPage(); }
     void SetMaxPointsPerPage(int points);
+    // Room around the data in automatic scaling, a share of each range at each end; 0 at first.
+    void SetAutoMargin(double share);
 
     // Narrows (P > 100) or widens (P < 100) both axes about their middles and fixes them
     // there until UndoZoom. Animated in ten synchronous repaints when shown.

@@ -100,6 +100,8 @@ void OptimiserWindow::build() {
     chart_ = new TChart(this);
     chart_->SetPointSelection(true);
     chart_->SetView3D(false);
+    // Room for the extreme points' markers and the picks' labels inside the frame.
+    chart_->SetAutoMargin(0.08);
     chart_->AddPointSeries(QColor(0, 80, 200));
     chart_->AddPointSeries(QColor(200, 0, 0));
     chart_->AddPointSeries(QColor(0, 140, 0));

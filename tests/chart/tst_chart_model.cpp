@@ -112,6 +112,7 @@ private slots:
     void hitTestFindsTheNearestDrawnPoint();
     void nextPointAlongEachArrow_data();
     void nextPointAlongEachArrow();
+    void automaticScalingLeavesItsMargin();
 };
 
 void TestChartModel::initTestCase() {
@@ -241,6 +242,21 @@ void TestChartModel::nextPointAlongEachArrow() {
         from < 0 ? std::nullopt : std::optional<chart::PointRef>({0, from});
     const std::optional<chart::PointRef> next = model.nextPoint(start, direction);
     QCOMPARE(next ? next->index : -1, expected);
+}
+
+// A margin widens each automatic range by its share at both ends; none leaves the ranges on
+// the data, bit for bit, as the load chart has them.
+void TestChartModel::automaticScalingLeavesItsMargin() {
+    chart::ChartModel model;
+    chart::PointSeries& points = model.pointSeries(model.addPointSeries());
+    points.add({0.0, 20.0, {}, chart::Marker::Filled, {}});
+    points.add({10.0, 120.0, {}, chart::Marker::Filled, {}});
+    QCOMPARE(model.bottomRange(), (chart::AxisRange{0.0, 10.0}));
+    QCOMPARE(model.leftRange(), (chart::AxisRange{20.0, 120.0}));
+    QVERIFY(model.setAutoMargin(0.1));
+    QVERIFY(!model.setAutoMargin(0.1));
+    QCOMPARE(model.bottomRange(), (chart::AxisRange{-1.0, 11.0}));
+    QCOMPARE(model.leftRange(), (chart::AxisRange{10.0, 130.0}));
 }
 
 int main(int argc, char* argv[]) {
