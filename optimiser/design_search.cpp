@@ -19,6 +19,7 @@
 #include "buildsheet/laminations.hpp"
 #include "buildsheet/sheet_design.hpp"
 #include "calc/core_calc.hpp"
+#include "optimiser/extended_precision.hpp"
 #include "optimiser/grid_designs.hpp"
 #include "optimiser/ranking.hpp"
 
@@ -376,6 +377,7 @@ Result Search::run() {
 
 Result search(const Requirements& requirements, const Limits& limits,
               const std::atomic<bool>* cancel, const Grid& grid) {
+    useExtendedPrecision();
     return Search(requirements, limits, cancel, grid).run();
 }
 

@@ -7,6 +7,7 @@
 #include "buildsheet/core_evaluation.hpp"
 #include "buildsheet/sheet_design.hpp"
 #include "optimiser/design_search.hpp"
+#include "optimiser/extended_precision.hpp"
 #include "optimiser/grid_designs.hpp"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ std::vector<PointKey> front(std::vector<Point> points) {
 } // namespace
 
 Result exhaustive(const Requirements& requirements, const Limits& limits, const Grid& grid) {
+    useExtendedPrecision();
     Result result;
     result.gridPoints = gridPointCount(requirements, grid);
     std::vector<Point> points =

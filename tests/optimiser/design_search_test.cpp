@@ -8,6 +8,11 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#ifdef _WIN32
+#include <process.h>
+#include <windows.h>
+#endif
 #include <vector>
 
 namespace {
@@ -174,6 +179,36 @@ TEST(DesignSearch, MatchesTheExhaustiveEvaluation) {
         EXPECT_LT(found.evaluated, reference.evaluated);
         expectSameResult(found, reference);
     }
+}
+
+// A search on a thread of its own gives, bit for bit, what it gives on the first: the window
+// searches on a worker thread, which Windows starts with the x87 unit rounding to 53 bits. On
+// Windows the thread is made as QThread makes it (_beginthreadex; std::thread's pthreads reset
+// the unit to 64 bits themselves).
+TEST(DesignSearch, AWorkerThreadFindsTheSameBits) {
+    struct Search {
+        Case c;
+        Result result;
+        void run() { result = optimiser::search(c.requirements, c.limits, nullptr, c.grid); }
+    };
+    Search here{cases().front(), {}};
+    here.run();
+    Search there{cases().front(), {}};
+#ifdef _WIN32
+    const auto start = [](void* search) -> unsigned {
+        static_cast<Search*>(search)->run();
+        return 0;
+    };
+    const auto thread = reinterpret_cast<HANDLE>(
+        _beginthreadex(nullptr, 0, start, &there, 0, nullptr)); // NOLINT(performance-no-int-to-ptr)
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+#else
+    std::thread worker([&there] { there.run(); });
+    worker.join();
+#endif
+    expectSameResult(there.result, here.result);
 }
 
 // Every point shown meets every limit; the lightest of all without the flux limit breaks it
