@@ -13,17 +13,16 @@ std::uint16_t low16(int value) {
     return static_cast<std::uint16_t>(value);
 }
 
-// The Pk the Pk slider ends at. Its maximum is the bound of the design's Sn and Uk where the
-// refresh applies it; above that, what the largest rated power gave it at this Uk.
-int heldPk(int Pk, int bound, long double uk) {
-    if (bound <= calc::pkLimitApplied) {
-        return std::clamp(Pk, 1, std::max(bound, 1));
-    }
-    const int largest = calc::PkBound(low16(designField("Sn")->maximum), uk);
-    return std::clamp(Pk, 1, largest);
-}
-
 } // namespace
+
+int heldPkMaximum(int Sn, int Uk10) {
+    const long double uk = static_cast<long double>(Uk10) / 10.0L;
+    const int bound = calc::PkBound(low16(Sn), uk);
+    if (bound <= calc::pkLimitApplied) {
+        return std::max(bound, 1);
+    }
+    return calc::PkBound(low16(designField("Sn")->maximum), uk);
+}
 
 EvaluatedDesign evaluateDesign(const DesignInputs& in) {
     EvaluatedDesign out;
@@ -34,7 +33,7 @@ EvaluatedDesign evaluateDesign(const DesignInputs& in) {
         Sn = calc::defaultSn; // the refresh's fallback, which the Sn slider follows
     }
     out.ukPosition = in.Uk10;
-    out.pkPosition = heldPk(in.Pk, calc::PkBound(low16(Sn), uk), uk);
+    out.pkPosition = std::clamp(in.Pk, 1, heldPkMaximum(Sn, in.Uk10));
     out.shell = in.shell;
     s.U1 = low16(in.U1);
     s.U2 = low16(in.U2);

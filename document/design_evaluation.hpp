@@ -17,6 +17,11 @@ struct EvaluatedDesign {
     buildsheet::BuildSheet sheet;
 };
 
+// The largest Pk (W) the window's Pk slider holds for a rated power Sn (VA) and the Uk slider
+// at Uk10 (1/10 %): the bound of Sn and Uk where the refresh applies it (at least 1 W), and
+// above that what the largest rated power gave the slider at this Uk.
+int heldPkMaximum(int Sn, int Uk10);
+
 // As the window would hold `inputs` after applying them and refreshing until nothing changes:
 // a rated power whose Pk bound is below 1 W falls back to 300 VA, and a Pk above what the Pk
 // slider can hold is pulled down to its maximum.

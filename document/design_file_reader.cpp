@@ -2,6 +2,7 @@
 
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
+#include "document/design_evaluation.hpp"
 #include "document/design_file.hpp"
 #include "document/design_file_keys.hpp"
 #include "document/design_text.hpp"
@@ -400,7 +401,7 @@ private:
             return number(designGroup, {"Pk", 0, 1, bound, "W"}, in.Pk, allowed);
         }
         const int largestSn = designField("Sn")->maximum;
-        const int largest = calc::PkBound(static_cast<std::uint16_t>(largestSn), uk);
+        const int largest = heldPkMaximum(in.Sn, in.Uk10);
         const QString allowed =
             QCoreApplication::translate(
                 "DesignFile", "celé číslo od 1 do %1 W (hranica pre Sn = %2 VA a Uk = %3 % je nad "
