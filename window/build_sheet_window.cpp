@@ -63,17 +63,11 @@ BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent
     for (std::size_t g = 0; g < groups.size(); ++g) {
         groups[g]->setTitle(fromUtf8(words_.groups[g]));
     }
-    for (const readouts::SheetLine& line : readouts::buildSheetLines(sheet_, words_, sep_)) {
-        auto* label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        groups[static_cast<std::size_t>(line.group)]->layout()->addWidget(label);
-        lines_.push_back(label);
-    }
     // Lines at their natural spacing from the top, so the groups of a row line up.
     for (QGroupBox* group : groups) {
         static_cast<QVBoxLayout*>(group->layout())->addStretch();
     }
+    layOutLines(readouts::buildSheetLines(sheet_, words_, sep_));
     auto* close = new QAction(this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -121,7 +115,7 @@ void BuildSheetWindow::connectChoices() {
         connect(box, &QDoubleSpinBox::valueChanged, this, changed);
     }
     connect(ui.usePkButton, &QPushButton::clicked, this,
-            [this] { emit pkFromWindingRequested(rounded(sheet_.PCu)); });
+            [this] { emit pkFromWindingRequested(rounded(sheet_.pairPCu)); });
     connect(ui.useLButton, &QPushButton::clicked, this,
             [this] { emit lFromCoreRequested(rounded(sheet_.core.lFe)); });
 }
@@ -280,8 +274,36 @@ void BuildSheetWindow::recompute() {
     showSheet();
 }
 
+// A label for each line in its group, above the group's stretch; further windings and taps
+// add lines and take them away.
+void BuildSheetWindow::layOutLines(const std::vector<readouts::SheetLine>& lines) {
+    std::vector<readouts::SheetGroup> groups;
+    groups.reserve(lines.size());
+    for (const readouts::SheetLine& line : lines) {
+        groups.push_back(line.group);
+    }
+    if (groups == lineGroups_) {
+        return;
+    }
+    for (QLabel* label : lines_) {
+        delete label;
+    }
+    lines_.clear();
+    const std::array boxes{ui.wireGroup, ui.coreGroup, ui.windingGroup, ui.lossesGroup};
+    for (const readouts::SheetGroup group : groups) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* layout = static_cast<QVBoxLayout*>(boxes.at(static_cast<std::size_t>(group))->layout());
+        layout->insertWidget(layout->count() - 1, label);
+        lines_.push_back(label);
+    }
+    lineGroups_ = std::move(groups);
+}
+
 void BuildSheetWindow::showSheet() {
     const std::vector<readouts::SheetLine> lines = readouts::buildSheetLines(sheet_, words_, sep_);
+    layOutLines(lines);
     for (std::size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
         QLabel& label = *lines_[i];
         const QString text = fromUtf8(lines[i].text);

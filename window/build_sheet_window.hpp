@@ -59,6 +59,7 @@ private:
     void showStack();
     void recompute();
     void showSheet();
+    void layOutLines(const std::vector<readouts::SheetLine>& lines);
 
     std::unique_ptr<Ui::BuildSheetWindow> form_;
     Ui::BuildSheetWindow& ui;
@@ -69,6 +70,7 @@ private:
     std::optional<calc::DesignState> computedFor_; // what sheet_ was computed from
     buildsheet::BuildSheet sheet_;
     std::vector<QLabel*> lines_;
+    std::vector<readouts::SheetGroup> lineGroups_; // of lines_
     std::optional<buildsheet::Construction> listed_; // the series the core box lists
     bool showingChoices_ = false;
 };

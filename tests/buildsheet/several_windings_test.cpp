@@ -3,6 +3,7 @@
 #include "buildsheet/build_sheet.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/design_state.hpp"
+#include "tests/fixtures/several_windings.hpp"
 #include "tests/fixtures/starting_design.hpp"
 
 #include <algorithm>
@@ -21,27 +22,12 @@ using buildsheet::CoreChoice;
 using buildsheet::FurtherWinding;
 using buildsheet::SheetChoices;
 using calc::DesignState;
+using fixtures::plusMinus15;
+using fixtures::withHeater;
 
 void expectNear(long double actual, long double expected, long double tolerance) {
     EXPECT_NEAR(static_cast<double>(actual), static_cast<double>(expected),
                 static_cast<double>(tolerance));
-}
-
-// 230 V to 2 × 15 V at 60 VA, core type, the default B, H, f, L and 3,3 A/mm².
-DesignState plusMinus15() {
-    DesignState s = fixtures::startingDesign();
-    s.U2 = 30;
-    s.Sn = 60;
-    s.k = 2.0L;
-    calc::computeCoreAndWinding(s);
-    return s;
-}
-
-SheetChoices withHeater() {
-    SheetChoices choices;
-    choices.secondaryTap = true;
-    choices.further = {{63, 100, false, "žhavenie"}};
-    return choices;
 }
 
 // 230 V to 2 × 15 V (U2 = 30 V with a tap, Sn = 60 VA) with a 6,3 V 1 A heater winding.
