@@ -70,6 +70,13 @@ long double coolingSurface(Construction construction, const CoreGeometry& core, 
     return 2.0L * (X * Y + X * Z + Y * Z) * 1e-6L;
 }
 
+// How far (mm) from the leg a kept primary's coil ends: the window's share of one coil
+// (c, or c/2 on the core type) less the room it leaves, and at least the bobbin's tube.
+long double keptCoilTop(const SheetDesign& d, const CoreGeometry& core) {
+    const long double share = d.construction == Construction::shell ? core.c : core.c / 2.0L;
+    return std::max(bobbinWall, share - d.room);
+}
+
 } // namespace
 
 CoreGeometry seriesGeometry(Construction construction, int a, long double b) {
@@ -83,7 +90,7 @@ CoreGeometry seriesGeometry(Construction construction, int a, long double b) {
 }
 
 bool CoilLayout::wound() const {
-    return primary.wound() && secondary.wound() &&
+    return (primaryKept || primary.wound()) && secondary.wound() &&
            std::all_of(further.begin(), further.end(),
                        [](const WindingLayout& w) { return w.wound(); });
 }
@@ -98,7 +105,10 @@ long double CoreEvaluation::massCu() const {
 
 CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
     CoilLayout coil;
-    coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
+    coil.primaryKept = d.primaryKept;
+    if (!d.primaryKept) {
+        coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
+    }
     coil.secondary = lay(d.secondary, d.construction, d.bobbin, core.hw);
     for (const WindingDesign& w : d.further) {
         coil.further.push_back(lay(w, d.construction, d.bobbin, core.hw));
@@ -110,6 +120,13 @@ CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
     long double secondaries = coil.secondary.build;
     for (const WindingLayout& w : coil.further) {
         secondaries = secondaries + windingInsulation + w.build;
+    }
+    if (d.primaryKept) {
+        // The room is measured on one leg's coil, so the core type's two coils are in it.
+        coil.build = windingInsulation + secondaries + outerWrap;
+        coil.fill = coil.build / d.room * 100.0L;
+        coil.fits = atMost(coil.build, usableWindowShare * d.room);
+        return coil;
     }
     if (d.bobbin == Bobbin::split) {
         coil.build = bobbinWall + std::max(coil.primary.build, secondaries) + outerWrap;
@@ -156,8 +173,13 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     if (coil.primary.wound()) {
         e.primary = copper(d.primary, around + 2.0L * pi * (bobbinWall + w1 / 2.0L));
     }
-    // On two chambers the secondaries start on the tube as the primary does.
+    // On two chambers the secondaries start on the tube as the primary does; over a kept
+    // primary, on the kept coil.
     long double under = d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
+    if (d.primaryKept) {
+        e.primary.R75 = d.keptR75;
+        under = keptCoilTop(d, core) + windingInsulation;
+    }
     if (coil.secondary.wound()) {
         const long double w2 = coil.secondary.build;
         e.secondary = copper(d.secondary, around + 2.0L * pi * (under + w2 / 2.0L));
@@ -184,7 +206,9 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     }
     const long double losses = iron.PFe + e.PCu;
     e.efficiency = d.S / (d.S + losses) * 100.0L;
-    e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, coil.build));
+    // The box stands out by the whole coil, a kept one and what is wound over it.
+    const long double W = d.primaryKept ? keptCoilTop(d, core) + coil.build : coil.build;
+    e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, W));
     return e;
 }
 
@@ -194,6 +218,10 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core) {
 
 long double resistance20(const Wire& wire, long double length) {
     return rho20 * length / wire.area;
+}
+
+long double resistance75(long double R20) {
+    return R20 * (1.0L + copperAlpha * 55.0L);
 }
 
 } // namespace buildsheet
