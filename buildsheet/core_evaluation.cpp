@@ -157,7 +157,8 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
         e.primary = copper(d.primary, around + 2.0L * pi * (bobbinWall + w1 / 2.0L));
     }
     // On two chambers the secondaries start on the tube as the primary does.
-    long double under = d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
+    long double under =
+        d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
     if (coil.secondary.wound()) {
         const long double w2 = coil.secondary.build;
         e.secondary = copper(d.secondary, around + 2.0L * pi * (under + w2 / 2.0L));

@@ -170,7 +170,8 @@ qreal drawSection(QPainter& painter, const QRectF& area, const SheetPlan& plan) 
         const QRectF drawn = toPage(band.mm);
         painter.drawRect(drawn);
         // Each winding's number where it fits, a tapped one's with a tick at its middle.
-        const QString number = band.winding > 0 && numbered ? QString::number(band.winding) : QString();
+        const QString number =
+            band.winding > 0 && numbered ? QString::number(band.winding) : QString();
         if (!number.isEmpty() && metrics.horizontalAdvance(number) + 2 <= drawn.width()) {
             painter.drawText(drawn, Qt::AlignCenter | Qt::TextSingleLine, number);
         }
@@ -368,8 +369,8 @@ qreal drawPlan(QPainter& painter, QPagedPaintDevice& device, const QRectF& area,
         }
         qreal used = drawPlanSection(painter, QRectF(area.left(), y, half, 0), *first);
         if (second != nullptr) {
-            used = std::max(used, drawPlanSection(
-                                      painter, QRectF(area.left() + half + 2 * gapPx, y, half, 0),
+            used = std::max(
+                used, drawPlanSection(painter, QRectF(area.left() + half + 2 * gapPx, y, half, 0),
                                       *second));
         }
         y += used;
