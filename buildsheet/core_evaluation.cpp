@@ -175,7 +175,8 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     }
     // On two chambers the secondaries start on the tube as the primary does; over a kept
     // primary, on the kept coil.
-    long double under = d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
+    long double under =
+        d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
     if (d.primaryKept) {
         e.primary.R75 = d.keptR75;
         under = keptCoilTop(d, core) + windingInsulation;

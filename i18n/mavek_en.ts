@@ -439,6 +439,10 @@
         <source>Značky na tejto strane</source>
         <translation>Symbols on this page</translation>
     </message>
+    <message>
+        <source>stredná odbočka vinutia</source>
+        <translation>centre tap of a winding</translation>
+    </message>
 </context>
 <context>
     <name>LoadChart</name>

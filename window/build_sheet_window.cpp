@@ -301,7 +301,8 @@ void BuildSheetWindow::layOutLines(const std::vector<readouts::SheetLine>& lines
         auto* label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        auto* layout = static_cast<QVBoxLayout*>(boxes.at(static_cast<std::size_t>(group))->layout());
+        auto* layout =
+            static_cast<QVBoxLayout*>(boxes.at(static_cast<std::size_t>(group))->layout());
         layout->insertWidget(layout->count() - 1, label);
         lines_.push_back(label);
     }

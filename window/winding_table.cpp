@@ -306,11 +306,12 @@ void WindingTable::takeEdit() {
             continue;
         }
         buildsheet::FurtherWinding& w = next.further.at(static_cast<std::size_t>(r - 1));
-        w.U10 = std::clamp(table_->item(r, voltageColumn)->data(scaledRole).toInt(),
-                           buildsheet::furtherVoltageMinimum10, buildsheet::furtherVoltageMaximum10);
-        w.I100 = std::clamp(table_->item(r, currentColumn)->data(scaledRole).toInt(),
-                            buildsheet::furtherCurrentMinimum100,
-                            buildsheet::furtherCurrentMaximum100);
+        w.U10 =
+            std::clamp(table_->item(r, voltageColumn)->data(scaledRole).toInt(),
+                       buildsheet::furtherVoltageMinimum10, buildsheet::furtherVoltageMaximum10);
+        w.I100 =
+            std::clamp(table_->item(r, currentColumn)->data(scaledRole).toInt(),
+                       buildsheet::furtherCurrentMinimum100, buildsheet::furtherCurrentMaximum100);
         w.tap = tapped;
         w.name = text.toStdString();
     }

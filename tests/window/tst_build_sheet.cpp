@@ -14,16 +14,16 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSpinBox>
-#include <QLineEdit>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSpinBox>
 #include <QValidator>
+#include <QtTest>
 #include <cmath>
 #include <memory>
 
