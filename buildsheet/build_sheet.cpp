@@ -241,6 +241,8 @@ BuildSheet computeBuildSheet(const calc::DesignState& s, const SheetChoices& cho
         sheet.primaryKept = true;
         sheet.Uizm = measuredTurnsPerVolt(choices.kept);
         sheet.Bfem = measuredFlux(sheet.Uizm, d.f, p.geometry.a, p.geometry.b);
+        sheet.room = d.room;
+        sheet.keptCoilTop = keptCoilTop(d, p.geometry);
         sheet.warnings.turnsPerVoltDiffer = turnsPerVoltDiffer(s.Uiz, sheet.Uizm);
     }
     sheet.secondary = windingOf(d.secondary, e.coil.secondary, e.secondary);

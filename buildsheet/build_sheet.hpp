@@ -196,6 +196,8 @@ struct BuildSheet {
     bool primaryKept = false;
     long double Uizm = 0;
     long double Bfem = 0; // T
+    long double room = 0;      // mm, as entered
+    long double keptCoilTop = 0; // mm from the leg to the kept coil's surface
     Warnings warnings;
     // Whether the quantities that need a wound coil exist (every winding to wind is wound).
     bool wound() const;

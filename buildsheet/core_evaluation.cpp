@@ -70,12 +70,6 @@ long double coolingSurface(Construction construction, const CoreGeometry& core, 
     return 2.0L * (X * Y + X * Z + Y * Z) * 1e-6L;
 }
 
-// How far (mm) from the leg a kept primary's coil ends: the window's share of one coil
-// (c, or c/2 on the core type) less the room it leaves, and at least the bobbin's tube.
-long double keptCoilTop(const SheetDesign& d, const CoreGeometry& core) {
-    const long double share = d.construction == Construction::shell ? core.c : core.c / 2.0L;
-    return std::max(bobbinWall, share - d.room);
-}
 
 } // namespace
 
@@ -219,6 +213,11 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core) {
 
 long double resistance20(const Wire& wire, long double length) {
     return rho20 * length / wire.area;
+}
+
+long double keptCoilTop(const SheetDesign& d, const CoreGeometry& core) {
+    const long double share = d.construction == Construction::shell ? core.c : core.c / 2.0L;
+    return std::max(bobbinWall, share - d.room);
 }
 
 long double resistance75(long double R20) {

@@ -126,6 +126,10 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core);
 // Resistance (Ω) at 20 °C of `length` m of a winding's wire.
 long double resistance20(const Wire& wire, long double length);
 
+// How far (mm) from the leg a kept primary's coil ends: the window's share of one coil (c, or
+// c/2 on the core type) less the room it leaves, and at least the bobbin's tube.
+long double keptCoilTop(const SheetDesign& d, const CoreGeometry& core);
+
 // A copper winding's resistance (Ω) at 75 °C from its R (Ω) at 20 °C.
 long double resistance75(long double R20);
 

@@ -969,6 +969,18 @@ cost %7
         <source>odpor vinutia %1 pri 20 °C</source>
         <translation>resistance of winding %1 at 20 °C</translation>
     </message>
+    <message>
+        <source>ponechané z pôvodného transformátora, nenavíja sa</source>
+        <translation>kept from the original transformer, not wound again</translation>
+    </message>
+    <message>
+        <source>miesto, ktoré necháva v okne</source>
+        <translation>room it leaves in the window</translation>
+    </message>
+    <message>
+        <source>závity na volt zo skúšobného vinutia</source>
+        <translation>turns per volt from the test winding</translation>
+    </message>
 </context>
 <context>
     <name>ReadoutDescriptions</name>
@@ -1421,6 +1433,46 @@ cost %7
     <message>
         <source>vinutie %1: </source>
         <translation>winding %1: </translation>
+    </message>
+    <message>
+        <source>namerané závity na volt: závity skúšobného vinutia nad ponechaným primárom delené napätím na nich pri U1</source>
+        <translation>measured turns per volt: the test winding's turns over the kept primary divided by their voltage at U1</translation>
+    </message>
+    <message>
+        <source>magnetická indukcia, ktorú ponechaný primár pri U1 dáva v tomto jadre, z nameraných závitov na volt</source>
+        <translation>flux density the kept primary gives in this core at U1, from the measured turns per volt</translation>
+    </message>
+    <message>
+        <source>Bfem je nad 1,6 T: ponechaný primár jadro presycuje.</source>
+        <translation>Bfem is above 1,6 T: the kept primary saturates the core.</translation>
+    </message>
+    <message>
+        <source>Uiz návrhu sa od nameraného Uizm líši o viac ako 1 %: „Prevziať do návrhu“ nastaví B podľa skúšobného vinutia.</source>
+        <translation>The design's Uiz differs from the measured Uizm by more than 1 %: “Use in the design” sets B from the test winding.</translation>
+    </message>
+    <message>
+        <source>R1 ponechaného primáru nie je zadaný: jeho straty v medi nie sú v PCu, η, uR ani ΔT.</source>
+        <translation>R1 of the kept primary is not given: its copper loss is left out of PCu, η, uR and ΔT.</translation>
+    </message>
+    <message>
+        <source>odpor ponechaného primárneho vinutia nameraný pri 20 °C</source>
+        <translation>resistance of the kept primary winding measured at 20 °C</translation>
+    </message>
+    <message>
+        <source>odpor ponechaného primárneho vinutia pri 75 °C, z nameraného R1</source>
+        <translation>resistance of the kept primary winding at 75 °C, from the measured R1</translation>
+    </message>
+    <message>
+        <source>hrúbka vinutí navíjaných nad ponechaný primár, s izoláciou pod nimi, medzi nimi a nad nimi</source>
+        <translation>build of the windings wound over the kept primary, with the insulation under, between and over them</translation>
+    </message>
+    <message>
+        <source>diel miesta nad ponechaným primárom, ktorý zaberajú navíjané vinutia; zmestia sa do 90 %</source>
+        <translation>share of the room over the kept primary the windings to wind take; they fit up to 90 %</translation>
+    </message>
+    <message>
+        <source>hmotnosť medi navíjaných vinutí, bez ponechaného primáru</source>
+        <translation>copper mass of the windings to wind, without the kept primary</translation>
     </message>
 </context>
 <context>

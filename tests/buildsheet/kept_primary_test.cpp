@@ -4,6 +4,7 @@
 #include "buildsheet/kept_primary.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/design_state.hpp"
+#include "tests/fixtures/kept_primary.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,31 +24,12 @@ void expectNear(long double actual, long double expected, long double tolerance)
                 static_cast<double>(tolerance));
 }
 
-// A salvaged shell-type transformer rewound: 230 V to 24 V at 100 VA on its EI 96.
 DesignState rewound(int B100) {
-    DesignState s{};
-    s.U1 = 230;
-    s.U2 = 24;
-    s.Sn = 100;
-    s.B100 = static_cast<std::uint16_t>(B100);
-    s.H = calc::defaultH;
-    s.f = 50;
-    s.L = calc::defaultL;
-    s.k = 1.0L;
-    s.h10 = 33;
-    calc::computeCoreAndWinding(s);
-    return s;
+    return fixtures::rewoundDesign(B100);
 }
 
-// EI 96 with a 32 mm stack, the primary kept: 8,0 mm of room, 10 test turns giving 2,17 V.
 SheetChoices keptOnEi96(int R1_1000) {
-    SheetChoices c;
-    c.core = CoreChoice::series;
-    c.seriesWidth = 32;
-    c.stack = 32;
-    c.primary = Primary::kept;
-    c.kept = KeptPrimary{80, 10, 217, R1_1000};
-    return c;
+    return fixtures::keptOnEi96(R1_1000);
 }
 
 // Uizm = 10/2,17 = 4,608295 z/V. EI 96: a = 32, c = 16, hw = 48 mm, b = 32 mm.
