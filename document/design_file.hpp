@@ -24,7 +24,8 @@ inline constexpr qint64 designFileMaximumBytes = qint64{1024} * 1024;
 // two-chamber bobbin and the [optimiser] section (only when a limit or price differs from its
 // default) are written only when needed, and only a file holding one says format 2: every
 // other design is written in format 1. Further windings, a centre tap or a name of winding 2
-// are written in [winding-N] groups and say format 3.
+// are written in [winding-N] groups and say format 3, as does a kept primary, whose primary,
+// room, test-turns, test-voltage and (when measured) R1 follow the steel in [build-sheet].
 QByteArray designFileText(const DesignInputs& inputs);
 
 // Writes atomically: on any failure (a full disk among them) the old file is left whole.

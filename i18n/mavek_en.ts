@@ -404,6 +404,14 @@
         <source>Súbor „%1“: %2 nie je kľúč vinutia 2; jeho napätie a výkon sú U2 a Sn v skupine [design].</source>
         <translation>The file &quot;%1&quot;: %2 is not a key of winding 2; its voltage and power are U2 and Sn in the group [design].</translation>
     </message>
+    <message>
+        <source>„wound“; „kept“ len pri core = series so stack alebo pri core = custom (ponechaný primár potrebuje skutočné jadro)</source>
+        <translation>&quot;wound&quot;; &quot;kept&quot; only with core = series and a stack or with core = custom (a kept primary needs a real core)</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: chýba kľúč %2 v skupine [build-sheet]; pri primary = kept je povinný.</source>
+        <translation>The file &quot;%1&quot;: the key %2 is missing from the group [build-sheet]; it is required with primary = kept.</translation>
+    </message>
 </context>
 <context>
     <name>DesignSheet</name>
@@ -1436,7 +1444,7 @@ cost %7
     </message>
     <message>
         <source>namerané závity na volt: závity skúšobného vinutia nad ponechaným primárom delené napätím na nich pri U1</source>
-        <translation>measured turns per volt: the test winding's turns over the kept primary divided by their voltage at U1</translation>
+        <translation>measured turns per volt: the test winding&apos;s turns over the kept primary divided by their voltage at U1</translation>
     </message>
     <message>
         <source>magnetická indukcia, ktorú ponechaný primár pri U1 dáva v tomto jadre, z nameraných závitov na volt</source>
@@ -1448,7 +1456,7 @@ cost %7
     </message>
     <message>
         <source>Uiz návrhu sa od nameraného Uizm líši o viac ako 1 %: „Prevziať do návrhu“ nastaví B podľa skúšobného vinutia.</source>
-        <translation>The design's Uiz differs from the measured Uizm by more than 1 %: “Use in the design” sets B from the test winding.</translation>
+        <translation>The design&apos;s Uiz differs from the measured Uizm by more than 1 %: “Use in the design” sets B from the test winding.</translation>
     </message>
     <message>
         <source>R1 ponechaného primáru nie je zadaný: jeho straty v medi nie sú v PCu, η, uR ani ΔT.</source>
