@@ -33,6 +33,13 @@ bool primaryKept(const SheetChoices& choices) {
     return choices.primary == Primary::kept && keptPrimaryOffered(choices);
 }
 
+void dropUnusedMeasurements(SheetChoices& choices) {
+    if (!primaryKept(choices)) {
+        choices.primary = Primary::wound;
+        choices.kept = {};
+    }
+}
+
 long double measuredTurnsPerVolt(const KeptPrimary& kept) {
     const long double U = static_cast<long double>(kept.testVoltage100) / 100.0L;
     return static_cast<long double>(kept.testTurns) / U;

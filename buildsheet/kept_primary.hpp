@@ -18,6 +18,10 @@ bool keptPrimaryOffered(const SheetChoices& choices);
 // Whether the sheet takes the primary as kept: chosen, and offered.
 bool primaryKept(const SheetChoices& choices);
 
+// The choices without measurements the sheet does not use: a primary not kept (or kept on a
+// core that cannot keep it) is wound, with no measurements, as a file holds it.
+void dropUnusedMeasurements(SheetChoices& choices);
+
 // Uizm = n/U in turns per volt.
 long double measuredTurnsPerVolt(const KeptPrimary& kept);
 

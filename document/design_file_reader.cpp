@@ -535,6 +535,8 @@ private:
                 return false;
             }
         }
+        // Checked wherever they stand, kept only for a kept primary, which alone uses them.
+        buildsheet::dropUnusedMeasurements(sheet);
         return true;
     }
 

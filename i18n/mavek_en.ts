@@ -453,6 +453,89 @@
     </message>
 </context>
 <context>
+    <name>KeptPrimaryBox</name>
+    <message>
+        <source>Ponechaný primár</source>
+        <translation>Primary kept</translation>
+    </message>
+    <message>
+        <source>Ponec&amp;haný primár</source>
+        <translation>Primar&amp;y kept</translation>
+    </message>
+    <message>
+        <source>Primár ostáva na jadre a znova sa nenavíja; navíjajú sa len sekundáry nad ním. Len pri lamele série s vlastným zväzkom alebo pri vlastných rozmeroch jadra.</source>
+        <translation>The primary stays on the core and is not wound again; only the secondaries are wound over it. Only with a series lamination with its own stack or with custom core dimensions.</translation>
+    </message>
+    <message>
+        <source>Len pri lamele série s vlastným zväzkom alebo pri vlastných rozmeroch jadra.</source>
+        <translation>Only with a series lamination with its own stack or with custom core dimensions.</translation>
+    </message>
+    <message>
+        <source>&amp;Miesto nad ním:</source>
+        <translation>R&amp;oom over it:</translation>
+    </message>
+    <message>
+        <source>Miesto nad ponechaným primárom</source>
+        <translation>Room over the kept primary</translation>
+    </message>
+    <message>
+        <source>Miesto, ktoré ponechané vinutie necháva v okne naprieč vinutím; pri jadrovom vyhotovení miesto cievky jedného stĺpika.</source>
+        <translation>The room the kept winding leaves in the window across the build; on a core-type core the room of one leg&apos;s coil.</translation>
+    </message>
+    <message>
+        <source>Skúšobné závi&amp;ty n:</source>
+        <translation>T&amp;est turns n:</translation>
+    </message>
+    <message>
+        <source>Závity skúšobného vinutia</source>
+        <translation>Turns of the test winding</translation>
+    </message>
+    <message>
+        <source>Niekoľko závitov navinutých skúšobne nad ponechaný primár.</source>
+        <translation>A few turns wound over the kept primary for the test.</translation>
+    </message>
+    <message>
+        <source>Namerané &amp;U:</source>
+        <translation>&amp;Measured U:</translation>
+    </message>
+    <message>
+        <source>Napätie skúšobného vinutia</source>
+        <translation>Voltage of the test winding</translation>
+    </message>
+    <message>
+        <source>Napätie namerané na skúšobných závitoch, keď je primár na napätí U1.</source>
+        <translation>The voltage measured across the test turns with the primary at U1.</translation>
+    </message>
+    <message>
+        <source>Odpor R&amp;1 pri 20 °C:</source>
+        <translation>R&amp;1 at 20 °C:</translation>
+    </message>
+    <message>
+        <source>Odpor R1 nameraný</source>
+        <translation>R1 measured</translation>
+    </message>
+    <message>
+        <source>Odpor R1 ponechaného primáru pri 20 °C</source>
+        <translation>R1 of the kept primary at 20 °C</translation>
+    </message>
+    <message>
+        <source>Odpor ponechaného primáru nameraný ohmmetrom pri 20 °C; bez neho sa jeho straty nezarátajú do PCu, η, uR ani ΔT.</source>
+        <translation>The kept primary&apos;s resistance measured with an ohmmeter at 20 °C; without it its loss is left out of PCu, η, uR and ΔT.</translation>
+    </message>
+    <message>
+        <source>Prevziať do &amp;návrhu</source>
+        <translation>Use in the desi&amp;gn</translation>
+    </message>
+    <message>
+        <source>Nastaví B návrhu na krok, ktorého Uiz je najbližšie nameranému Uizm, aby závity návrhu zodpovedali jadru.</source>
+        <translation>Sets the design&apos;s B to the step whose Uiz comes nearest the measured Uizm, so that the design&apos;s turns follow the core.</translation>
+    </message>
+    <message>
+        <source>Prevíjanie jadra</source>
+        <translation>Rewinding a core</translation>
+    </message>
+</context>
+<context>
     <name>LoadChart</name>
     <message>
         <source>Usek=f(Pz,cos(fi))</source>

@@ -133,7 +133,7 @@ public:
     BuildSheetWindow* buildSheet() const { return sheet_; }
     void showBuildSheet();
     const buildsheet::SheetChoices& buildSheetChoices() const { return sheetChoices_; }
-    void setBuildSheetChoices(const buildsheet::SheetChoices& choices);
+    void setBuildSheetChoices(const buildsheet::SheetChoices& given);
     // The build sheet's lines for the copied report: its title, quantities and warnings.
     QStringList buildSheetReport() const;
     // The copied report: every readout and the build sheet as shown now.
@@ -199,6 +199,7 @@ private:
     void forgetChosenStack();
     void usePkFromWinding(int watts);
     void useLOfCore(int centimetres);
+    void useFluxStep(int B100);
     long double ukFromSlider() const;
 
     // Everything the refresh cycle reads and writes besides the labels it derives.

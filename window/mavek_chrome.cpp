@@ -4,6 +4,7 @@
 // focus mark, placement on the screen, the language, the copy commands and the build sheet's
 // window. The refresh and the handlers themselves are mavek.cpp's.
 
+#include "buildsheet/kept_primary.hpp"
 #include "chart/tchart.hpp"
 #include "document/design_report.hpp"
 #include "document/translated_words.hpp"
@@ -15,6 +16,8 @@
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
 #include "window/mavek.hpp"
+
+#include "buildsheet/kept_primary.hpp"
 #include "window/optimiser_load.hpp"
 #include "window/optimiser_window.hpp"
 #include "window/readout_clip.hpp"
@@ -223,6 +226,7 @@ void TForm1::showBuildSheet() {
         });
         connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, this, &TForm1::usePkFromWinding);
         connect(sheet_, &BuildSheetWindow::lFromCoreRequested, this, &TForm1::useLOfCore);
+        connect(sheet_, &BuildSheetWindow::fluxStepRequested, this, &TForm1::useFluxStep);
         placeBesideForm(*sheet_);
     }
     sheet_->follow(state_);
@@ -277,7 +281,10 @@ QAction* TForm1::copyChartAction() const {
     return copy_->copyChartAction();
 }
 
-void TForm1::setBuildSheetChoices(const buildsheet::SheetChoices& choices) {
+void TForm1::setBuildSheetChoices(const buildsheet::SheetChoices& given) {
+    // Measurements the sheet cannot use are not kept, as the sheet's window and a file have it.
+    buildsheet::SheetChoices choices = given;
+    buildsheet::dropUnusedMeasurements(choices);
     const bool changed = sheetChoices_ != choices;
     sheetChoices_ = choices;
     if (changed) {
@@ -317,6 +324,11 @@ SheetPlan TForm1::shownPlan() const {
 void TForm1::usePkFromWinding(int watts) {
     QScrollBar* pk = ui.ScrollBar11;
     pk->setValue(std::clamp(watts, pk->minimum(), pk->maximum()));
+}
+
+void TForm1::useFluxStep(int B100) {
+    QScrollBar* B = ui.ScrollBar4;
+    B->setValue(std::clamp(B100, B->minimum(), B->maximum()));
 }
 
 void TForm1::useLOfCore(int centimetres) {

@@ -104,7 +104,7 @@ void KeptPrimaryFileTest::woundWritesNone() {
     const DesignFileResult read = parseDesignFile(without("primary"), fileName);
     QCOMPARE(read.error, QString());
     QVERIFY(read.inputs->sheet.primary == buildsheet::Primary::wound);
-    QCOMPARE(read.inputs->sheet.kept.room10, 80); // checked and kept, though not used
+    QVERIFY(read.inputs->sheet.kept == buildsheet::KeptPrimary{}); // checked, not kept
 }
 
 void KeptPrimaryFileTest::roundTrip_data() {
