@@ -1532,6 +1532,10 @@ cost %7
         <source>90 % okna</source>
         <translation>90 % limit</translation>
     </message>
+    <message>
+        <source>ďalšie</source>
+        <translation>further</translation>
+    </message>
 </context>
 <context>
     <name>WindingTable</name>
