@@ -340,7 +340,7 @@ DesignSheetPage MainWindow::designSheetPage() const {
 QString MainWindow::exportPdf(const NativePath& path) const {
     const TChart& chart = form_->loadChart();
     return writeDesignSheetPdf(path, designSheetPage(),
-                               {chart.Model(), chart.Context(), chart.size()});
+                               {chart.Model(), chart.Context(), chart.size()}, file_);
 }
 
 void MainWindow::exportPdfFromDialog() {
