@@ -365,7 +365,8 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
             CommandLine::tr("SÚBOR")),
         QCommandLineOption(
             QStringLiteral("pdf"),
-            CommandLine::tr("Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna."),
+            CommandLine::tr("Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna; VÝSTUP "
+                            "- je štandardný výstup, súbor s menom - je ./-."),
             CommandLine::tr("VÝSTUP")),
         QCommandLineOption(QStringLiteral("optimise"),
                            CommandLine::tr("Vyhľadá najlepšie návrhy pre zadanie v SÚBORE a vypíše "

@@ -63,7 +63,11 @@ bool writeInPlace(const outputSystem::Target& target, const QByteArray& bytes, Q
         !outputSystem::writeAt(copy, 0, old, copyError) || !outputSystem::sync(copy, copyError) ||
         !outputSystem::close(copy, copyError)) {
         if (copied) {
+            // Closed first: Windows removes no file that is open.
             QString ignored;
+            if (copy.isOpen()) {
+                outputSystem::close(copy, ignored);
+            }
             outputSystem::remove(copyName, ignored);
         }
         error = QCoreApplication::translate("OutputFile", "starý obsah sa nedá odložiť: %1").arg(copyError);
@@ -105,6 +109,7 @@ bool writeReplacing(const outputSystem::Target& target, const QByteArray& bytes,
     outputSystem::File file;
     Name name;
     if (!outputSystem::createTemporary(target.folder, existed, file, name, error)) {
+        inPlace = existed; // a folder this user may not write, though the file they may
         return false;
     }
     const auto drop = [&] {

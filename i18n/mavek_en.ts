@@ -167,8 +167,8 @@
         <translation>FILE</translation>
     </message>
     <message>
-        <source>Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna.</source>
-        <translation>Writes the design sheet of FILE as PDF to OUTPUT without a window.</translation>
+        <source>Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna; VÝSTUP - je štandardný výstup, súbor s menom - je ./-.</source>
+        <translation>Writes the design sheet of FILE as PDF to OUTPUT without a window; an OUTPUT of - is standard output, a file named - is ./-.</translation>
     </message>
     <message>
         <source>VÝSTUP</source>

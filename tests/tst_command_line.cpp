@@ -114,6 +114,7 @@ void TestCommandLine::helpAndVersion() {
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains(u8("--report")));
     QVERIFY(help.out.contains(u8("--pdf")));
+    QVERIFY2(help.out.contains(u8("VÝSTUP - je štandardný výstup")), qPrintable(help.out));
     QVERIFY(help.out.contains(u8("--optimise")));
     // --help-all adds Qt's own options, and must exit like --help rather than open the window.
     const Run helpAll = run({u8("--help-all")});

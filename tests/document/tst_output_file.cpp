@@ -241,7 +241,8 @@ void OutputFileTest::regularFiles() {
     } else if (prepare == QLatin1String("long slovak")) {
         name = QString(124, u'č') + QStringLiteral("a.mavek");
     }
-    QCOMPARE(QFile::encodeName(name).size() > 250, prepare.startsWith(QLatin1String("long")));
+    // 255 bytes is the POSIX limit; Windows counts 255 UTF-16 units.
+    QCOMPARE(name.toUtf8().size() > 250, prepare.startsWith(QLatin1String("long")));
     const QString file = dir.filePath(name);
     QString written = file;
     QStringList names{name};
@@ -254,10 +255,12 @@ void OutputFileTest::regularFiles() {
         names << QStringLiteral("odkaz.mavek");
     }
     const QString other = dir.filePath(QStringLiteral("druhé meno.mavek"));
+#ifdef Q_OS_UNIX
     if (prepare == QLatin1String("hard link")) {
         QCOMPARE(::link(native(file).constData(), native(other).constData()), 0);
         names << QStringLiteral("druhé meno.mavek");
     }
+#endif
     const Written result = write(written, newDesign);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(contents(file), newDesign);
@@ -534,25 +537,35 @@ void OutputFileTest::windowsDevicesAndNames() {
     QVERIFY(isReadOnlyFile(file));
     QCOMPARE(write(file, newDesign).refusal, OutputFile::Refusal::readOnly);
     QCOMPARE(contents(file), oldDesign);
-    for (const QString& device : {QStringLiteral("NUL"), QStringLiteral("nul"), QStringLiteral("CON")}) {
-        const Written written = write(device, "\n");
+    // Where a file named NUL or CON would appear, were they taken for files; left again at the
+    // end, since Windows removes no folder a process stands in.
+    struct Current {
+        QString was = QDir::currentPath();
+        ~Current() { QDir::setCurrent(was); }
+    } current;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    for (const QString& device : {QStringLiteral("NUL"), QStringLiteral("nul")}) {
+        const Written written = write(device, newDesign);
         QVERIFY2(written.ok, qPrintable(device + QStringLiteral(": ") + written.error));
     }
-    QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("NUL.mavek"))));
+    // CON is the console, which a test run without one cannot write to; either way it is a
+    // device, written to and never replaced by a file of that name.
+    write(QStringLiteral("CON"), "\n");
+    QCOMPARE(leftovers(dir.path(), {QStringLiteral("návrh.mavek")}), QStringList{});
     // A folder deep enough that the whole name is beyond MAX_PATH (260 characters).
     QString deep = dir.path();
     for (int i = 0; i < 3; ++i) {
         deep += QStringLiteral("/") + QString(60, QChar(u'a' + i));
     }
     QVERIFY(QDir().mkpath(deep));
-    const QString longName = deep + QStringLiteral("/") + QString(200, u'č') + QStringLiteral(".mavek");
-    QVERIFY(longName.size() > 400);
+    const QString longName = deep + QStringLiteral("/") + QString(120, u'č') + QStringLiteral(".mavek");
+    QVERIFY(longName.size() > 330); // wine keeps each name within the host's 255 bytes
     for (const QByteArray& bytes : {oldDesign, newDesign}) {
         const Written written = write(longName, bytes);
         QVERIFY2(written.ok, qPrintable(written.error));
         QCOMPARE(contents(longName), bytes);
     }
-    QCOMPARE(leftovers(deep, {QString(200, u'č') + QStringLiteral(".mavek")}), QStringList{});
+    QCOMPARE(leftovers(deep, {QString(120, u'č') + QStringLiteral(".mavek")}), QStringList{});
 #else
     QSKIP("Windows's own devices and names");
 #endif
