@@ -315,8 +315,7 @@ int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc
         if (!inputs) {
             return exitBadInput;
         }
-        return printReport(reportPlainText(designReport(evaluateDesign(*inputs), separator)),
-                           path);
+        return printReport(reportPlainText(designReport(evaluateDesign(*inputs), separator)), path);
     }
     if (parser.positionalArguments().size() != 1) {
         printError(CommandLine::tr(
@@ -469,8 +468,8 @@ int main(int argc, char* argv[]) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);
         return exitBadInput;
     }
-    const bool printsText = parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) ||
-                            parser.isSet(version);
+    const bool printsText =
+        parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version);
     if (printsText && standardOutputWasClosed()) {
         printError(CommandLine::tr("Štandardný výstup bol pri spustení programu zatvorený."));
         return 1;

@@ -70,7 +70,8 @@ bool writeInPlace(const outputSystem::Target& target, const QByteArray& bytes, Q
             }
             outputSystem::remove(copyName, ignored);
         }
-        error = QCoreApplication::translate("OutputFile", "starý obsah sa nedá odložiť: %1").arg(copyError);
+        error = QCoreApplication::translate("OutputFile", "starý obsah sa nedá odložiť: %1")
+                    .arg(copyError);
         return false;
     }
     outputSystem::File file;
@@ -81,20 +82,23 @@ bool writeInPlace(const outputSystem::Target& target, const QByteArray& bytes, Q
     }
     if (!overwrite(file, bytes, true, error)) {
         QString restoreError;
-        if (injected(Step::restore, restoreError) ||
-            !overwrite(file, old, false, restoreError)) {
-            error = QCoreApplication::translate("OutputFile", "%1; starý obsah zostal v „%2“").arg(error, shown(copyName));
+        if (injected(Step::restore, restoreError) || !overwrite(file, old, false, restoreError)) {
+            error = QCoreApplication::translate("OutputFile", "%1; starý obsah zostal v „%2“")
+                        .arg(error, shown(copyName));
             return false;
         }
         outputSystem::remove(copyName, restoreError);
         return false;
     }
     if (!outputSystem::close(file, error)) {
-        error = QCoreApplication::translate("OutputFile", "%1; starý obsah zostal v „%2“").arg(error, shown(copyName));
+        error = QCoreApplication::translate("OutputFile", "%1; starý obsah zostal v „%2“")
+                    .arg(error, shown(copyName));
         return false;
     }
     if (injected(Step::remove, error) || !outputSystem::remove(copyName, error)) {
-        error = QCoreApplication::translate("OutputFile", "nový obsah je zapísaný, ale kópiu starého „%1“ sa nepodarilo odstrániť: %2")
+        error = QCoreApplication::translate(
+                    "OutputFile",
+                    "nový obsah je zapísaný, ale kópiu starého „%1“ sa nepodarilo odstrániť: %2")
                     .arg(shown(copyName), error);
         return false;
     }
@@ -172,12 +176,16 @@ bool OutputFile::commit() {
 
 bool OutputFile::commitToStandardOutput() {
     if (standardOutputWasClosed()) {
-        return refuse(Refusal::closedOutput, QCoreApplication::translate("OutputFile", "bol pri spustení programu zatvorený"));
+        return refuse(
+            Refusal::closedOutput,
+            QCoreApplication::translate("OutputFile", "bol pri spustení programu zatvorený"));
     }
     for (const NativePath& input : inputs_) {
         if (outputSystem::sameStandardOutput(input.native())) {
-            return refuse(Refusal::sameAsInput,
-                          QCoreApplication::translate("OutputFile", "štandardný výstup je vstupný súbor „%1“").arg(input.fileName()));
+            return refuse(
+                Refusal::sameAsInput,
+                QCoreApplication::translate("OutputFile", "štandardný výstup je vstupný súbor „%1“")
+                    .arg(input.fileName()));
         }
     }
     QString error;
@@ -187,7 +195,8 @@ bool OutputFile::commitToStandardOutput() {
 bool OutputFile::commitToFile() {
     for (const NativePath& input : inputs_) {
         if (isSameFile(target_, input)) {
-            return refuse(Refusal::sameAsInput, QCoreApplication::translate("OutputFile", "je to vstupný súbor"));
+            return refuse(Refusal::sameAsInput,
+                          QCoreApplication::translate("OutputFile", "je to vstupný súbor"));
         }
     }
     outputSystem::Target target;
@@ -207,7 +216,8 @@ bool OutputFile::commitToFile() {
     }
     case outputSystem::Kind::regular:
         if (target.readOnly) {
-            return refuse(Refusal::readOnly, QCoreApplication::translate("OutputFile", "súbor je len na čítanie"));
+            return refuse(Refusal::readOnly,
+                          QCoreApplication::translate("OutputFile", "súbor je len na čítanie"));
         }
         break;
     case outputSystem::Kind::missing:

@@ -63,10 +63,9 @@ bool writeAll(int descriptor, const QByteArray& bytes, qint64 offset, QString& e
     qint64 done = 0;
     while (done < bytes.size()) {
         const auto size = static_cast<std::size_t>(bytes.size() - done);
-        const ssize_t written = offset < 0
-                                    ? ::write(descriptor, bytes.constData() + done, size)
-                                    : ::pwrite(descriptor, bytes.constData() + done, size,
-                                               static_cast<off_t>(offset + done));
+        const ssize_t written = offset < 0 ? ::write(descriptor, bytes.constData() + done, size)
+                                           : ::pwrite(descriptor, bytes.constData() + done, size,
+                                                      static_cast<off_t>(offset + done));
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -101,8 +100,8 @@ QList<QByteArray> attributeNames(const QByteArray& path, int descriptor, bool& l
         }
     }
     listed = true;
-    QList<QByteArray> list = QByteArray(names.data(), static_cast<qsizetype>(names.size()))
-                                 .split('\0');
+    QList<QByteArray> list =
+        QByteArray(names.data(), static_cast<qsizetype>(names.size())).split('\0');
     list.removeAll(QByteArray());
     return list;
 }
@@ -204,8 +203,8 @@ bool locate(const Name& given, Target& target, QString& error) {
         } else {
             target.kind = Kind::regular;
             target.readOnly = regularFileIsReadOnly(name, status);
-            target.inPlace = status.st_nlink > 1 ||
-                             ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0;
+            target.inPlace = status.st_nlink > 1 || ::faccessat(AT_FDCWD, folder.constData(),
+                                                                W_OK | X_OK, AT_EACCESS) != 0;
         }
         return true;
     }
@@ -224,11 +223,10 @@ bool sameFile(const Name& first, const Name& second) {
     return locate(first, a, error) && locate(second, b, error) && a.name == b.name;
 }
 
-bool createTemporary(const Name& folder, bool privateMode, File& file, Name& name,
-                     QString& error) {
+bool createTemporary(const Name& folder, bool privateMode, File& file, Name& name, QString& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = joined(folder, ".mavek-" +
-                                  QByteArray::number(QRandomGenerator::global()->generate(), 36));
+        name = joined(folder,
+                      ".mavek-" + QByteArray::number(QRandomGenerator::global()->generate(), 36));
         file.descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                                  privateMode ? 0600 : 0666);
         if (file.descriptor >= 0) {
@@ -282,8 +280,8 @@ bool writeAt(File& file, qint64 offset, const QByteArray& bytes, QString& error)
 
 bool writeStream(File& file, const QByteArray& bytes, QString& error) {
     // A regular file reached through a descriptor's name is written whole, as cp and tee do.
-    if (struct stat status {}; ::fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                               ::ftruncate(file.descriptor, 0) != 0) {
+    if (struct stat status{}; ::fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                              ::ftruncate(file.descriptor, 0) != 0) {
         return systemFailure(error);
     }
     return writeAll(file.descriptor, bytes, -1, error);
@@ -334,8 +332,8 @@ bool replace(const Name& temporary, const Name& target, bool /*existed*/, QStrin
     // The new name on disk too, not only the content.
     const qsizetype slash = target.lastIndexOf('/');
     File folder;
-    folder.descriptor =
-        ::open(slash <= 0 ? "/" : target.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    folder.descriptor = ::open(slash <= 0 ? "/" : target.left(slash).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder.isOpen()) {
         ::fsync(folder.descriptor);
     }

@@ -52,8 +52,7 @@ public:
 // A new file of a short name (a fixed prefix and a random part) in `folder`, which fits any
 // folder that holds a name. A private one is the user's alone (a copy of old content, or a
 // file that takes the old one's mode later); else it is made as any new file is.
-bool createTemporary(const Name& folder, bool privateMode, File& file, Name& name,
-                     QString& error);
+bool createTemporary(const Name& folder, bool privateMode, File& file, Name& name, QString& error);
 // An existing file for writing, not truncated; a FIFO without blocking for a reader.
 bool openExisting(const Name& path, File& file, QString& error);
 bool readWhole(const Name& path, QByteArray& bytes, QString& error);

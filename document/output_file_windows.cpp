@@ -90,8 +90,8 @@ Identity identityOf(const QString& name) {
 // The name a handle's file has, links followed, in the \\?\ form.
 QString finalName(HANDLE handle, const QString& fallback) {
     std::wstring name(32768, L'\0');
-    const DWORD size = GetFinalPathNameByHandleW(handle, name.data(),
-                                                 static_cast<DWORD>(name.size()), 0);
+    const DWORD size =
+        GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), 0);
     return size == 0 || size >= name.size()
                ? fallback
                : QString::fromWCharArray(name.data(), static_cast<qsizetype>(size));
@@ -135,7 +135,8 @@ bool File::isOpen() const {
 bool locate(const Name& given, Target& target, QString& error) {
     const QString absolute = absoluteName(given);
     // A device (NUL, CON, COM1) is a device by its own name, wherever the program stands.
-    const QString asGiven = given.size() < MAX_PATH - 12 ? QDir::toNativeSeparators(given) : absolute;
+    const QString asGiven =
+        given.size() < MAX_PATH - 12 ? QDir::toNativeSeparators(given) : absolute;
     HANDLE handle = openAttributes(asGiven);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
@@ -271,8 +272,8 @@ Kept keepOwnership(File& /*temporary*/, const Name& /*old*/, QString& /*error*/)
 
 bool replace(const Name& temporary, const Name& target, bool existed, QString& error) {
     if (existed) {
-        return ReplaceFileW(wide(target), wide(temporary), nullptr,
-                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0 ||
+        return ReplaceFileW(wide(target), wide(temporary), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                            nullptr, nullptr) != 0 ||
                systemFailure(error);
     }
     return MoveFileExW(wide(temporary), wide(target),

@@ -2,8 +2,8 @@
 
 #include "release_info.hpp"
 
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -375,9 +375,9 @@ void TestCommandLine::outputsAsFileSystemsAre_data() {
     QTest::addColumn<QString>("message"); // in the one line on stderr; empty for none
     QTest::addColumn<QString>("check");
     const QString pdf = u8("--pdf");
-    QTest::newRow("the input as the PDF") << QStringList{pdf, u8("@dir/d.mavek"), u8("@dir/d.mavek")}
-                                          << QString() << 2 << u8("je to vstupný súbor")
-                                          << u8("design kept");
+    QTest::newRow("the input as the PDF")
+        << QStringList{pdf, u8("@dir/d.mavek"), u8("@dir/d.mavek")} << QString() << 2
+        << u8("je to vstupný súbor") << u8("design kept");
     QTest::newRow("a link to the input as the PDF")
         << QStringList{pdf, u8("@dir/odkaz"), u8("@dir/d.mavek")} << u8("link") << 2
         << u8("je to vstupný súbor") << u8("design kept");
@@ -392,9 +392,8 @@ void TestCommandLine::outputsAsFileSystemsAre_data() {
     QTest::newRow("/dev/stdout into a pipe")
         << QStringList{pdf, u8("/dev/stdout"), u8("@dir/d.mavek")} << QString() << 0 << QString()
         << u8("PDF on stdout");
-    QTest::newRow("/dev/fd/1 into a pipe")
-        << QStringList{pdf, u8("/dev/fd/1"), u8("@dir/d.mavek")} << QString() << 0 << QString()
-        << u8("PDF on stdout");
+    QTest::newRow("/dev/fd/1 into a pipe") << QStringList{pdf, u8("/dev/fd/1"), u8("@dir/d.mavek")}
+                                           << QString() << 0 << QString() << u8("PDF on stdout");
     QTest::newRow("a file named -") << QStringList{pdf, u8("./-"), u8("d.mavek")} << QString() << 0
                                     << QString() << u8("PDF in -");
     QTest::newRow("a device") << QStringList{pdf, u8("@dir/null"), u8("@dir/d.mavek")}
@@ -402,10 +401,9 @@ void TestCommandLine::outputsAsFileSystemsAre_data() {
     QTest::newRow("a FIFO nobody reads")
         << QStringList{pdf, u8("@dir/rúra"), u8("@dir/d.mavek")} << u8("fifo") << 1
         << u8("PDF „rúra“ sa nedá zapísať: ") << u8("still a FIFO");
-    QTest::newRow("a read-only PDF") << QStringList{pdf, u8("@dir/starý.pdf"), u8("@dir/d.mavek")}
-                                     << u8("read-only") << 1
-                                     << u8("PDF „starý.pdf“ sa nedá zapísať: súbor je len na čítanie")
-                                     << u8("old PDF kept");
+    QTest::newRow("a read-only PDF")
+        << QStringList{pdf, u8("@dir/starý.pdf"), u8("@dir/d.mavek")} << u8("read-only") << 1
+        << u8("PDF „starý.pdf“ sa nedá zapísať: súbor je len na čítanie") << u8("old PDF kept");
 }
 
 // Never the input, only regular files replaced, a read-only one refused: exit 2 for an input

@@ -3,8 +3,8 @@
 #include "window/design_sheet_pdf.hpp"
 
 #include "chart/chart_model.hpp"
-#include "document/output_file.hpp"
 #include "document/design_report.hpp"
+#include "document/output_file.hpp"
 #include "document/translated_words.hpp"
 #include "window/winding_section.hpp"
 

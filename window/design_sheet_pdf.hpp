@@ -61,5 +61,4 @@ qreal drawSymbolLegend(QPainter& painter, const QRectF& area,
 QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,
                             const SheetChart& chart, const NativePath& design = {});
 // The same into an output of the caller's, standard output among them.
-QString writeDesignSheetPdf(OutputFile& file, const DesignSheetPage& page,
-                            const SheetChart& chart);
+QString writeDesignSheetPdf(OutputFile& file, const DesignSheetPage& page, const SheetChart& chart);

@@ -24,9 +24,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -294,8 +294,8 @@ bool MainWindow::openDesign(const NativePath& path) {
 bool MainWindow::saveDesign() {
     if (!file_.isEmpty() && isReadOnlyFile(file_)) {
         // Not replaced behind the user's back: the file is theirs to unlock, or another one.
-        if (!offerSaveAs(
-                tr("Súbor „%1“ je len na čítanie. Uložiť návrh do iného súboru?").arg(file_.fileName()))) {
+        if (!offerSaveAs(tr("Súbor „%1“ je len na čítanie. Uložiť návrh do iného súboru?")
+                             .arg(file_.fileName()))) {
             return false;
         }
         const QString path = askSavePath();
@@ -312,8 +312,8 @@ bool MainWindow::saveDesign() {
 // say that the file is read-only: the program asks instead, only about a file it may replace.
 QString MainWindow::askWritablePath(const QString& title, const QString& suggested,
                                     const QString& filter) {
-    const QString path = QFileDialog::getSaveFileName(this, title, suggested, filter, nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    QString path = QFileDialog::getSaveFileName(this, title, suggested, filter, nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty() || !QFileInfo::exists(path) || isReadOnlyFile(path)) {
         return path; // a read-only file is refused by the save, which says why
     }

@@ -712,7 +712,8 @@ void DesignFileTest::saveFailureKeepsReadOnlyFile() {
     const QString error = writeDesignFile(path, maximum());
     QVERIFY(
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QCOMPARE(error, QStringLiteral("Súbor „návrh.mavek“ sa nepodarilo uložiť: súbor je len na čítanie."));
+    QCOMPARE(error,
+             QStringLiteral("Súbor „návrh.mavek“ sa nepodarilo uložiť: súbor je len na čítanie."));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), defaultText);

@@ -145,8 +145,8 @@ QString asUser(uid_t uid, std::vector<gid_t> groups, const std::function<QString
         } else {
             found = check().toUtf8();
         }
-        [[maybe_unused]] const ssize_t sent = ::write(ends[1], found.constData(),
-                                                      static_cast<std::size_t>(found.size()));
+        [[maybe_unused]] const ssize_t sent =
+            ::write(ends[1], found.constData(), static_cast<std::size_t>(found.size()));
         ::_exit(0);
     }
     ::close(ends[1]);
@@ -381,9 +381,8 @@ void OutputFileTest::attributesAndAclKept() {
         QSKIP("this file system refuses user extended attributes");
     }
     const QByteArray acl = aclGranting(unusedIds().first, 4);
-    const bool aclSet =
-        ::setxattr(path.constData(), "system.posix_acl_access", acl.constData(),
-                   static_cast<std::size_t>(acl.size()), 0) == 0;
+    const bool aclSet = ::setxattr(path.constData(), "system.posix_acl_access", acl.constData(),
+                                   static_cast<std::size_t>(acl.size()), 0) == 0;
     const QByteArray aclBefore = attribute(file, "system.posix_acl_access");
     QVERIFY(write(file, newDesign).ok);
     QCOMPARE(contents(file), newDesign);
@@ -405,14 +404,15 @@ void OutputFileTest::asTheFilesOwner() {
         QSKIP("only root can become another user to test as one");
     }
     QTemporaryDir dir;
-    const auto [uid, gid] = unusedIds();
+    const uid_t uid = unusedIds().first;
+    const gid_t gid = unusedIds().second;
     const gid_t other = gid + 1;
     const QByteArray folder = native(dir.path());
     if (::chown(folder.constData(), uid, gid) != 0) {
         QSKIP("chown is refused here");
     }
     const auto make = [&](const char* name, uid_t owner, gid_t group, mode_t mode) {
-        const QString file = dir.filePath(QString::fromUtf8(name));
+        QString file = dir.filePath(QString::fromUtf8(name));
         put(file, oldDesign);
         ::chown(native(file).constData(), owner, group);
         ::chmod(native(file).constData(), mode);
@@ -452,14 +452,18 @@ void OutputFileTest::asTheFilesOwner() {
                 wrong << file + QStringLiteral(": not refused as read-only");
             }
         };
-        saved(ownGroup, uid, other, 0640);     // the group kept by the owner
-        saved(othersFile, 0, gid, 0664);       // another's file, written in place
-        saved(inLocked, uid, gid, 0644); // a folder this user may not write
+        saved(ownGroup, uid, other, 0640); // the group kept by the owner
+        saved(othersFile, 0, gid, 0664);   // another's file, written in place
+        saved(inLocked, uid, gid, 0644);   // a folder this user may not write
         refused(readOnly);
         if (aclSet) {
             refused(byAcl);
         }
-        const QStringList left = leftovers(QString::fromUtf8(folder), {QStringLiteral("skupina.mavek"), QStringLiteral("cudzí.mavek"), QStringLiteral("len na čítanie.mavek"), QStringLiteral("acl.mavek"), QStringLiteral("zamknutý")});
+        const QStringList left =
+            leftovers(QString::fromUtf8(folder),
+                      {QStringLiteral("skupina.mavek"), QStringLiteral("cudzí.mavek"),
+                       QStringLiteral("len na čítanie.mavek"), QStringLiteral("acl.mavek"),
+                       QStringLiteral("zamknutý")});
         if (!left.isEmpty()) {
             wrong << QStringLiteral("left behind: ") + left.join(u' ');
         }
@@ -503,7 +507,9 @@ void OutputFileTest::faultsInPlace() {
 #ifdef Q_OS_UNIX
     QCOMPARE(::link(native(file).constData(), native(other).constData()), 0);
 #else
-    if (CreateHardLinkW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(other).utf16()), reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(file).utf16()), nullptr) == 0) {
+    if (CreateHardLinkW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(other).utf16()),
+                        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(file).utf16()),
+                        nullptr) == 0) {
         QSKIP("no hard links here");
     }
 #endif
@@ -518,7 +524,8 @@ void OutputFileTest::faultsInPlace() {
         QCOMPARE(contents(file), after);
         QCOMPARE(contents(other), after);
     }
-    const QStringList left = leftovers(dir.path(), {QStringLiteral("návrh.mavek"), QStringLiteral("druhý.mavek")});
+    const QStringList left =
+        leftovers(dir.path(), {QStringLiteral("návrh.mavek"), QStringLiteral("druhý.mavek")});
     QCOMPARE(left.size(), copyKept ? 1 : 0);
     if (copyKept) {
         QVERIFY2(written.error.contains(left.first()), qPrintable(written.error));
@@ -533,7 +540,9 @@ void OutputFileTest::windowsDevicesAndNames() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("návrh.mavek"));
     put(file, oldDesign);
-    QVERIFY(SetFileAttributesW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(file).utf16()), FILE_ATTRIBUTE_READONLY) != 0);
+    QVERIFY(
+        SetFileAttributesW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(file).utf16()),
+                           FILE_ATTRIBUTE_READONLY) != 0);
     QVERIFY(isReadOnlyFile(file));
     QCOMPARE(write(file, newDesign).refusal, OutputFile::Refusal::readOnly);
     QCOMPARE(contents(file), oldDesign);
@@ -558,7 +567,8 @@ void OutputFileTest::windowsDevicesAndNames() {
         deep += QStringLiteral("/") + QString(60, QChar(u'a' + i));
     }
     QVERIFY(QDir().mkpath(deep));
-    const QString longName = deep + QStringLiteral("/") + QString(120, u'č') + QStringLiteral(".mavek");
+    const QString longName =
+        deep + QStringLiteral("/") + QString(120, u'č') + QStringLiteral(".mavek");
     QVERIFY(longName.size() > 330); // wine keeps each name within the host's 255 bytes
     for (const QByteArray& bytes : {oldDesign, newDesign}) {
         const Written written = write(longName, bytes);
