@@ -199,8 +199,13 @@ int printBytes(const QByteArray& bytes, const NativePath& input, const char* fai
 }
 
 int printReport(const QString& text, const NativePath& input) {
+    QByteArray bytes = text.toUtf8();
+#ifdef Q_OS_WIN
+    // Windows's own line ends, as text on its standard output has always had.
+    bytes.replace("\n", "\r\n");
+#endif
     return printBytes(
-        text.toUtf8(), input,
+        bytes, input,
         QT_TRANSLATE_NOOP("CommandLine", "Správu sa nepodarilo zapísať na štandardný výstup: %1."));
 }
 

@@ -82,6 +82,11 @@ struct Window {
     bool acceptSaveAs = false;
 };
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QAction* menuAction(const MainWindow& main, const QString& menuTitle, const QString& text) {
     for (QAction* top : main.menuBar()->actions()) {
         if (top->text() != menuTitle) {
@@ -590,9 +595,7 @@ void TestMainWindow::readOnlyDesignIsNotReplaced() {
     QVERIFY(!w.main->saveDesignAs(path));
     QCOMPARE(w.messages, QStringList{u8("Súbor „zamknutý.mavek“ sa nepodarilo uložiť: súbor je "
                                         "len na čítanie.")});
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(fileBytes(path), before);
     // Save As chosen: the design goes to the other file, which is the current one from then on.
     w.acceptSaveAs = true;
     w.savePath = dir.filePath(u8("iný.mavek"));
@@ -608,13 +611,10 @@ void TestMainWindow::pdfNeverOverTheDesign() {
     const QString path = dir.filePath(u8("návrh.mavek"));
     Window w;
     QVERIFY(w.main->saveDesignAs(path));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
+    const QByteArray before = fileBytes(path);
+    QVERIFY(!before.isEmpty());
     QCOMPARE(w.main->exportPdf(path), u8("PDF „návrh.mavek“ sa nedá zapísať: je to vstupný súbor"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(fileBytes(path), before);
     QCOMPARE(w.main->exportPdf(dir.filePath(u8("návrh.pdf"))), QString());
 }
 
