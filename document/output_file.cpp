@@ -118,7 +118,9 @@ bool writeReplacing(const outputSystem::Target& target, const QByteArray& bytes,
     }
     const auto drop = [&] {
         QString ignored;
-        outputSystem::close(file, ignored);
+        if (file.isOpen()) {
+            outputSystem::close(file, ignored);
+        }
         outputSystem::remove(name, ignored);
         return false;
     };
