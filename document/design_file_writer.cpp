@@ -2,10 +2,10 @@
 
 #include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
-#include "document/atomic_file.hpp"
 #include "document/design_file.hpp"
 #include "document/design_file_keys.hpp"
 #include "document/design_text.hpp"
+#include "document/output_file.hpp"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -118,7 +118,7 @@ void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
 
 // Quoted when a reader would otherwise trim or unquote it.
 QString nameValue(const std::string& name) {
-    const QString text = QString::fromStdString(name);
+    QString text = QString::fromStdString(name);
     const auto edge = [](QChar c) { return c.isSpace() || c == u'"'; };
     if (!text.isEmpty() && (edge(text.front()) || edge(text.back()))) {
         return u'"' + text + u'"';
@@ -173,9 +173,9 @@ QByteArray designFileText(const DesignInputs& in) {
 }
 
 QString writeDesignFile(const NativePath& path, const DesignInputs& inputs) {
-    AtomicFile file(path);
-    const QByteArray text = designFileText(inputs);
-    if (file.open() && file.device().write(text) == text.size() && file.commit()) {
+    OutputFile file(path);
+    file.device().write(designFileText(inputs));
+    if (file.commit()) {
         return {};
     }
     return QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nepodarilo uložiť: %2.")

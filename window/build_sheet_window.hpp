@@ -63,6 +63,7 @@ private:
     void showSheet();
     void showWindings();
     void layOutLines(const std::vector<readouts::SheetLine>& lines);
+    void fitResults();
 
     std::unique_ptr<Ui::BuildSheetWindow> form_;
     Ui::BuildSheetWindow& ui;

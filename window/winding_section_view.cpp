@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -101,10 +102,14 @@ void WindingSectionView::paintEvent(QPaintEvent* /*event*/) {
 
 // Which copper is which winding, and what the dashed line is.
 void WindingSectionView::drawLegend(QPainter& painter, const QRectF& row) const {
-    const std::array<std::pair<QColor, QString>, 2> windings{{
+    std::vector<std::pair<QColor, QString>> windings{
         {primaryCopper, QCoreApplication::translate("WindingSectionView", "primár")},
         {secondaryCopper, QCoreApplication::translate("WindingSectionView", "sekundár")},
-    }};
+    };
+    if (!sheet_.further.empty()) {
+        windings.emplace_back(furtherCopper.front(),
+                              QCoreApplication::translate("WindingSectionView", "ďalšie"));
+    }
     const qreal swatchTop = row.center().y() - swatchPx / 2.0;
     qreal x = row.left();
     painter.setPen(palette().color(QPalette::WindowText));
