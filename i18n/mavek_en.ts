@@ -1120,8 +1120,8 @@ cost %7
         <translation>room it leaves in the window</translation>
     </message>
     <message>
-        <source>závity na volt zo skúšobného vinutia</source>
-        <translation>turns per volt from the test winding</translation>
+        <source>skúška: závity na volt</source>
+        <translation>test: turns per volt</translation>
     </message>
 </context>
 <context>

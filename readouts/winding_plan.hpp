@@ -69,7 +69,7 @@ struct PlanWords {
                                                       "nenavíja sa");
     std::string keptRoom = QT_TRANSLATE_NOOP("PlanWords", "miesto, ktoré necháva v okne");
     std::string testWinding =
-        QT_TRANSLATE_NOOP("PlanWords", "závity na volt zo skúšobného vinutia");
+        QT_TRANSLATE_NOOP("PlanWords", "skúška: závity na volt");
     std::string none = "–"; // nothing of the kind, as a single layer has no insulation between
 
     // Every translatable word above, for translating them all in one pass.
