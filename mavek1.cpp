@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 
-#include "calc/characteristic.hpp"
-#include "chart/chart_model.hpp"
 #include "display_probe.hpp"
-#include "document/design_evaluation.hpp"
 #include "document/design_file.hpp"
 #include "document/design_report.hpp"
 #include "document/optimiser_inputs.hpp"
+#include "livedesign/evaluate_design.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/front_csv.hpp"
-#include "readouts/readout_texts.hpp"
+#include "printout/design_file_pdf.hpp"
 #include "release_info.hpp"
-#include "window/design_sheet_pdf.hpp"
 #include "window/form_accessible.hpp"
-#include "window/load_chart.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
 #include "window/ui_language.hpp"
@@ -199,7 +195,8 @@ int printReport(const QString& text) {
 // The front and the picks as CSV on standard output; exit 3 with one line when no point meets
 // the limits.
 int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits) {
-    const optimiser::Result result = optimiser::search(requirementsOf(inputs), limits);
+    const optimiser::Result result =
+        optimiser::search(requirementsOf(evaluateDesign(inputs)), limits);
     if (!result.feasible()) {
         printError(CommandLine::tr("Žiadny návrh nespĺňa obmedzenia optimalizácie (indukcia, "
                                    "prúdová hustota, oteplenie, hmotnosť)."));
@@ -243,23 +240,6 @@ std::optional<DesignInputs> designOf(const NativePath& path) {
         printError(file.error);
     }
     return file.inputs;
-}
-
-// The design sheet of a design, as "Export to PDF…" writes it from a window that has just
-// opened the file: the chart in 3D and unzoomed, painted without any widget.
-QString writePdf(const NativePath& out, const NativePath& source, const DesignInputs& inputs,
-                 const std::string& separator) {
-    const EvaluatedDesign design = evaluateDesign(inputs);
-    const int points = static_cast<int>(std::nearbyint(designField("Pz")->maximum / 10.0));
-    const auto characteristic = calc::characteristicPoints(
-        design.state, points, [&](int i) { return readouts::chartPointLabel(i, separator); });
-    const chart::ChartModel chart = loadChartModel(characteristic, points);
-    const chart::RenderContext context;
-    return writeDesignSheetPdf(
-        out,
-        designSheetPage(designReport(design, separator), source.fileName(),
-                        sheetPlan(design.sheet, design.sheetChoices, separator)),
-        {chart, context, QSize()});
 }
 
 struct OwnOptions {
@@ -321,8 +301,8 @@ int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc
     if (!inputs) {
         return exitBadInput;
     }
-    if (const QString error =
-            writePdf(argumentPath(parser.value(pdfOption), argc, argv), source, *inputs, separator);
+    if (const QString error = writeDesignPdf(argumentPath(parser.value(pdfOption), argc, argv),
+                                             source.fileName(), *inputs, separator);
         !error.isEmpty()) {
         printError(error);
         return 1;

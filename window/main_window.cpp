@@ -4,8 +4,8 @@
 
 #include "chart/tchart.hpp"
 #include "document/design_report.hpp"
+#include "printout/design_sheet_pdf.hpp"
 #include "release_info.hpp"
-#include "window/design_sheet_pdf.hpp"
 #include "window/mavek.hpp"
 #include "window/optimiser_load.hpp"
 #include "window/ui_language.hpp"

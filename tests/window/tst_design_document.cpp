@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "document/design_evaluation.hpp"
 #include "document/design_inputs.hpp"
 #include "document/design_report.hpp"
+#include "livedesign/evaluate_design.hpp"
 #include "tests/window/created_form.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "window/mavek.hpp"

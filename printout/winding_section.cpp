@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/winding_section.hpp"
+#include "printout/winding_section.hpp"
 
 #include "buildsheet/bobbin.hpp"
 
