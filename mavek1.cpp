@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -358,7 +359,8 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
 
 // A window-less command runs on the offscreen platform unless another is asked for; false,
 // with the message printed, where a window or a painting would need a display there is not.
-bool platformReady(Command command, int argc, char* argv[]) {
+// The probe of the display stays in `probe` until the application has its own connection.
+bool platformReady(Command command, int argc, char* argv[], std::optional<DisplayProbe>& probe) {
     if (command != Command::window) {
         useParentConsole();
         if (!platformGiven(argc, argv)) {
@@ -368,7 +370,7 @@ bool platformReady(Command command, int argc, char* argv[]) {
     if (command == Command::report || command == Command::optimise) {
         return true; // no platform at all
     }
-    const std::string message = missingDisplayMessage(argc, argv);
+    const std::string& message = probe.emplace(argc, argv).missingDisplayMessage();
     std::fputs(message.c_str(), stderr);
     return message.empty();
 }
@@ -410,10 +412,14 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     const Command command = commandOf(argc, argv);
-    if (!platformReady(command, argc, argv)) {
+    std::optional<DisplayProbe> probe;
+    if (!platformReady(command, argc, argv, probe)) {
         return 1;
     }
     const std::unique_ptr<QCoreApplication> application = applicationFor(command, argc, argv);
+    if (probe) {
+        probe->release();
+    }
     nameApplication(command);
 
     // The language chosen on the command line, else in the menu, else the locale's.
@@ -458,11 +464,13 @@ int main(int argc, char* argv[]) {
         return exitBadInput;
     }
 
-    setWindowIcon();
     installFormAccessible();
     MainWindow window(QLocale::system().decimalPoint().toStdString(), &translation);
     window.form().FormCreate();
     window.show();
+    // Qt decodes every size of the icon when it is given one; given once the window is on
+    // the screen, the icon follows it at the first pass of the event loop.
+    QTimer::singleShot(0, &window, setWindowIcon);
     if (!parser.positionalArguments().isEmpty()) {
         // After the first refresh, which puts the sliders at the default design.
         window.form().Timer1Timer();
