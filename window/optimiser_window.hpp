@@ -5,7 +5,7 @@
 #include "optimiser/design_search.hpp"
 #include "window/front_search.hpp"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <array>
 #include <optional>
 #include <string>
@@ -24,7 +24,9 @@ class TForm1;
 // every design the program can express, its four picks and the current design among them,
 // searched again off the GUI thread whenever the rating, the limits or the prices change,
 // and only while the window is shown. A point of the front or a pick loads into the design.
-class OptimiserWindow : public QWidget {
+// A main window of its own, so assistive technology announces it as a window; its status bar
+// tells how the search went.
+class OptimiserWindow : public QMainWindow {
     Q_OBJECT
 
 public:
