@@ -8,8 +8,13 @@
 #include "window/optimiser_load.hpp"
 #include "window/optimiser_window.hpp"
 
+#include "window/ui_language.hpp"
+
+#include <QAccessible>
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,6 +57,46 @@ struct Window {
     QStringList messages;
 };
 
+// Every text a screen reader gets from an interface and those under it.
+void collectAccessibleTexts(QAccessibleInterface& node, QStringList& texts) {
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        if (const QString text = node.text(kind); !text.isEmpty()) {
+            texts << text;
+        }
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (QAccessibleInterface* child = node.child(i)) {
+            collectAccessibleTexts(*child, texts);
+        }
+    }
+}
+
+// The texts a user reads in a window: its labels and its groups' titles, shown now.
+QStringList shownTexts(const QWidget& window) {
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            texts << QString(label->text()).remove(u'&');
+        }
+    }
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
+        if (group->isVisible() && !group->title().isEmpty()) {
+            texts << QString(group->title()).remove(u'&');
+        }
+    }
+    return texts;
+}
+
+// Digits in groups of three with this separator, as a number format does.
+QString groupedBy(std::int64_t count, const QString& separator) {
+    QString digits = QString::number(count);
+    for (auto at = digits.size() - 3; at > 0; at -= 3) {
+        digits.insert(at, separator);
+    }
+    return digits;
+}
+
 } // namespace
 
 class TestOptimiserWindow : public QObject {
@@ -65,6 +110,8 @@ private slots:
     void followsTheRatingLive();
     void newerChangeCancelsTheOlder();
     void limitsSetTheModifiedMark();
+    void windowsReadByAssistiveTechnology();
+    void countsGroupedAsTheSystemFormatsNumbers();
 };
 
 // The sheet of the loaded design is the sheet the search evaluated for the point, number for
@@ -240,6 +287,55 @@ void TestOptimiserWindow::limitsSetTheModifiedMark() {
     // Opening a file shows its limits.
     QVERIFY(w.main->openDesign(path));
     QCOMPARE(copper->value(), 15.5);
+}
+
+// Both are windows to a screen reader, with their titles for names, and every text shown in
+// them, the search's status and the note on a cut Pk included, is read out.
+void TestOptimiserWindow::windowsReadByAssistiveTechnology() {
+    Window w;
+    w.slider(12)->setValue(10);
+    QTRY_VERIFY(w.optimiser->shown() && !w.optimiser->searching());
+    w.optimiser->loadPoint(w.pick(optimiser::Pick::lightest));
+    QVERIFY(!w.optimiser->cutText().isEmpty());
+    w.form.showBuildSheet();
+    for (QWidget* window : {static_cast<QWidget*>(w.optimiser),
+                            static_cast<QWidget*>(w.form.buildSheet())}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->role(), QAccessible::Window);
+        QCOMPARE(read->text(QAccessible::Name), window->windowTitle());
+        QStringList heard;
+        collectAccessibleTexts(*read, heard);
+        for (const QString& text : shownTexts(*window)) {
+            QVERIFY2(heard.contains(text), qPrintable(text));
+        }
+    }
+    QVERIFY(shownTexts(*w.optimiser).contains(w.optimiser->statusText()));
+    QVERIFY(shownTexts(*w.optimiser).contains(w.optimiser->cutText()));
+}
+
+// Run under a Slovak and an English number format (ctest sets LC_ALL and the separator the
+// test expects): the counts are grouped as that format groups them, in either language of
+// the interface; the milliseconds keep the window's decimal separator.
+void TestOptimiserWindow::countsGroupedAsTheSystemFormatsNumbers() {
+    const QString expected = qEnvironmentVariable("MAVEK_EXPECT_GROUP_SEPARATOR");
+    if (expected.isEmpty()) {
+        QSKIP("run by ctest under a given locale");
+    }
+    const QString separator =
+        expected == QLatin1String("comma") ? QStringLiteral(",") : QStringLiteral("\u00a0");
+    Window w;
+    UiTranslation translation;
+    for (const char* language : {uiLanguage::slovak, uiLanguage::english}) {
+        translation.install(QString::fromLatin1(language));
+        const optimiser::Result& result = w.optimiser->shown()->result;
+        QVERIFY(result.gridPoints >= 1000000);
+        const QString status = w.optimiser->statusText();
+        QVERIFY2(status.startsWith(groupedBy(result.gridPoints, separator) + u' '),
+                 qPrintable(status));
+        QVERIFY2(status.contains(groupedBy(result.evaluated, separator) + u' '),
+                 qPrintable(status));
+    }
 }
 
 QTEST_MAIN(TestOptimiserWindow)
