@@ -6,6 +6,7 @@
 #include "document/design_evaluation.hpp"
 #include "document/optimiser_inputs.hpp"
 #include "readouts/number_format.hpp"
+#include "window/filled_columns.hpp"
 #include "window/mavek.hpp"
 #include "window/optimiser_load.hpp"
 
@@ -199,8 +200,10 @@ void OptimiserWindow::buildTable() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns_ = new FilledColumns(*table_);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // As tall as its four rows; the chart takes the height the window gives.
+    table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) {
         const auto pick = optimiser::allPicks.at(static_cast<std::size_t>(row));
@@ -244,6 +247,7 @@ void OptimiserWindow::retranslate() {
                                        tr("h (A/mm²)"), tr("m (kg)"), tr("P (W)"), tr("η (%)"),
                                        tr("ΔT (K)"), tr("Cena")});
     table_->setAccessibleName(tr("Najlepšie návrhy"));
+    columns_->refit();
     useButton_->setText(tr("Použiť &návrh"));
     useButton_->setAccessibleName(tr("Použiť návrh"));
     useButton_->setToolTip(tr("Nastaví návrh na bod vybraný v grafe (Ctrl+Z ho vráti)."));
@@ -367,6 +371,7 @@ void OptimiserWindow::showResult() {
         }
     }
     chart_->SetPoints(pickSeries, std::move(picks));
+    columns_->refit();
     const QString counts = tr("%1 bodov mriežky, %2 vyhodnotených, %3 ms")
                                .arg(grouped(result.gridPoints), grouped(result.evaluated),
                                     number(shown_->milliseconds, 1));

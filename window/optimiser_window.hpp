@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class FilledColumns;
 class OptimiserLoad;
 class QDoubleSpinBox;
 class QFormLayout;
@@ -85,6 +86,7 @@ private:
     std::vector<optimiser::Candidate> picksShown_; // the pick series' points
     TChart* chart_ = nullptr;
     QTableWidget* table_ = nullptr;
+    FilledColumns* columns_ = nullptr; // owned by the table
     QLabel* limitsTitle_ = nullptr;
     std::array<QLabel*, 6> limitLabels_{};
     std::array<QDoubleSpinBox*, 6> limitBoxes_{};

@@ -14,9 +14,11 @@
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -112,6 +114,7 @@ private slots:
     void limitsSetTheModifiedMark();
     void windowsReadByAssistiveTechnology();
     void countsGroupedAsTheSystemFormatsNumbers();
+    void roomTakenByTheChartAndTheTable();
 };
 
 // The sheet of the loaded design is the sheet the search evaluated for the point, number for
@@ -336,6 +339,40 @@ void TestOptimiserWindow::countsGroupedAsTheSystemFormatsNumbers() {
         QVERIFY2(status.contains(groupedBy(result.evaluated, separator) + u' '),
                  qPrintable(status));
     }
+}
+
+// At its least the window shows every column whole; grown, the chart and the table's columns
+// take the room.
+void TestOptimiserWindow::roomTakenByTheChartAndTheTable() {
+    Window w;
+    OptimiserWindow& window = *w.optimiser;
+    auto* table = window.findChild<QTableWidget*>();
+    QVERIFY(table != nullptr);
+    const TChart& chart = window.frontChart();
+    const auto columnsWidth = [table] {
+        int sum = 0;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            sum += table->horizontalHeader()->sectionSize(column);
+        }
+        return sum;
+    };
+    window.resize(window.minimumSizeHint());
+    QTRY_COMPARE(window.size(), window.minimumSizeHint());
+    QCoreApplication::processEvents();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QAbstractItemView& view = *table;
+        QVERIFY2(table->horizontalHeader()->sectionSize(column) >=
+                     std::max(view.sizeHintForColumn(column),
+                              table->horizontalHeader()->sectionSizeHint(column)),
+                 qPrintable(table->horizontalHeaderItem(column)->text()));
+    }
+    QCOMPARE(columnsWidth(), table->viewport()->width());
+    const QSize tableBefore = table->size();
+    const QSize chartBefore = chart.size();
+    window.resize(window.size() + QSize(300, 200));
+    QTRY_COMPARE(table->width(), tableBefore.width() + 300);
+    QCOMPARE(columnsWidth(), table->viewport()->width());
+    QCOMPARE(chart.size(), chartBefore + QSize(300, 200));
 }
 
 QTEST_MAIN(TestOptimiserWindow)
