@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -115,6 +116,8 @@ private slots:
     void windowsReadByAssistiveTechnology();
     void countsGroupedAsTheSystemFormatsNumbers();
     void roomTakenByTheChartAndTheTable();
+    void labelsClearOfEachOtherAndThePoints_data();
+    void labelsClearOfEachOtherAndThePoints();
 };
 
 // The sheet of the loaded design is the sheet the search evaluated for the point, number for
@@ -373,6 +376,66 @@ void TestOptimiserWindow::roomTakenByTheChartAndTheTable() {
     QTRY_COMPARE(table->width(), tableBefore.width() + 300);
     QCOMPARE(columnsWidth(), table->viewport()->width());
     QCOMPARE(chart.size(), chartBefore + QSize(300, 200));
+}
+
+void TestOptimiserWindow::labelsClearOfEachOtherAndThePoints_data() {
+    QTest::addColumn<int>("Sn");
+    QTest::addColumn<bool>("shell");
+    QTest::addColumn<QString>("language");
+    for (const char* language : {uiLanguage::slovak, uiLanguage::english}) {
+        for (const auto& [Sn, shell] : {std::pair{300, false}, std::pair{120, false},
+                                        std::pair{20, false}, std::pair{1500, true}}) {
+            QTest::addRow("%d VA %s, %s", Sn, shell ? "shell" : "core", language)
+                << Sn << shell << QString::fromLatin1(language);
+        }
+    }
+}
+
+// Every label of a pick and of the design stands inside the plot, off every other label and
+// every point's marker, at the window's least size and grown.
+void TestOptimiserWindow::labelsClearOfEachOtherAndThePoints() {
+    QFETCH(int, Sn);
+    QFETCH(bool, shell);
+    QFETCH(QString, language);
+    Window w;
+    UiTranslation translation;
+    translation.install(language);
+    w.form.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setChecked(shell);
+    w.slider(3)->setValue(Sn);
+    QTRY_VERIFY(!w.optimiser->searching() && w.optimiser->shown()->requirements.Sn == Sn);
+    const TChart& chart = w.optimiser->frontChart();
+    const chart::ChartModel& model = chart.Model();
+    for (const QSize& size :
+         {w.optimiser->minimumSizeHint(), w.optimiser->minimumSizeHint() + QSize(300, 200)}) {
+        w.optimiser->resize(size);
+        QTRY_COMPARE(w.optimiser->size(), size);
+        QCoreApplication::processEvents();
+        const chart::ChartMapping mapping = chart.Mapping();
+        const std::vector<chart::PointLabel> labels = chart.PointLabels();
+        QVERIFY(labels.size() >= 3); // the picks, some merged, and the design
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QRectF& box = labels[i].place.box;
+            QVERIFY2(QRectF(mapping.plotRect()).contains(box), qPrintable(labels[i].text));
+            for (std::size_t j = 0; j < i; ++j) {
+                QVERIFY2(!box.intersects(labels[j].place.box),
+                         qPrintable(labels[i].text + u'/' + labels[j].text));
+            }
+            for (int series = 0; series < model.pointSeriesCount(); ++series) {
+                const double radius = model.pointSeries(series).markerSize() / 2.0;
+                for (int index = 0; index < model.pointSeries(series).count(); ++index) {
+                    const std::optional<QPointF> at = model.pixelOf(mapping, {series, index});
+                    if (!at) {
+                        continue;
+                    }
+                    const double dx =
+                        std::max({box.left() - at->x(), 0.0, at->x() - box.right()});
+                    const double dy =
+                        std::max({box.top() - at->y(), 0.0, at->y() - box.bottom()});
+                    QVERIFY2(std::hypot(dx, dy) > radius, qPrintable(labels[i].text));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestOptimiserWindow)
