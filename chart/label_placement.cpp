@@ -23,17 +23,19 @@ struct Side {
     int x = 0;
     int y = 0;
 };
-constexpr std::array<Side, 8> kSides{{{1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1},
-                                      {0, 1}}};
+constexpr std::array<Side, 8> kSides{
+    {{1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}}};
 
 QRectF boxAt(const LabelRequest& label, Side side, double distance) {
     const double w = label.size.width();
     const double h = label.size.height();
     const QPointF a = label.anchor;
-    const double left = side.x > 0 ? a.x() + distance : side.x < 0 ? a.x() - distance - w
-                                                                   : a.x() - w / 2.0;
-    const double top = side.y > 0 ? a.y() + distance : side.y < 0 ? a.y() - distance - h
-                                                                  : a.y() - h / 2.0;
+    const double left = side.x > 0   ? a.x() + distance
+                        : side.x < 0 ? a.x() - distance - w
+                                     : a.x() - w / 2.0;
+    const double top = side.y > 0   ? a.y() + distance
+                       : side.y < 0 ? a.y() - distance - h
+                                    : a.y() - h / 2.0;
     return {left, top, w, h};
 }
 

@@ -7,8 +7,8 @@
 #include "readouts/build_sheet_texts.hpp"
 #include "readouts/readout_row.hpp"
 
-#include <QStringList>
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>

@@ -119,10 +119,9 @@ void placeSecondWindow(QWidget& window, const QWidget& main) {
     } else {
         const QMargins margins = frameMargins(main);
         window.adjustSize();
-        const QRect frameRect =
-            placedBeside(main.frameGeometry(),
-                         {window.size().grownBy(margins), window.minimumSizeHint().grownBy(margins)},
-                         areas);
+        const QRect frameRect = placedBeside(
+            main.frameGeometry(),
+            {window.size().grownBy(margins), window.minimumSizeHint().grownBy(margins)}, areas);
         window.resize(frameRect.size().shrunkBy(margins));
         window.move(frameRect.topLeft());
     }

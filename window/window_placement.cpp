@@ -73,14 +73,13 @@ QRect placedBeside(const QRect& main, const FrameSizes& sizes, const QList<QRect
     if (roomLeft >= size.width()) {
         return {QPoint(main.left() - size.width(), alignedY), size};
     }
-    const int x = roomRight >= roomLeft
-                      ? clampedStart(areaEnd, size.width(), area.left(), areaEnd)
-                      : area.left();
+    const int x = roomRight >= roomLeft ? clampedStart(areaEnd, size.width(), area.left(), areaEnd)
+                                        : area.left();
     // Overlap along y is least at one end of the range (or level with main, where the
     // window is as tall as the area allows); of equal ones the level start reads best.
     const int areaBottom = area.top() + area.height();
-    const std::array<int, 3> starts{alignedY, area.top(),
-                                    clampedStart(areaBottom, size.height(), area.top(), areaBottom)};
+    const std::array<int, 3> starts{
+        alignedY, area.top(), clampedStart(areaBottom, size.height(), area.top(), areaBottom)};
     QRect best(QPoint(x, starts.front()), size);
     for (const int y : starts) {
         const QRect candidate(QPoint(x, y), size);

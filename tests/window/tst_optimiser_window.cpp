@@ -7,7 +7,6 @@
 #include "window/mavek.hpp"
 #include "window/optimiser_load.hpp"
 #include "window/optimiser_window.hpp"
-
 #include "window/ui_language.hpp"
 
 #include <QAccessible>
@@ -304,8 +303,8 @@ void TestOptimiserWindow::windowsReadByAssistiveTechnology() {
     w.optimiser->loadPoint(w.pick(optimiser::Pick::lightest));
     QVERIFY(!w.optimiser->cutText().isEmpty());
     w.form.showBuildSheet();
-    for (QWidget* window : {static_cast<QWidget*>(w.optimiser),
-                            static_cast<QWidget*>(w.form.buildSheet())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(w.optimiser), static_cast<QWidget*>(w.form.buildSheet())}) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
         QVERIFY(read != nullptr);
         QCOMPARE(read->role(), QAccessible::Window);
@@ -427,10 +426,8 @@ void TestOptimiserWindow::labelsClearOfEachOtherAndThePoints() {
                     if (!at) {
                         continue;
                     }
-                    const double dx =
-                        std::max({box.left() - at->x(), 0.0, at->x() - box.right()});
-                    const double dy =
-                        std::max({box.top() - at->y(), 0.0, at->y() - box.bottom()});
+                    const double dx = std::max({box.left() - at->x(), 0.0, at->x() - box.right()});
+                    const double dy = std::max({box.top() - at->y(), 0.0, at->y() - box.bottom()});
                     QVERIFY2(std::hypot(dx, dy) > radius, qPrintable(labels[i].text));
                 }
             }

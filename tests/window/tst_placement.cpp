@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/mavek.hpp"
-
 #include "window/build_sheet_window.hpp"
+#include "window/mavek.hpp"
 #include "window/optimiser_window.hpp"
 
 #include <QScreen>
@@ -76,15 +75,13 @@ void TestPlacement::secondWindowsOnTheFormsScreen() {
     const QRect area = form->screen()->availableGeometry();
     form->showBuildSheet();
     form->showOptimiser();
-    for (QWidget* window : {static_cast<QWidget*>(form->buildSheet()),
-                            static_cast<QWidget*>(form->optimiser())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(form->buildSheet()), static_cast<QWidget*>(form->optimiser())}) {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect frame = window->frameGeometry();
-        qInfo() << window->objectName() << "frame" << frame << "least"
-                << window->minimumSizeHint();
+        qInfo() << window->objectName() << "frame" << frame << "least" << window->minimumSizeHint();
         QVERIFY2(area.contains(frame.topLeft()), "the title bar is off screen");
-        if (window->minimumSizeHint().width() + frame.width() - window->width() <=
-                area.width() &&
+        if (window->minimumSizeHint().width() + frame.width() - window->width() <= area.width() &&
             window->minimumSizeHint().height() + frame.height() - window->height() <=
                 area.height()) {
             QVERIFY(area.contains(frame));

@@ -112,10 +112,10 @@ void TestWindowPlacement::besideTheMainWindow() {
     }
     const QRect placed = placedBeside(main, sizes, screens);
     QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                    .arg(placed.x())
-                                                    .arg(placed.y())
-                                                    .arg(placed.width())
-                                                    .arg(placed.height())));
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())));
     QCOMPARE(placed.size(), sizes.wanted.boundedTo(area.size()));
     QCOMPARE(overlap(placed, main), leastOverlap(area, placed.size(), main));
     switch (side) {
