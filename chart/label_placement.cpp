@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace chart {
 
@@ -39,21 +40,29 @@ QRectF boxAt(const LabelRequest& label, Side side, double distance) {
     return {left, top, w, h};
 }
 
+// A box past the bounds slides back inside them along the edge it crosses, so a point near
+// an edge still has places beside it.
+QRectF slidInto(QRectF box, const QRectF& bounds) {
+    box.moveLeft(std::clamp(box.left(), bounds.left(), bounds.right() - box.width()));
+    box.moveTop(std::clamp(box.top(), bounds.top(), bounds.bottom() - box.height()));
+    return box;
+}
+
 // The point of box nearest p.
 QPointF nearestOn(const QRectF& box, QPointF p) {
     return {std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom())};
 }
 
+// None for a box beside its point: no farther than the clearance along either axis.
 std::optional<QLineF> leaderTo(const QRectF& box, const LabelRequest& label) {
     const QPointF end = nearestOn(box, label.anchor);
     const QLineF line(label.anchor, end);
     const double length = line.length();
-    // Starts where the marker ends, a little inside the clearance.
-    const double start = std::min(label.clearance - 1.0, length);
-    if (length <= 0.0) {
+    if (length <= label.clearance * std::numbers::sqrt2 + 0.01) {
         return std::nullopt;
     }
-    return QLineF(line.pointAt(start / length), end);
+    // Starts where the marker ends, a little inside the clearance.
+    return QLineF(line.pointAt((label.clearance - 1.0) / length), end);
 }
 
 bool crosses(const QLineF& line, const QRectF& box) {
@@ -73,10 +82,17 @@ struct Placing {
     std::vector<PlacedLabel> placed;
 
     // How much a place covers of what it must not; 0 for a free place.
-    double covered(const QRectF& box, const std::optional<QLineF>& leader) const {
+    double covered(const LabelRequest& label, const QRectF& box,
+                   const std::optional<QLineF>& leader) const {
         double sum = 0.0;
         for (const QRectF& obstacle : obstacles) {
             sum += shared(box, obstacle);
+            // A leader over another marker reads as pointing at it; markers crowding the
+            // point's own may lie on every way out.
+            if (leader && crosses(*leader, obstacle) &&
+                QLineF(obstacle.center(), label.anchor).length() >= 2.0 * label.clearance) {
+                sum += 1.0;
+            }
         }
         for (const PlacedLabel& other : placed) {
             const QRectF spaced =
@@ -98,13 +114,12 @@ struct Placing {
         for (int ring = 0; ring <= kRings; ++ring) {
             const double distance = label.clearance + ring * step;
             for (const Side side : kSides) {
-                const QRectF box = boxAt(label, side, distance);
+                const QRectF box = slidInto(boxAt(label, side, distance), bounds);
                 if (!bounds.contains(box)) {
-                    continue;
+                    continue; // larger than the bounds
                 }
-                const std::optional<QLineF> leader =
-                    ring == 0 ? std::nullopt : leaderTo(box, label);
-                const double cover = covered(box, leader);
+                const std::optional<QLineF> leader = leaderTo(box, label);
+                const double cover = covered(label, box, leader);
                 if (cover == 0.0) {
                     return {box, leader};
                 }

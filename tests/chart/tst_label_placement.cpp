@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "chart/label_placement.hpp"
+#include "chart/segment_clip.hpp"
 
 #include <QTest>
 #include <cmath>
@@ -28,6 +29,9 @@ double distanceTo(const QRectF& box, QPointF p) {
 struct Fixture {
     std::vector<QPointF> markers;
     std::vector<std::size_t> labelled; // which markers carry a label
+    // Whether a leader has a way out between the markers; from inside a grid of points every
+    // straight line crosses some.
+    bool leadersClear = true;
 };
 
 // A descending front of 60 points, labelled at both ends and twice between, as the optimiser
@@ -69,11 +73,12 @@ void TestLabelPlacement::noLabelCoversALabelOrAPoint_data() {
         }
     }
     cluster.labelled = {0, 6, 12, 18, 24};
+    cluster.leadersClear = false;
     QTest::newRow("labels inside a cluster of points") << cluster;
 }
 
 // Inside the plot, clear of every marker and of each other; a leader line exactly when a label
-// stands off its point.
+// stands off its point, over no marker away from it.
 void TestLabelPlacement::noLabelCoversALabelOrAPoint() {
     QFETCH(Fixture, fixture);
     std::vector<QRectF> markers;
@@ -99,8 +104,18 @@ void TestLabelPlacement::noLabelCoversALabelOrAPoint() {
         const bool standsOff =
             distanceTo(box, requests[i].anchor) > kClearance * std::sqrt(2.0) + 0.01;
         QCOMPARE(placed[i].leader.has_value(), standsOff);
-        if (placed[i].leader) {
-            QVERIFY(distanceTo(box, placed[i].leader->p2()) < 0.01);
+        if (const std::optional<QLineF>& leader = placed[i].leader) {
+            QVERIFY(distanceTo(box, leader->p2()) < 0.01);
+            // Markers crowding the point's own may lie on every way out.
+            for (const QRectF& marker : markers) {
+                if (QLineF(marker.center(), requests[i].anchor).length() < 2.0 * kClearance) {
+                    continue;
+                }
+                QPointF a = leader->p1();
+                QPointF b = leader->p2();
+                QVERIFY2(!fixture.leadersClear || !clipSegment(a, b, marker),
+                         "a leader over a marker");
+            }
         }
     }
 }
