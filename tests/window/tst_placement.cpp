@@ -93,7 +93,8 @@ void TestPlacement::secondWindowsOnTheFormsScreen() {
 // screen is dropped.
 void TestPlacement::rememberedFromTheLastRun() {
     QSettings().clear();
-    const QRect area = QGuiApplication::screens().back()->availableGeometry();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QRect area = screens.back()->availableGeometry();
     QRect moved;
     {
         const auto form = shownForm();
