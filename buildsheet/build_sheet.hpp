@@ -62,21 +62,21 @@ enum class Primary { wound, kept };
 // the window across the build (on a core-type core that of one leg's coil); a test winding of
 // n turns wound over it gives U with the primary at U1, hence the core's turns per volt.
 struct KeptPrimary {
-    int room10 = 100;          // tenths of a mm
-    int testTurns = 10;        // n
-    int testVoltage100 = 100;  // hundredths of a volt, U across the n turns
-    int R1_1000 = 0;           // thousandths of an Ω at 20 °C; 0 when not measured
+    int room10 = 100;         // tenths of a mm
+    int testTurns = 10;       // n
+    int testVoltage100 = 100; // hundredths of a volt, U across the n turns
+    int R1_1000 = 0;          // thousandths of an Ω at 20 °C; 0 when not measured
     friend bool operator==(const KeptPrimary&, const KeptPrimary&) = default;
 };
 
-inline constexpr int roomMinimum10 = 1;               // 0,1 mm
-inline constexpr int roomMaximum10 = 5000;            // 500,0 mm
+inline constexpr int roomMinimum10 = 1;    // 0,1 mm
+inline constexpr int roomMaximum10 = 5000; // 500,0 mm
 inline constexpr int testTurnsMinimum = 1;
 inline constexpr int testTurnsMaximum = 1000;
-inline constexpr int testVoltageMinimum100 = 1;       // 0,01 V
-inline constexpr int testVoltageMaximum100 = 100000;  // 1 000,00 V
-inline constexpr int keptR1Minimum1000 = 1;           // 0,001 Ω
-inline constexpr int keptR1Maximum1000 = 10000000;    // 10 000,000 Ω
+inline constexpr int testVoltageMinimum100 = 1;      // 0,01 V
+inline constexpr int testVoltageMaximum100 = 100000; // 1 000,00 V
+inline constexpr int keptR1Minimum1000 = 1;          // 0,001 Ω
+inline constexpr int keptR1Maximum1000 = 10000000;   // 10 000,000 Ω
 
 // What the user chooses on the sheet; everything else comes from the design record.
 struct SheetChoices {
@@ -195,8 +195,8 @@ struct BuildSheet {
     // A kept primary's test: Uizm = n/U (z/V) and the flux density it means on this core.
     bool primaryKept = false;
     long double Uizm = 0;
-    long double Bfem = 0; // T
-    long double room = 0;      // mm, as entered
+    long double Bfem = 0;        // T
+    long double room = 0;        // mm, as entered
     long double keptCoilTop = 0; // mm from the leg to the kept coil's surface
     Warnings warnings;
     // Whether the quantities that need a wound coil exist (every winding to wind is wound).

@@ -70,7 +70,6 @@ long double coolingSurface(Construction construction, const CoreGeometry& core, 
     return 2.0L * (X * Y + X * Z + Y * Z) * 1e-6L;
 }
 
-
 } // namespace
 
 CoreGeometry seriesGeometry(Construction construction, int a, long double b) {

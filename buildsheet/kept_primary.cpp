@@ -11,7 +11,7 @@
 namespace buildsheet {
 namespace {
 
-constexpr int fluxStepMinimum = 1;   // B100 of the B slider
+constexpr int fluxStepMinimum = 1; // B100 of the B slider
 constexpr int fluxStepMaximum = 400;
 constexpr long double turnsPerVoltTolerance = 0.01L; // 1 %
 

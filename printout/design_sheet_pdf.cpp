@@ -311,8 +311,8 @@ std::vector<std::pair<QString, QString>> planSymbols(bool primaryKept) {
     std::vector<std::pair<QString, QString>> out;
     out.reserve(sheetSymbols.size() + planOwn.size());
     const auto onPage = [&](std::string_view symbol) {
-        return !primaryKept || (symbol != "d1" && symbol != "d1iz" && symbol != "R1" &&
-                                symbol != "N1/N2");
+        return !primaryKept ||
+               (symbol != "d1" && symbol != "d1iz" && symbol != "R1" && symbol != "N1/N2");
     };
     for (const char* symbol : sheetSymbols) {
         if (!onPage(symbol)) {

@@ -262,8 +262,8 @@ void forEachLine(std::size_t further, const std::vector<int>& tapped, bool kept,
             break;
         case Lines::kept:
             if (kept) {
-                visit(LinePlace{q, 0, q.further == 0 ? words.measuredTurnsPerVolt
-                                                     : words.measuredFlux});
+                visit(LinePlace{q, 0,
+                                q.further == 0 ? words.measuredTurnsPerVolt : words.measuredFlux});
             }
             break;
         }

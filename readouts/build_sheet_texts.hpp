@@ -166,8 +166,8 @@ struct SheetWords {
     std::string primaryLossLeftOut = QT_TRANSLATE_NOOP(
         "SheetWords", "R1 ponechaného primáru nie je zadaný: jeho straty v medi nie sú v PCu, "
                       "η, uR ani ΔT.");
-    std::string keptResistance = QT_TRANSLATE_NOOP(
-        "SheetWords", "odpor ponechaného primárneho vinutia nameraný pri 20 °C");
+    std::string keptResistance =
+        QT_TRANSLATE_NOOP("SheetWords", "odpor ponechaného primárneho vinutia nameraný pri 20 °C");
     std::string keptResistanceHot = QT_TRANSLATE_NOOP(
         "SheetWords", "odpor ponechaného primárneho vinutia pri 75 °C, z nameraného R1");
     std::string keptBuild = QT_TRANSLATE_NOOP(
@@ -176,18 +176,43 @@ struct SheetWords {
     std::string keptFill = QT_TRANSLATE_NOOP(
         "SheetWords", "diel miesta nad ponechaným primárom, ktorý zaberajú navíjané vinutia; "
                       "zmestia sa do 90 %");
-    std::string keptMassCu = QT_TRANSLATE_NOOP(
-        "SheetWords", "hmotnosť medi navíjaných vinutí, bez ponechaného primáru");
+    std::string keptMassCu =
+        QT_TRANSLATE_NOOP("SheetWords", "hmotnosť medi navíjaných vinutí, bez ponechaného primáru");
 
     // Every translatable word above, for translating them all in one pass.
     std::vector<std::string*> texts() {
-        std::vector<std::string*> all{
-            &title,          &groups[0],  &groups[1],  &groups[2],     &groups[3],   &turnsUnit,
-            &coreSymbol,     &fillSymbol, &customCore, &doesNotFit,    &wireTooWide, &saturates,
-            &currentDensity, &hot,        &frequency,  &strands,       &wholeRating, &tapEven,
-            &tapOdd,         &massCuAll,  &uRWhole,    &windingWarning, &measuredTurnsPerVolt,
-            &measuredFlux,   &measuredSaturates, &turnsPerVoltDiffer, &primaryLossLeftOut,
-            &keptResistance, &keptResistanceHot, &keptBuild, &keptFill, &keptMassCu};
+        std::vector<std::string*> all{&title,
+                                      &groups[0],
+                                      &groups[1],
+                                      &groups[2],
+                                      &groups[3],
+                                      &turnsUnit,
+                                      &coreSymbol,
+                                      &fillSymbol,
+                                      &customCore,
+                                      &doesNotFit,
+                                      &wireTooWide,
+                                      &saturates,
+                                      &currentDensity,
+                                      &hot,
+                                      &frequency,
+                                      &strands,
+                                      &wholeRating,
+                                      &tapEven,
+                                      &tapOdd,
+                                      &massCuAll,
+                                      &uRWhole,
+                                      &windingWarning,
+                                      &measuredTurnsPerVolt,
+                                      &measuredFlux,
+                                      &measuredSaturates,
+                                      &turnsPerVoltDiffer,
+                                      &primaryLossLeftOut,
+                                      &keptResistance,
+                                      &keptResistanceHot,
+                                      &keptBuild,
+                                      &keptFill,
+                                      &keptMassCu};
         for (std::string& description : descriptions) {
             all.push_back(&description);
         }

@@ -174,8 +174,7 @@ struct PlanText {
         const bool kept = sheet.primary.kept;
         PlanSection section{words.measureTitle, {values.line(words.secondaryResistance, "R2")}};
         if (!kept) {
-            section.lines.insert(section.lines.begin(),
-                                 values.line(words.primaryResistance, "R1"));
+            section.lines.insert(section.lines.begin(), values.line(words.primaryResistance, "R1"));
         }
         for (std::size_t j = 0; j < sheet.further.size(); ++j) {
             const std::string digit = formatInteger(static_cast<std::int64_t>(j) + 3);
@@ -231,7 +230,8 @@ WindingPlan windingPlan(const BuildSheet& sheet, int grade, const SheetWords& sh
     WindingPlan plan{words.title,
                      window,
                      text.core(),
-                     sheet.primary.kept ? text.keptPrimary() : text.winding(sheet.primary, 1, grade),
+                     sheet.primary.kept ? text.keptPrimary()
+                                        : text.winding(sheet.primary, 1, grade),
                      text.winding(sheet.secondary, 2, grade),
                      {},
                      text.measure()};

@@ -68,8 +68,7 @@ struct PlanWords {
     std::string kept = QT_TRANSLATE_NOOP("PlanWords", "ponechané z pôvodného transformátora, "
                                                       "nenavíja sa");
     std::string keptRoom = QT_TRANSLATE_NOOP("PlanWords", "miesto, ktoré necháva v okne");
-    std::string testWinding =
-        QT_TRANSLATE_NOOP("PlanWords", "skúška: závity na volt");
+    std::string testWinding = QT_TRANSLATE_NOOP("PlanWords", "skúška: závity na volt");
     std::string none = "–"; // nothing of the kind, as a single layer has no insulation between
 
     // Every translatable word above, for translating them all in one pass.

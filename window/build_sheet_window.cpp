@@ -80,11 +80,10 @@ BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent
     addAction(close);
     // The kept primary's controls come after the bobbin, before the table of windings.
     KeptPrimaryBox& kept = *ui.keptPrimaryBox;
-    const std::array<QWidget*, 9> order{ui.bobbinBox,        &kept.keptCheck(),
-                                        &kept.roomBox(),     &kept.turnsBox(),
-                                        &kept.voltageBox(),  &kept.resistanceCheck(),
-                                        &kept.resistanceBox(), &kept.useButton(),
-                                        ui.windingTable};
+    const std::array<QWidget*, 9> order{
+        ui.bobbinBox,          &kept.keptCheck(),  &kept.roomBox(),
+        &kept.turnsBox(),      &kept.voltageBox(), &kept.resistanceCheck(),
+        &kept.resistanceBox(), &kept.useButton(),  ui.windingTable};
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order.at(i - 1), order.at(i));
     }

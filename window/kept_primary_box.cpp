@@ -38,8 +38,8 @@ KeptPrimaryBox::KeptPrimaryBox(QWidget* parent)
       voltageBox_(decimalBox(this, 2, buildsheet::testVoltageMinimum100,
                              buildsheet::testVoltageMaximum100, " V")),
       resistanceCheck_(new QCheckBox(this)),
-      resistanceBox_(decimalBox(this, 3, buildsheet::keptR1Minimum1000,
-                                buildsheet::keptR1Maximum1000, " Ω")),
+      resistanceBox_(
+          decimalBox(this, 3, buildsheet::keptR1Minimum1000, buildsheet::keptR1Maximum1000, " Ω")),
       useButton_(new QPushButton(this)) {
     turnsBox_->setRange(buildsheet::testTurnsMinimum, buildsheet::testTurnsMaximum);
     offeredNote_->setWordWrap(true);
@@ -104,8 +104,7 @@ void KeptPrimaryBox::retranslate() {
     roomBox_->setAccessibleDescription(roomHelp);
     turnsLabel_->setText(tr("Skúšobné závi&ty n:"));
     turnsBox_->setAccessibleName(tr("Závity skúšobného vinutia"));
-    const QString turnsHelp =
-        tr("Niekoľko závitov navinutých skúšobne nad ponechaný primár.");
+    const QString turnsHelp = tr("Niekoľko závitov navinutých skúšobne nad ponechaný primár.");
     turnsBox_->setToolTip(turnsHelp);
     turnsBox_->setAccessibleDescription(turnsHelp);
     voltageLabel_->setText(tr("Namerané &U:"));
@@ -141,9 +140,9 @@ void KeptPrimaryBox::showKept(buildsheet::Primary primary, const buildsheet::Kep
     if (on) {
         showMeasurements(kept);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             roomLabel_, roomBox_, turnsLabel_, turnsBox_, voltageLabel_, voltageBox_,
-             resistanceCheck_, useButton_}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{roomLabel_, roomBox_, turnsLabel_,
+                                                            turnsBox_, voltageLabel_, voltageBox_,
+                                                            resistanceCheck_, useButton_}) {
         control->setEnabled(on);
     }
     resistanceBox_->setEnabled(on && resistanceCheck_->isChecked());

@@ -31,15 +31,14 @@ std::vector<std::string> texts(const BuildSheet& sheet) {
 // primary's lines only its measured R1 and R1t, the copper lines of winding 2 alone.
 TEST(KeptPrimaryTexts, LinesInTheSheetsOrder) {
     const std::vector<std::string> expected{
-        "d1 = –",          "d2 = 1,400 mm",    "d1iz = –",        "d2iz = 1,468 mm",
-        "J1 = –",          "J2 = 2,71 A/mm2",  "jadro = EI 96",   "a = 32,0 mm",
-        "b = 32,0 mm",     "c = 16,0 mm",      "hw = 48,0 mm",    "Bfe = 1,01 T",
-        "lFe = 19,2 cm",   "Uizm = 4,608 z/V", "Bfem = 1,00 T",   "n1 = –",
-        "n2 = 31 z",       "m1 = –",           "m2 = 4",          "w = 6,6 mm",
-        "plnenie = 83 %",  "lm1 = –",          "lm2 = 19,9 cm",   "l1 = –",
-        "l2 = 21,9 m",     "R1 = 8,3450 Ω",    "R2 = 0,2453 Ω",   "R1t = 10,1488 Ω",
-        "R2t = 0,2983 Ω",  "mCu = 0,300 kg",   "mFe = 1,429 kg",  "PCu = 7,10 W",
-        "PFe = 3,32 W",    "η = 90,6 %",       "ΔT = 24 K",       "uR = 7,10 %",
+        "d1 = –",          "d2 = 1,400 mm", "d1iz = –",        "d2iz = 1,468 mm",  "J1 = –",
+        "J2 = 2,71 A/mm2", "jadro = EI 96", "a = 32,0 mm",     "b = 32,0 mm",      "c = 16,0 mm",
+        "hw = 48,0 mm",    "Bfe = 1,01 T",  "lFe = 19,2 cm",   "Uizm = 4,608 z/V", "Bfem = 1,00 T",
+        "n1 = –",          "n2 = 31 z",     "m1 = –",          "m2 = 4",           "w = 6,6 mm",
+        "plnenie = 83 %",  "lm1 = –",       "lm2 = 19,9 cm",   "l1 = –",           "l2 = 21,9 m",
+        "R1 = 8,3450 Ω",   "R2 = 0,2453 Ω", "R1t = 10,1488 Ω", "R2t = 0,2983 Ω",   "mCu = 0,300 kg",
+        "mFe = 1,429 kg",  "PCu = 7,10 W",  "PFe = 3,32 W",    "η = 90,6 %",       "ΔT = 24 K",
+        "uR = 7,10 %",
     };
     EXPECT_EQ(texts(keptSheet(8345)), expected);
     const std::vector<std::string> unmeasured = texts(keptSheet(0));
@@ -87,8 +86,8 @@ TEST(KeptPrimaryTexts, Notes) {
              Case{"without R1", keptSheet(0), {words.primaryLossLeftOut}},
              Case{"the design's B left at 1 T, Bfem too high",
                   saturated,
-                  {"Bfem je nad 1.6 T: ponechaný primár jadro presycuje.",
-                   words.turnsPerVoltDiffer, words.primaryLossLeftOut}},
+                  {"Bfem je nad 1.6 T: ponechaný primár jadro presycuje.", words.turnsPerVoltDiffer,
+                   words.primaryLossLeftOut}},
          }) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readouts::buildSheetWarnings(c.sheet, words, "."), c.notes);
@@ -109,8 +108,7 @@ TEST(KeptPrimaryTexts, PlanOfTheWindingsToWind) {
     };
     EXPECT_EQ(plan.primary.title, words.primaryTitle);
     EXPECT_EQ(plan.primary.lines, primary);
-    const std::vector<readouts::PlanLine> measure{
-        {words.secondaryResistance, "R2", "0,2453 Ω"}};
+    const std::vector<readouts::PlanLine> measure{{words.secondaryResistance, "R2", "0,2453 Ω"}};
     EXPECT_EQ(plan.measure.lines, measure);
     EXPECT_FALSE(plan.secondary.lines.empty());
 }

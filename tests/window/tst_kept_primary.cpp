@@ -75,6 +75,7 @@ class TestKeptPrimary : public QObject {
 private slots:
     void offeredOnlyOnACoreOfItsOwn();
     void enteredByKeys();
+    void woundAgainKeepsWhatWasTyped();
     void useInTheDesignSetsB();
     void pkOfTheWindingNeedsR1();
     void namedForScreenReaders_data();
@@ -152,29 +153,35 @@ void TestKeptPrimary::enteredByKeys() {
     w.box->resistanceBox().setValue(8.345);
     QCOMPARE(w.form->buildSheetChoices().kept.R1_1000, 8345);
     QCOMPARE(w.line("R1"), u8("R1 = 8,3450 Ω"));
+}
 
-    // Wound again and kept once more: what was typed comes back.
-    const qsizetype before = changes.count();
+// The button takes the B step nearest the test in one move of the slider: 1,12 T for 10 turns at
+// 2,17 V, and the sheet's turns follow; the 1 % note goes.
+// Wound again and kept once more: what was typed comes back, and the bobbin chosen before.
+void TestKeptPrimary::woundAgainKeepsWhatWasTyped() {
+    Window w;
+    buildsheet::SheetChoices choices = fixtures::keptOnEi96();
+    choices.bobbin = buildsheet::Bobbin::split;
+    w.form->setBuildSheetChoices(choices);
+    auto* bobbin = w.sheet->findChild<QComboBox*>(u8("bobbinBox"));
+    QVERIFY(!bobbin->isEnabled());
+    QSignalSpy changes(w.form.get(), &TForm1::designChanged);
     w.box->keptCheck().setChecked(false);
     QVERIFY(w.form->buildSheetChoices().kept == buildsheet::KeptPrimary{});
     QVERIFY(bobbin->isEnabled());
     QCOMPARE(bobbin->currentIndex(), 1); // the choice the kept primary overrode
     w.box->keptCheck().setChecked(true);
-    QCOMPARE(changes.count(), before + 2);
+    QCOMPARE(changes.count(), 2);
     QVERIFY(w.form->buildSheetChoices().kept == fixtures::keptOnEi96().kept);
 }
 
-// The button takes the B step nearest the test in one move of the slider: 1,12 T for 10 turns at 2,17 V,
-// and the sheet's turns follow; the 1 % note goes.
 void TestKeptPrimary::useInTheDesignSetsB() {
     Window w;
     w.form->setBuildSheetChoices(fixtures::keptOnEi96());
     const QString differs = QCoreApplication::translate(
         "SheetWords", "Uiz návrhu sa od nameraného Uizm líši o viac ako 1 %: „Prevziať do "
                       "návrhu“ nastaví B podľa skúšobného vinutia.");
-    const auto warnings = [&] {
-        return w.sheet->findChild<QLabel*>(u8("warningsLabel"))->text();
-    };
+    const auto warnings = [&] { return w.sheet->findChild<QLabel*>(u8("warningsLabel"))->text(); };
     QVERIFY(warnings().contains(differs));
     QCOMPARE(w.slider(4)->value(), 100);
     QSignalSpy moves(w.slider(4), &QScrollBar::valueChanged);
@@ -213,8 +220,8 @@ void TestKeptPrimary::namedForScreenReaders() {
     UiTranslation translation;
     translation.install(language);
     Window w;
-    const QList<QWidget*> controls{&w.box->keptCheck(),      &w.box->roomBox(),
-                                   &w.box->turnsBox(),       &w.box->voltageBox(),
+    const QList<QWidget*> controls{&w.box->keptCheck(),       &w.box->roomBox(),
+                                   &w.box->turnsBox(),        &w.box->voltageBox(),
                                    &w.box->resistanceCheck(), &w.box->resistanceBox()};
     QStringList names;
     for (const QWidget* control : controls) {
