@@ -28,6 +28,12 @@ int scaled(const QDoubleSpinBox& box) {
     return static_cast<int>(std::lround(box.value() * std::pow(10.0, box.decimals())));
 }
 
+// A control's tooltip is what a screen reader describes it by.
+void describe(QWidget& control, const QString& help) {
+    control.setToolTip(help);
+    control.setAccessibleDescription(help);
+}
+
 } // namespace
 
 KeptPrimaryBox::KeptPrimaryBox(QWidget* parent)
@@ -88,46 +94,33 @@ void KeptPrimaryBox::retranslate() {
     setTitle(tr("Prevíjanie jadra"));
     keptCheck_->setText(tr("Ponec&haný primár"));
     keptCheck_->setAccessibleName(tr("Ponechaný primár"));
-    const QString keptHelp =
-        tr("Primár ostáva na jadre a znova sa nenavíja; navíjajú sa len sekundáry nad ním. Len "
-           "pri lamele série s vlastným zväzkom alebo pri vlastných rozmeroch jadra.");
-    keptCheck_->setToolTip(keptHelp);
-    keptCheck_->setAccessibleDescription(keptHelp);
+    describe(*keptCheck_,
+             tr("Primár ostáva na jadre a znova sa nenavíja; navíjajú sa len sekundáry nad ním. "
+                "Len pri lamele série s vlastným zväzkom alebo pri vlastných rozmeroch jadra."));
     offeredNote_->setText(
         tr("Len pri lamele série s vlastným zväzkom alebo pri vlastných rozmeroch jadra."));
     roomLabel_->setText(tr("&Miesto nad ním:"));
     roomBox_->setAccessibleName(tr("Miesto nad ponechaným primárom"));
-    const QString roomHelp =
-        tr("Miesto, ktoré ponechané vinutie necháva v okne naprieč vinutím; pri jadrovom "
-           "vyhotovení miesto cievky jedného stĺpika.");
-    roomBox_->setToolTip(roomHelp);
-    roomBox_->setAccessibleDescription(roomHelp);
+    describe(*roomBox_, tr("Miesto, ktoré ponechané vinutie necháva v okne naprieč vinutím; pri "
+                           "jadrovom vyhotovení miesto cievky jedného stĺpika."));
     turnsLabel_->setText(tr("Skúšobné závi&ty n:"));
     turnsBox_->setAccessibleName(tr("Závity skúšobného vinutia"));
-    const QString turnsHelp = tr("Niekoľko závitov navinutých skúšobne nad ponechaný primár.");
-    turnsBox_->setToolTip(turnsHelp);
-    turnsBox_->setAccessibleDescription(turnsHelp);
+    describe(*turnsBox_, tr("Niekoľko závitov navinutých skúšobne nad ponechaný primár."));
     voltageLabel_->setText(tr("Namerané &U:"));
     voltageBox_->setAccessibleName(tr("Napätie skúšobného vinutia"));
-    const QString voltageHelp =
-        tr("Napätie namerané na skúšobných závitoch, keď je primár na napätí U1.");
-    voltageBox_->setToolTip(voltageHelp);
-    voltageBox_->setAccessibleDescription(voltageHelp);
+    describe(*voltageBox_,
+             tr("Napätie namerané na skúšobných závitoch, keď je primár na napätí U1."));
     resistanceCheck_->setText(tr("Odpor R&1 pri 20 °C:"));
     resistanceCheck_->setAccessibleName(tr("Odpor R1 nameraný"));
     resistanceBox_->setAccessibleName(tr("Odpor R1 ponechaného primáru pri 20 °C"));
     const QString resistanceHelp =
         tr("Odpor ponechaného primáru nameraný ohmmetrom pri 20 °C; bez neho sa jeho straty "
            "nezarátajú do PCu, η, uR ani ΔT.");
-    resistanceCheck_->setToolTip(resistanceHelp);
-    resistanceCheck_->setAccessibleDescription(resistanceHelp);
-    resistanceBox_->setToolTip(resistanceHelp);
-    resistanceBox_->setAccessibleDescription(resistanceHelp);
+    describe(*resistanceCheck_, resistanceHelp);
+    describe(*resistanceBox_, resistanceHelp);
     useButton_->setText(tr("Prevziať do &návrhu"));
-    const QString useHelp = tr("Nastaví B návrhu na krok, ktorého Uiz je najbližšie nameranému "
-                               "Uizm, aby závity návrhu zodpovedali jadru.");
-    useButton_->setToolTip(useHelp);
-    useButton_->setAccessibleDescription(useHelp);
+    describe(*useButton_, tr("Nastaví B návrhu na krok, ktorého Uiz je najbližšie nameranému "
+                             "Uizm, aby závity návrhu zodpovedali jadru."));
 }
 
 void KeptPrimaryBox::showKept(buildsheet::Primary primary, const buildsheet::KeptPrimary& kept,
