@@ -8,6 +8,7 @@
 // the wires kept, m, mCu, PCu, the build and so the cooling surface do not rise with B, and
 // PFe rises; so over any run of B the endpoints bound every point between them:
 //   m ≥ m(hi), cost ≥ cost(hi), P ≥ PFe(lo) + PCu(hi), ΔT ≥ P bound / cooling of lo,
+//   uR ≥ PCu(hi)/Sn,
 // and a run is split only while those bounds leave a point that could be feasible and change
 // a pick or the front. The lightest point meeting the other limits is found first, so that
 // the default mass limit is known before the rest; the stacks of a lamination stop at the
@@ -285,7 +286,10 @@ bool Search::worthSplitting(Phase phase, std::size_t w, int lo, int hi, const Ev
     bound.losses = atLo.e.iron.PFe + atHi.e.PCu;
     // losses/ΔT is the cooling surface's conductance, which does not grow with B.
     bound.rise = bound.losses / (atLo.o.losses / atLo.o.rise) * (1.0L - riseBoundMargin);
-    if ((maxMass_ && bound.mass > *maxMass_) || bound.rise > limits_.maxRise) {
+    // uR is PCu/Sn, and PCu does not rise with B.
+    const bool overRegulation =
+        limits_.maxRegulation && regulationOf(base_, atHi.e) > *limits_.maxRegulation;
+    if ((maxMass_ && bound.mass > *maxMass_) || bound.rise > limits_.maxRise || overRegulation) {
         return false;
     }
     const PointKey key = keyAt(w, lo + 1);

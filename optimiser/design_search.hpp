@@ -36,6 +36,7 @@ struct Limits {
     long double maxCurrentDensity = 4.5L; // A/mm², J1 and J2
     long double maxRise = 60.0L;          // K, ΔT
     std::optional<long double> maxMass;   // kg; none: twice the lightest point meeting the rest
+    std::optional<long double> maxRegulation; // %, uR = PCu/Sn; none: no limit
     long double steelPrice = 2.50L;
     long double copperPrice = 12.00L;
     friend bool operator==(const Limits&, const Limits&) = default;
@@ -77,6 +78,7 @@ struct Candidate {
     long double losses = 0;     // W, PFe + PCu
     long double efficiency = 0; // %
     long double rise = 0;       // K
+    long double regulation = 0; // %, uR = PCu/Sn, as the sheet shows it
     long double cost = 0;       // mFe·steel price + mCu·copper price
 };
 
@@ -84,8 +86,8 @@ enum class Pick { lightest, efficient, coolest, cheapest };
 inline constexpr std::array<Pick, 4> allPicks{Pick::lightest, Pick::efficient, Pick::coolest,
                                               Pick::cheapest};
 
-// A point is feasible when both windings are wound and fit, Bfe, J1, J2, ΔT and m are within
-// the limits. The picks minimise m, P, ΔT and cost over the feasible points; the front holds
+// A point is feasible when both windings are wound and fit, Bfe, J1, J2, ΔT, uR (when limited)
+// and m are within the limits. The picks minimise m, P, ΔT and cost over the feasible points; the front holds
 // every feasible point no other dominates in (m, P), one per distinct (m, P). Among equal
 // values the smallest (a, b, B, h), in that order, is kept.
 struct Result {

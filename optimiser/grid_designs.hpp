@@ -44,6 +44,9 @@ int stepCount(int minimum, int maximum, int step);
 
 std::int64_t gridPointCount(const Requirements& r, const Grid& grid);
 
+// uR (%) of a wound point as the sheet computes it: PCu/Sn.
+long double regulationOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e);
+
 // Whether the evaluation of a point meets every limit but the mass limit.
 bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
                         const Limits& limits);
