@@ -56,10 +56,6 @@ struct WirePair {
     buildsheet::WindingDesign secondary;
 };
 
-bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
-    return x.strands == y.strands && x.d == y.d && x.od == y.od && x.area == y.area && x.J == y.J;
-}
-
 // One point evaluated, with what the bounds take from it.
 struct Evaluated {
     CoreEvaluation e;

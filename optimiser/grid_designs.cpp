@@ -70,6 +70,10 @@ std::int64_t gridPointCount(const Requirements& r, const Grid& grid) {
     return stacks * fluxSteps * densitySteps;
 }
 
+bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
+    return x.strands == y.strands && x.d == y.d && x.od == y.od && x.area == y.area && x.J == y.J;
+}
+
 long double regulationOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e) {
     return e.PCu / d.Sn * 100.0L;
 }

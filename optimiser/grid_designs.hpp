@@ -44,6 +44,8 @@ int stepCount(int minimum, int maximum, int step);
 
 std::int64_t gridPointCount(const Requirements& r, const Grid& grid);
 
+bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y);
+
 // uR (%) of a wound point as the sheet computes it: PCu/Sn.
 long double regulationOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e);
 
