@@ -63,6 +63,15 @@ std::string pickNames(const Result& result, const Candidate& c) {
     return names;
 }
 
+template <std::size_t n> std::string line(const std::array<std::string, n>& fields) {
+    std::string text = fields.front();
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        text += ',';
+        text += fields.at(i);
+    }
+    return text + std::string(lineEnd);
+}
+
 std::string row(const Result& result, const Candidate& c) {
     const std::array<std::string, 21> fields{
         csvField(pickNames(result, c)),
@@ -87,12 +96,7 @@ std::string row(const Result& result, const Candidate& c) {
         number(c.rise),
         number(c.cost),
     };
-    std::string line = fields.front();
-    for (std::size_t i = 1; i < fields.size(); ++i) {
-        line += ',';
-        line += fields.at(i);
-    }
-    return line + std::string(lineEnd);
+    return line(fields);
 }
 
 } // namespace
@@ -151,6 +155,40 @@ std::string frontCsv(const Result& result) {
         csv += row(result, *pick);
     }
     return csv;
+}
+
+std::string ratingCsv(const Rating& rating) {
+    std::string csv = std::string(ratingCsvHeader) + std::string(lineEnd);
+    if (!rating.feasible() || !rating.design) {
+        return csv;
+    }
+    const Candidate& c = *rating.design;
+    const buildsheet::CoreGeometry& core = rating.core.geometry;
+    const std::array<std::string, 20> fields{
+        csvField(rating.core.seriesWidth > 0
+                     ? laminationName(c.construction, rating.core.seriesWidth)
+                     : std::string("custom")),
+        decimals(core.a, 1),
+        decimals(core.b, 1),
+        decimals(core.c, 1),
+        decimals(core.hw, 1),
+        whole(*rating.Sn),
+        decimals(static_cast<long double>(c.B100) / 100.0L, 2),
+        decimals(static_cast<long double>(c.h10) / 10.0L, 1),
+        whole(c.N1),
+        whole(c.N2),
+        wireText(c.wire1),
+        wireText(c.wire2),
+        number(c.fill),
+        number(c.Bfe),
+        number(c.mass),
+        number(c.losses),
+        number(c.efficiency),
+        number(c.rise),
+        number(c.regulation),
+        std::string(limitName(rating.limit)),
+    };
+    return csv + line(fields);
 }
 
 } // namespace optimiser
