@@ -408,8 +408,9 @@ TEST(CoreRating, Cancellation) {
 }
 
 // Whole grids, as a check to run by hand (minutes): --gtest_also_run_disabled_tests. The
-// exhaustive evaluation takes about 70 ms an Sn on the whole grid, so it runs over 150 VA above
-// each answer and 50 below; the default suite covers every Sn on reduced grids.
+// exhaustive evaluation takes about 25 ms an Sn on the whole grid, so it runs from 50 VA below
+// each answer to 1000 VA above it (beyond any gap the bound leaves); the default suite covers
+// every Sn of the range on reduced grids.
 TEST(CoreRating, DISABLED_WholeGridMatchesTheExhaustiveEvaluation) {
     struct Row {
         Requirements requirements;
@@ -423,7 +424,7 @@ TEST(CoreRating, DISABLED_WholeGridMatchesTheExhaustiveEvaluation) {
     for (const Row& row : rows) {
         const Rating rating = optimiser::rate(row.requirements, Limits{}, row.core);
         ASSERT_TRUE(rating.feasible());
-        const PowerRange around{std::max(10, *rating.Sn - 50), *rating.Sn + 150};
+        const PowerRange around{std::max(10, *rating.Sn - 50), *rating.Sn + 1000};
         expectSameRating(optimiser::rate(row.requirements, Limits{}, row.core, around),
                          optimiser::rateExhaustively(row.requirements, Limits{}, row.core, around));
     }
