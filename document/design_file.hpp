@@ -13,7 +13,7 @@
 
 // The newest file format this program reads and writes; it reads every older one. A design
 // is written in the oldest format that holds it (see designFileText).
-inline constexpr int designFileFormat = 2;
+inline constexpr int designFileFormat = 3;
 // Anything larger is not a design: a design file is well under a kilobyte.
 inline constexpr qint64 designFileMaximumBytes = qint64{1024} * 1024;
 
@@ -23,7 +23,8 @@ inline constexpr qint64 designFileMaximumBytes = qint64{1024} * 1024;
 // series width of 0, as the window starts. A chosen stack (only for a series core), a
 // two-chamber bobbin and the [optimiser] section (only when a limit or price differs from its
 // default) are written only when needed, and only a file holding one says format 2: every
-// other design is written in format 1.
+// other design is written in format 1. A regulation limit is written last in [optimiser], only
+// when set, and a file holding it says format 3.
 QByteArray designFileText(const DesignInputs& inputs);
 
 // Writes atomically: on any failure (a full disk among them) the old file is left whole.
@@ -39,9 +40,9 @@ struct DesignFileResult {
 // Reads and checks a design file. Every key of [design] must be present and within its
 // slider's range and step, Pk within what the window's Pk slider can hold for Sn and Uk;
 // unknown keys are ignored; [build-sheet] may be missing (its defaults are used) but what it
-// holds is checked, as is each key [optimiser] holds. Format 1 and 2 are read alike: a format-1
-// file holding a key of format 2 was edited by hand, and the key means there what it means in
-// format 2. Messages show invisible and control characters as escapes (\x1b, \u200b). Only a
+// holds is checked, as is each key [optimiser] holds. Formats 1 to 3 are read alike: an older
+// file holding a newer key was edited by hand, and the key means there what it means in the
+// newer format. Messages show invisible and control characters as escapes (\x1b, \u200b). Only a
 // regular file is read: a FIFO, a device or a directory is refused without waiting for it to open.
 DesignFileResult readDesignFile(const NativePath& path);
 

@@ -22,6 +22,8 @@ inline constexpr std::array<std::string_view, 2> bobbinWords{"single", "split"};
 // older MAVEK would silently ignore (it refuses a newer format instead).
 inline constexpr int firstFormat = 1;
 inline constexpr int newerKeysFormat = 2;
+// The format that holds the optimiser's regulation limit.
+inline constexpr int regulationFormat = 3;
 
 // The lamination written when no series core was chosen: UI 90, the default design's own.
 inline constexpr int placeholderLamination = 90;

@@ -26,6 +26,9 @@ optimiser::Limits limitsOf(const OptimiserLimits& limits) {
     if (limits.maxMass100 > 0) {
         out.maxMass = limits.maxMass100 / 100.0L;
     }
+    if (limits.maxRegulation10 > 0) {
+        out.maxRegulation = limits.maxRegulation10 / 10.0L;
+    }
     out.steelPrice = limits.steelPrice100 / 100.0L;
     out.copperPrice = limits.copperPrice100 / 100.0L;
     return out;

@@ -11,5 +11,6 @@
 // sheet's grade, steel and bobbin.
 optimiser::Requirements requirementsOf(const DesignInputs& inputs);
 
-// The user's limits and prices in the search's units; 0 kg is the default mass rule.
+// The user's limits and prices in the search's units; 0 kg is the default mass rule, 0 % no
+// regulation limit.
 optimiser::Limits limitsOf(const OptimiserLimits& limits);
