@@ -7,6 +7,7 @@
 #include "document/design_file.hpp"
 #include "document/design_report.hpp"
 #include "document/optimiser_inputs.hpp"
+#include "optimiser/core_rating.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/front_csv.hpp"
 #include "readouts/readout_texts.hpp"
@@ -41,7 +42,7 @@
 namespace {
 
 constexpr int exitBadInput = 2;        // a bad design file or option; 1 is a missing display
-constexpr int exitNothingFeasible = 3; // --optimise found no point within the limits
+constexpr int exitNothingFeasible = 3; // --optimise or --rate found nothing within the limits
 
 // The context of the command line's texts in the translations.
 struct CommandLine {
@@ -69,7 +70,12 @@ bool listed(std::string_view name, std::span<const std::string_view> names) {
 // needs a different one. All but the window (a design file or --language alone) do their
 // work without a window, and so without a display; `other` is --help, --version and any
 // option that is not Qt's (the parser then answers with the usage).
-enum class Command { window, report, optimise, pdf, other };
+enum class Command { window, report, optimise, rate, pdf, other };
+
+// The commands that print text and need no platform at all.
+bool printsText(Command command) {
+    return command == Command::report || command == Command::optimise || command == Command::rate;
+}
 
 // Values of options are skipped, so a file named "--pdf" is a file.
 Command commandOf(int argc, char* argv[]) {
@@ -88,6 +94,9 @@ Command commandOf(int argc, char* argv[]) {
         }
         if (arg == "optimise") {
             return Command::optimise;
+        }
+        if (arg == "rate") {
+            return Command::rate;
         }
         if (arg == "pdf") {
             found = Command::pdf;
@@ -109,6 +118,7 @@ std::unique_ptr<QCoreApplication> applicationFor(Command command, int& argc, cha
     switch (command) {
     case Command::report:
     case Command::optimise:
+    case Command::rate:
         return std::make_unique<QCoreApplication>(argc, argv);
     case Command::pdf:
         return std::make_unique<QGuiApplication>(argc, argv);
@@ -214,6 +224,57 @@ int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits) 
     return 0;
 }
 
+// What a limit is called in the one line that says it fails.
+QString limitWords(optimiser::Limit limit) {
+    switch (limit) {
+    case optimiser::Limit::fit:
+        return CommandLine::tr("zaplnenie okna");
+    case optimiser::Limit::flux:
+        return CommandLine::tr("indukcia");
+    case optimiser::Limit::currentDensity:
+        return CommandLine::tr("prúdová hustota");
+    case optimiser::Limit::rise:
+        return CommandLine::tr("oteplenie");
+    case optimiser::Limit::regulation:
+        return CommandLine::tr("úbytok napätia uR");
+    case optimiser::Limit::mass:
+        return CommandLine::tr("hmotnosť");
+    case optimiser::Limit::none:
+        break;
+    }
+    return {};
+}
+
+// The largest power the design's core carries, as CSV on standard output; exit 2 for a core
+// that follows Sn, 3 with one line naming the failing limit when no power is feasible.
+int printRated(const DesignInputs& inputs) {
+    const std::optional<optimiser::RatedCore> core = ratedCoreOf(inputs);
+    if (!core) {
+        printError(CommandLine::tr("--rate potrebuje jadro, ktoré nezávisí od Sn: plech radu s "
+                                   "vlastnou výškou zväzku (core=series so stack) alebo vlastné "
+                                   "jadro (core=custom)."));
+        return exitBadInput;
+    }
+    const optimiser::PowerRange range = ratedPowersOf(inputs);
+    const optimiser::Rating rating =
+        optimiser::rate(requirementsOf(inputs), limitsOf(inputs.optimiser), *core, range);
+    if (!rating.feasible()) {
+        printError(CommandLine::tr("Toto jadro neunesie v rámci obmedzení optimalizácie žiadny "
+                                   "výkon od %1 VA: zlyháva %2 (%3).")
+                       .arg(range.smallest)
+                       .arg(limitWords(rating.limit),
+                            QString::fromLatin1(optimiser::limitName(rating.limit))));
+        return exitNothingFeasible;
+    }
+    if (!printBytes(optimiser::ratingCsv(rating))) {
+        printError(CommandLine::tr(
+                       "Výsledok optimalizácie sa nepodarilo zapísať na štandardný výstup: %1.")
+                       .arg(qt_error_string(errno)));
+        return 1;
+    }
+    return 0;
+}
+
 // A name from the command line by the bytes main() received: on POSIX systems a name need
 // not be UTF-8, and QCoreApplication::arguments() has lost what was not.
 NativePath argumentPath(const QString& value, int argc, char* argv[]) {
@@ -266,6 +327,7 @@ struct OwnOptions {
     QCommandLineOption report;
     QCommandLineOption pdf;
     QCommandLineOption optimise;
+    QCommandLineOption rate;
     QCommandLineOption language;
 };
 
@@ -287,9 +349,29 @@ int runOptimise(const QCommandLineParser& parser, const OwnOptions& own, int arg
     return printOptimised(*inputs, limitsOf(inputs->optimiser));
 }
 
+int runRate(const QCommandLineParser& parser, const OwnOptions& own, int argc, char* argv[]) {
+    if (parser.isSet(own.report) || parser.isSet(own.pdf) || parser.isSet(own.optimise)) {
+        printError(CommandLine::tr("--rate sa nedá použiť s --report, --pdf ani --optimise."));
+        return exitBadInput;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        printError(CommandLine::tr("--rate potrebuje jeden súbor s návrhom: mavek --rate SÚBOR"));
+        return exitBadInput;
+    }
+    const std::optional<DesignInputs> inputs =
+        designOf(argumentPath(parser.value(own.rate), argc, argv));
+    if (!inputs) {
+        return exitBadInput;
+    }
+    return printRated(*inputs);
+}
+
 int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc, char* argv[]) {
     const QCommandLineOption& reportOption = own.report;
     const QCommandLineOption& pdfOption = own.pdf;
+    if (parser.isSet(own.rate)) {
+        return runRate(parser, own, argc, argv);
+    }
     if (parser.isSet(own.optimise)) {
         return runOptimise(parser, own, argc, argv);
     }
@@ -361,6 +443,10 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
                            CommandLine::tr("Vyhľadá najlepšie návrhy pre zadanie v SÚBORE a vypíše "
                                            "ich ako CSV bez okna."),
                            CommandLine::tr("SÚBOR")),
+        QCommandLineOption(QStringLiteral("rate"),
+                           CommandLine::tr("Vypočíta najväčší výkon, ktorý unesie jadro návrhu v "
+                                           "SÚBORE, a vypíše ho ako CSV bez okna."),
+                           CommandLine::tr("SÚBOR")),
         QCommandLineOption(
             QStringLiteral("language"),
             CommandLine::tr("Jazyk okna a textov: %1 (inak podľa voľby v menu a systému).")
@@ -369,6 +455,7 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
     parser.addOption(own.report);
     parser.addOption(own.pdf);
     parser.addOption(own.optimise);
+    parser.addOption(own.rate);
     parser.addOption(own.language);
     parser.addPositionalArgument(CommandLine::tr("súbor"),
                                  CommandLine::tr("Návrh, ktorý sa otvorí (.mavek)."),
@@ -385,7 +472,7 @@ bool platformReady(Command command, int argc, char* argv[]) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
     }
-    if (command == Command::report || command == Command::optimise) {
+    if (printsText(command)) {
         return true; // no platform at all
     }
     const std::string message = missingDisplayMessage(argc, argv);
@@ -397,14 +484,15 @@ void nameApplication(Command command) {
     QCoreApplication::setApplicationVersion(QStringLiteral(MAVEK_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("MAVEK"));
     QCoreApplication::setApplicationName(QStringLiteral("mavek"));
-    if (command != Command::report && command != Command::optimise) {
+    if (!printsText(command)) {
         QGuiApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));
     }
 }
 
 // Each of our options once, and a language the program has; false with the message printed.
 bool ownOptionsValid(const QCommandLineParser& parser, const OwnOptions& own) {
-    for (const QCommandLineOption* option : {&own.report, &own.pdf, &own.optimise, &own.language}) {
+    for (const QCommandLineOption* option :
+         {&own.report, &own.pdf, &own.optimise, &own.rate, &own.language}) {
         if (parser.values(*option).size() > 1) {
             printError(CommandLine::tr("Voľba --%1 je zadaná viac ako raz.")
                            .arg(option->names().constFirst()));
@@ -437,7 +525,7 @@ int main(int argc, char* argv[]) {
     nameApplication(command);
 
     // The language chosen on the command line, else in the menu, else the locale's.
-    const QStringList arguments = command == Command::report || command == Command::optimise
+    const QStringList arguments = printsText(command)
                                       ? withoutQtOptions(QCoreApplication::arguments())
                                       : QCoreApplication::arguments();
     const QString languageGiven = languageArgument(arguments);
@@ -469,7 +557,7 @@ int main(int argc, char* argv[]) {
     if (!ownOptionsValid(parser, own)) {
         return exitBadInput;
     }
-    if (command == Command::report || command == Command::optimise || command == Command::pdf) {
+    if (printsText(command) || command == Command::pdf) {
         return runCommand(parser, own, argc, argv);
     }
     if (parser.positionalArguments().size() > 1) {
