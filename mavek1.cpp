@@ -206,6 +206,17 @@ int printReport(const QString& text) {
     return 0;
 }
 
+// The optimiser's CSV on standard output: 0, or 1 with the message when it cannot be written.
+int printOptimiserCsv(const std::string& csv) {
+    if (!printBytes(csv)) {
+        printError(CommandLine::tr(
+                       "Výsledok optimalizácie sa nepodarilo zapísať na štandardný výstup: %1.")
+                       .arg(qt_error_string(errno)));
+        return 1;
+    }
+    return 0;
+}
+
 // The front and the picks as CSV on standard output; exit 3 with one line when no point meets
 // the limits.
 int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits) {
@@ -215,13 +226,7 @@ int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits) 
                                    "prúdová hustota, oteplenie, hmotnosť)."));
         return exitNothingFeasible;
     }
-    if (!printBytes(optimiser::frontCsv(result))) {
-        printError(CommandLine::tr(
-                       "Výsledok optimalizácie sa nepodarilo zapísať na štandardný výstup: %1.")
-                       .arg(qt_error_string(errno)));
-        return 1;
-    }
-    return 0;
+    return printOptimiserCsv(optimiser::frontCsv(result));
 }
 
 // What a limit is called in the one line that says it fails.
@@ -266,13 +271,7 @@ int printRated(const DesignInputs& inputs) {
                             QString::fromLatin1(optimiser::limitName(rating.limit))));
         return exitNothingFeasible;
     }
-    if (!printBytes(optimiser::ratingCsv(rating))) {
-        printError(CommandLine::tr(
-                       "Výsledok optimalizácie sa nepodarilo zapísať na štandardný výstup: %1.")
-                       .arg(qt_error_string(errno)));
-        return 1;
-    }
-    return 0;
+    return printOptimiserCsv(optimiser::ratingCsv(rating));
 }
 
 // A name from the command line by the bytes main() received: on POSIX systems a name need

@@ -115,7 +115,8 @@ BENCHMARK(BM_CoreRating)
 void BM_CoreRatingSlowestSeriesCore(benchmark::State& state) {
     const bool shell = state.range(0) != 0;
     const optimiser::Requirements r = ratingFor(static_cast<int>(state.range(1)), shell);
-    const auto construction = shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
+    const auto construction =
+        shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
     const optimiser::Limits limits;
     for (auto _ : state) {
         double slowest = 0;

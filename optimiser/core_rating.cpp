@@ -31,22 +31,6 @@ namespace {
 using buildsheet::CoreEvaluation;
 using buildsheet::SheetDesign;
 
-constexpr long double riseBoundMargin = 1e-12L;
-constexpr std::int64_t cancelCheckInterval = 128;
-
-struct TurnsAt {
-    int B100 = 0;
-    long double B = 0;
-    std::int64_t N1 = 0;
-    std::int64_t N2 = 0;
-};
-
-struct WirePair {
-    int h10 = 0;
-    buildsheet::WindingDesign primary;
-    buildsheet::WindingDesign secondary;
-};
-
 struct Evaluated {
     CoreEvaluation e;
     long double losses = 0;
@@ -59,8 +43,8 @@ enum class Goal { any, leastLosses };
 // One Sn on the kept core: its pairs of wires, its turns and iron by B, kept while it is tried.
 class PowerSweep {
 public:
-    PowerSweep(const Requirements& r, const Limits& limits, const RatedCore& core,
-               const Grid& grid, const std::atomic<bool>* cancel)
+    PowerSweep(const Requirements& r, const Limits& limits, const RatedCore& core, const Grid& grid,
+               const std::atomic<bool>* cancel)
         : r_(r), limits_(limits), core_(core), grid_(grid), cancel_(cancel) {
         const int steps = stepCount(grid.B100Minimum, grid.B100Maximum, grid.B100Step);
         turns_.resize(static_cast<std::size_t>(steps));
@@ -185,8 +169,8 @@ Evaluated PowerSweep::evaluate(std::size_t w, int i) {
     x.e = buildsheet::evaluateCore(d, core_.geometry, buildsheet::layCoil(d, core_.geometry),
                                    ironAt(i));
     x.losses = x.e.iron.PFe + x.e.PCu;
-    x.feasible = meetsLimitsButMass(d, x.e, limits_) &&
-                 (!limits_.maxMass || x.e.mass() <= *limits_.maxMass);
+    x.feasible =
+        meetsLimitsButMass(d, x.e, limits_) && (!limits_.maxMass || x.e.mass() <= *limits_.maxMass);
     if (++evaluated_ % cancelCheckInterval == 0 && cancel_ != nullptr &&
         cancel_->load(std::memory_order_relaxed)) {
         cancelled_ = true;
@@ -247,14 +231,13 @@ bool PowerSweep::worthSplitting(std::size_t w, int lo, int hi, const Evaluated& 
         return false;
     }
     const long double losses = atLo.e.iron.PFe + atHi.e.PCu;
-    const long double rise = losses / (atLo.losses / atLo.e.temperatureRise) *
-                             (1.0L - riseBoundMargin);
+    const long double rise =
+        losses / (atLo.losses / atLo.e.temperatureRise) * (1.0L - riseBoundMargin);
     if (rise > limits_.maxRise || (limits_.maxMass && atHi.e.mass() > *limits_.maxMass) ||
         (limits_.maxRegulation && regulationOf(base_, atHi.e) > *limits_.maxRegulation)) {
         return false;
     }
-    return goal_ == Goal::any || !best_ ||
-           std::make_tuple(losses, keyAt(w, lo + 1)) < *best_;
+    return goal_ == Goal::any || !best_ || std::make_tuple(losses, keyAt(w, lo + 1)) < *best_;
 }
 
 void PowerSweep::explore(std::size_t w, int lo, int hi, const Evaluated& atLo,
@@ -309,13 +292,9 @@ LimitRatios PowerSweep::smallestRatios() {
     for (std::size_t w = 0; w < wires_.size() && !cancelled_; ++w) {
         for (int i = 0; i < count() && !cancelled_; ++i) {
             const Evaluated x = evaluate(w, i);
-            const LimitRatios ratios =
-                limitRatios(candidateOf(designAt(w, i), x.e, keyAt(w, i), limits_), limits_);
-            for (std::size_t l = 0; l < ratios.size(); ++l) {
-                if (ratios.at(l) && (!smallest.at(l) || *ratios.at(l) < *smallest.at(l))) {
-                    smallest.at(l) = ratios.at(l);
-                }
-            }
+            keepSmallest(
+                smallest,
+                limitRatios(candidateOf(designAt(w, i), x.e, keyAt(w, i), limits_), limits_));
         }
     }
     return smallest;
@@ -365,9 +344,8 @@ Rating rate(const Requirements& requirements, const Limits& limits, const RatedC
         }
     }
     if (!rating.Sn && !sweep.cancelled()) {
-        sweep.start(range.smallest, false, [](const buildsheet::Wire&, const buildsheet::Wire&) {
-            return true;
-        });
+        sweep.start(range.smallest, false,
+                    [](const buildsheet::Wire&, const buildsheet::Wire&) { return true; });
         rating.limit = nearestLimit(sweep.smallestRatios());
     }
     rating.evaluated = sweep.evaluated();

@@ -38,8 +38,8 @@ PowerRange powerRange(long double uk);
 
 // The limits a design is measured against, in the order a tie between them is named in.
 enum class Limit { fit, flux, currentDensity, rise, regulation, mass, none };
-inline constexpr std::array<Limit, 6> allLimits{Limit::fit,  Limit::flux,       Limit::currentDensity,
-                                                Limit::rise, Limit::regulation, Limit::mass};
+inline constexpr std::array<Limit, 6> allLimits{
+    Limit::fit, Limit::flux, Limit::currentDensity, Limit::rise, Limit::regulation, Limit::mass};
 
 // As the CSV names them: fit, flux, current-density, rise, regulation, mass, none.
 std::string_view limitName(Limit limit);
@@ -49,6 +49,9 @@ std::string_view limitName(Limit limit);
 // be wound is infinitely far over the fit, and so over what needs a wound coil (ΔT, uR, m).
 using LimitRatios = std::array<std::optional<long double>, 6>;
 LimitRatios limitRatios(const Candidate& c, const Limits& limits);
+
+// Lowers each of `smallest` to the ratio of `ratios` where that is smaller, or set alone.
+void keepSmallest(LimitRatios& smallest, const LimitRatios& ratios);
 
 // The limit of the largest ratio, the first of allLimits on a tie.
 Limit nearestLimit(const LimitRatios& ratios);
@@ -92,7 +95,6 @@ Rating rate(const Requirements& requirements, const Limits& limits, const RatedC
 // Every Sn from the largest down, each with every B and h of the grid evaluated from its own
 // record, until one is feasible: the reference the rating is tested against.
 Rating rateExhaustively(const Requirements& requirements, const Limits& limits,
-                        const RatedCore& core, const PowerRange& range = {},
-                        const Grid& grid = {});
+                        const RatedCore& core, const PowerRange& range = {}, const Grid& grid = {});
 
 } // namespace optimiser

@@ -38,24 +38,6 @@ using buildsheet::CoreGeometry;
 using buildsheet::IronEvaluation;
 using buildsheet::SheetDesign;
 
-// A relative margin below a quotient that bounds ΔT: far wider than its rounding error.
-constexpr long double riseBoundMargin = 1e-12L;
-// How many evaluations pass between two looks at the cancellation flag (about 10 µs).
-constexpr std::int64_t cancelCheckInterval = 128;
-
-struct TurnsAt {
-    int B100 = 0;
-    long double B = 0;
-    std::int64_t N1 = 0;
-    std::int64_t N2 = 0;
-};
-
-struct WirePair {
-    int h10 = 0;
-    buildsheet::WindingDesign primary;
-    buildsheet::WindingDesign secondary;
-};
-
 // One point evaluated, with what the bounds take from it.
 struct Evaluated {
     CoreEvaluation e;

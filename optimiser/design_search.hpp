@@ -32,10 +32,10 @@ struct Requirements {
 
 // What a point must meet, and the prices of its materials (per kg, the user's currency).
 struct Limits {
-    long double maxFlux = 1.50L;          // T, Bfe
-    long double maxCurrentDensity = 4.5L; // A/mm², J1 and J2
-    long double maxRise = 60.0L;          // K, ΔT
-    std::optional<long double> maxMass;   // kg; none: twice the lightest point meeting the rest
+    long double maxFlux = 1.50L;              // T, Bfe
+    long double maxCurrentDensity = 4.5L;     // A/mm², J1 and J2
+    long double maxRise = 60.0L;              // K, ΔT
+    std::optional<long double> maxMass;       // kg; none: twice the lightest point meeting the rest
     std::optional<long double> maxRegulation; // %, uR = PCu/Sn; none: no limit
     long double steelPrice = 2.50L;
     long double copperPrice = 12.00L;
@@ -87,9 +87,9 @@ inline constexpr std::array<Pick, 4> allPicks{Pick::lightest, Pick::efficient, P
                                               Pick::cheapest};
 
 // A point is feasible when both windings are wound and fit, Bfe, J1, J2, ΔT, uR (when limited)
-// and m are within the limits. The picks minimise m, P, ΔT and cost over the feasible points; the front holds
-// every feasible point no other dominates in (m, P), one per distinct (m, P). Among equal
-// values the smallest (a, b, B, h), in that order, is kept.
+// and m are within the limits. The picks minimise m, P, ΔT and cost over the feasible points; the
+// front holds every feasible point no other dominates in (m, P), one per distinct (m, P). Among
+// equal values the smallest (a, b, B, h), in that order, is kept.
 struct Result {
     std::vector<Candidate> front;                  // ascending mass, descending losses
     std::array<std::optional<Candidate>, 4> picks; // by Pick; none when nothing is feasible

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -63,7 +64,14 @@ std::string pickNames(const Result& result, const Candidate& c) {
     return names;
 }
 
-template <std::size_t n> std::string line(const std::array<std::string, n>& fields) {
+// The fields before, then B, h, N1, N2, d1 and d2 (the grid step and what it winds, in both
+// CSVs), then the fields after, as one line.
+std::string line(std::vector<std::string> fields, const Candidate& c,
+                 std::initializer_list<std::string> after) {
+    fields.insert(fields.end(), {decimals(static_cast<long double>(c.B100) / 100.0L, 2),
+                                 decimals(static_cast<long double>(c.h10) / 10.0L, 1), whole(c.N1),
+                                 whole(c.N2), wireText(c.wire1), wireText(c.wire2)});
+    fields.insert(fields.end(), after);
     std::string text = fields.front();
     for (std::size_t i = 1; i < fields.size(); ++i) {
         text += ',';
@@ -73,30 +81,12 @@ template <std::size_t n> std::string line(const std::array<std::string, n>& fiel
 }
 
 std::string row(const Result& result, const Candidate& c) {
-    const std::array<std::string, 21> fields{
-        csvField(pickNames(result, c)),
-        csvField(laminationName(c.construction, c.a)),
-        whole(c.a),
-        whole(c.b),
-        decimals(static_cast<long double>(c.B100) / 100.0L, 2),
-        decimals(static_cast<long double>(c.h10) / 10.0L, 1),
-        whole(c.N1),
-        whole(c.N2),
-        wireText(c.wire1),
-        wireText(c.wire2),
-        number(c.fill),
-        number(c.Bfe),
-        number(c.massFe),
-        number(c.massCu),
-        number(c.mass),
-        number(c.PFe),
-        number(c.PCu),
-        number(c.losses),
-        number(c.efficiency),
-        number(c.rise),
-        number(c.cost),
-    };
-    return line(fields);
+    return line({csvField(pickNames(result, c)), csvField(laminationName(c.construction, c.a)),
+                 whole(c.a), whole(c.b)},
+                c,
+                {number(c.fill), number(c.Bfe), number(c.massFe), number(c.massCu), number(c.mass),
+                 number(c.PFe), number(c.PCu), number(c.losses), number(c.efficiency),
+                 number(c.rise), number(c.cost)});
 }
 
 } // namespace
@@ -164,31 +154,15 @@ std::string ratingCsv(const Rating& rating) {
     }
     const Candidate& c = *rating.design;
     const buildsheet::CoreGeometry& core = rating.core.geometry;
-    const std::array<std::string, 20> fields{
-        csvField(rating.core.seriesWidth > 0
-                     ? laminationName(c.construction, rating.core.seriesWidth)
-                     : std::string("custom")),
-        decimals(core.a, 1),
-        decimals(core.b, 1),
-        decimals(core.c, 1),
-        decimals(core.hw, 1),
-        whole(*rating.Sn),
-        decimals(static_cast<long double>(c.B100) / 100.0L, 2),
-        decimals(static_cast<long double>(c.h10) / 10.0L, 1),
-        whole(c.N1),
-        whole(c.N2),
-        wireText(c.wire1),
-        wireText(c.wire2),
-        number(c.fill),
-        number(c.Bfe),
-        number(c.mass),
-        number(c.losses),
-        number(c.efficiency),
-        number(c.rise),
-        number(c.regulation),
-        std::string(limitName(rating.limit)),
-    };
-    return csv + line(fields);
+    return csv + line({csvField(rating.core.seriesWidth > 0
+                                    ? laminationName(c.construction, rating.core.seriesWidth)
+                                    : std::string("custom")),
+                       decimals(core.a, 1), decimals(core.b, 1), decimals(core.c, 1),
+                       decimals(core.hw, 1), whole(*rating.Sn)},
+                      c,
+                      {number(c.fill), number(c.Bfe), number(c.mass), number(c.losses),
+                       number(c.efficiency), number(c.rise), number(c.regulation),
+                       std::string(limitName(rating.limit))});
 }
 
 } // namespace optimiser

@@ -56,6 +56,14 @@ LimitRatios limitRatios(const Candidate& c, const Limits& limits) {
     return ratios;
 }
 
+void keepSmallest(LimitRatios& smallest, const LimitRatios& ratios) {
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        if (ratios.at(i) && (!smallest.at(i) || *ratios.at(i) < *smallest.at(i))) {
+            smallest.at(i) = ratios.at(i);
+        }
+    }
+}
+
 Limit nearestLimit(const LimitRatios& ratios) {
     Limit nearest = Limit::none;
     std::optional<long double> largest;

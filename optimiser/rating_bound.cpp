@@ -57,9 +57,9 @@ PowerBound::PowerBound(const Requirements& r, const Limits& limits, const RatedC
     p_ = s.p;
     iron_ = buildsheet::evaluateIron(base_, core.geometry);
     const buildsheet::CoreGeometry& g = core.geometry;
-    fluxTurns_ = 100.0L * std::sqrt(2.0L) * 1e4L /
-                 (2.0L * std::numbers::pi_v<long double> * base_.f * g.a * g.b *
-                  buildsheet::stackingFactor);
+    fluxTurns_ =
+        100.0L * std::sqrt(2.0L) * 1e4L /
+        (2.0L * std::numbers::pi_v<long double> * base_.f * g.a * g.b * buildsheet::stackingFactor);
     // The cooling surface grows with the build: a coil that fits has at most this one's.
     buildsheet::CoilLayout widest;
     widest.primary.perLayer = 1;
@@ -149,7 +149,8 @@ int PowerBound::refine(const Wire& primary, const Wire& secondary) const {
         if (!first.fits) {
             break;
         }
-        const buildsheet::CoreEvaluation least = buildsheet::evaluateCore(d, core_.geometry, first, iron_);
+        const buildsheet::CoreEvaluation least =
+            buildsheet::evaluateCore(d, core_.geometry, first, iron_);
         if (heavy(least)) {
             break;
         }
@@ -182,8 +183,7 @@ int PowerBound::refine(const Wire& primary, const Wire& secondary) const {
                 buildsheet::specificLoss(d.loss, leastBfe) * iron_.massFe * (1.0L - slack);
             const long double room = limits_.maxRise * conductance * (1.0L + slack) - PFe;
             if (room > 0.0L) {
-                found = std::max(found, std::min(std::sqrt(room / q) * (1.0L + slack),
-                                                 carried(q)));
+                found = std::max(found, std::min(std::sqrt(room / q) * (1.0L + slack), carried(q)));
             }
         }
         if (found >= cap || later <= found) {
@@ -220,8 +220,8 @@ int PowerBound::onStep(long double D1) const {
     const long double section = D1 * D1 * std::numbers::pi_v<long double> / 4.0L; // mm²
     int largest = range_.smallest - 1;
     for (int h10 = h10Minimum_; h10 <= h10Maximum_; h10 += h10Step_) {
-        const long double Sn = section * static_cast<long double>(r_.U1) *
-                               static_cast<long double>(h10) / 10.0L;
+        const long double Sn =
+            section * static_cast<long double>(r_.U1) * static_cast<long double>(h10) / 10.0L;
         const long double whole = std::ceil(Sn * (1.0L - within));
         if (whole <= Sn * (1.0L + within) && whole >= static_cast<long double>(range_.smallest) &&
             whole <= static_cast<long double>(range_.largest)) {

@@ -56,8 +56,8 @@ private:
     PowerRange range_;
     buildsheet::SheetDesign base_; // at 1 VA: PCu there is q
     buildsheet::IronEvaluation iron_;
-    long double p_ = 0;            // U1/U2 as the record has it
-    long double fluxTurns_ = 0;    // Bfe·Uiz, T·turns/V
+    long double p_ = 0;              // U1/U2 as the record has it
+    long double fluxTurns_ = 0;      // Bfe·Uiz, T·turns/V
     long double conductanceMax_ = 0; // W/K at the largest build that fits
     int h10Minimum_;
     int h10Maximum_;

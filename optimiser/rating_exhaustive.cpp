@@ -47,12 +47,7 @@ Limit failingLimit(const Requirements& r, const Limits& limits, const RatedCore&
     LimitRatios smallest;
     everyPoint(r, core, grid, [&](const Point& p) {
         ++evaluated;
-        const LimitRatios ratios = limitRatios(candidateOf(p.d, p.e, p.key, limits), limits);
-        for (std::size_t i = 0; i < ratios.size(); ++i) {
-            if (ratios.at(i) && (!smallest.at(i) || *ratios.at(i) < *smallest.at(i))) {
-                smallest.at(i) = ratios.at(i);
-            }
-        }
+        keepSmallest(smallest, limitRatios(candidateOf(p.d, p.e, p.key, limits), limits));
     });
     return nearestLimit(smallest);
 }

@@ -239,8 +239,8 @@ void TestCommandLine::optimisePrintsTheFront() {
 // with one line naming the failing limit.
 void TestCommandLine::ratePrintsTheLargestPower() {
     QTemporaryDir dir;
-    const QByteArray series = QByteArray(defaultDesign) +
-                              "[build-sheet]\ncore=series\nlamination=90\nstack=30\n";
+    const QByteArray series =
+        QByteArray(defaultDesign) + "[build-sheet]\ncore=series\nlamination=90\nstack=30\n";
     const QString design = writeFile(dir, "jadro.mavek", series);
     const Run rated = run({u8("--rate"), design});
     QCOMPARE(rated.exitCode, 0);
@@ -256,25 +256,25 @@ void TestCommandLine::ratePrintsTheLargestPower() {
     QCOMPARE(run({u8("--language=en"), u8("--rate"), design}).out, rated.out);
 
     // A regulation limit in the file lowers the power and becomes the limit.
-    const Run regulated = run(
-        {u8("--rate"),
-         writeFile(dir, "uR.mavek", QByteArray(series).replace("format=1", "format=3") +
-                                        "[optimiser]\nmax-regulation=3.0\n")});
+    const Run regulated =
+        run({u8("--rate"), writeFile(dir, "uR.mavek",
+                                     QByteArray(series).replace("format=1", "format=3") +
+                                         "[optimiser]\nmax-regulation=3.0\n")});
     QCOMPARE(regulated.exitCode, 0);
     const QStringList regulatedRow = regulated.out.split(u8("\r\n")).at(1).split(u8(","));
     QVERIFY(regulatedRow.at(5).toInt() < 480);
     QVERIFY(regulatedRow.at(18).toDouble() <= 3.0);
     QCOMPARE(regulatedRow.at(19), u8("regulation"));
 
-    const QByteArray custom = QByteArray(defaultDesign) +
-                              "[build-sheet]\ncore=custom\na=30.0\nb=30.0\nc=30.0\nhw=90.0\n";
+    const QByteArray custom =
+        QByteArray(defaultDesign) + "[build-sheet]\ncore=custom\na=30.0\nb=30.0\nc=30.0\nhw=90.0\n";
     const Run customRated = run({u8("--rate"), writeFile(dir, "vlastné.mavek", custom)});
     QCOMPARE(customRated.exitCode, 0);
     QVERIFY2(customRated.out.contains(u8("\r\ncustom,30.0,30.0,30.0,90.0,480,")),
              qPrintable(customRated.out));
 
-    const QByteArray small = QByteArray(defaultDesign) +
-                             "[build-sheet]\ncore=series\nlamination=30\nstack=10\n";
+    const QByteArray small =
+        QByteArray(defaultDesign) + "[build-sheet]\ncore=series\nlamination=30\nstack=10\n";
     const Run nothing = run({u8("--rate"), writeFile(dir, "malé.mavek", small)});
     QCOMPARE(nothing.exitCode, 3);
     QVERIFY(nothing.out.isEmpty());
@@ -326,12 +326,13 @@ void TestCommandLine::badInputExitsTwo_data() {
     QTest::newRow("rate of two files")
         << QStringList{u8("--rate"), u8("@dir/dobrý.mavek"), u8("@dir/dobrý.mavek")}
         << u8("mavek --rate SÚBOR");
-    QTest::newRow("rate and optimise") << QStringList{u8("--optimise"), u8("@dir/dobrý.mavek"),
-                                                      u8("--rate"), u8("@dir/dobrý.mavek")}
-                                       << u8("--rate sa nedá použiť s --report, --pdf ani --optimise");
-    QTest::newRow("rate and report") << QStringList{u8("--rate"), u8("@dir/dobrý.mavek"),
-                                                    u8("--report"), u8("@dir/dobrý.mavek")}
-                                     << u8("--rate sa nedá použiť s --report, --pdf ani --optimise");
+    QTest::newRow("rate and optimise")
+        << QStringList{u8("--optimise"), u8("@dir/dobrý.mavek"), u8("--rate"),
+                       u8("@dir/dobrý.mavek")}
+        << u8("--rate sa nedá použiť s --report, --pdf ani --optimise");
+    QTest::newRow("rate and report")
+        << QStringList{u8("--rate"), u8("@dir/dobrý.mavek"), u8("--report"), u8("@dir/dobrý.mavek")}
+        << u8("--rate sa nedá použiť s --report, --pdf ani --optimise");
     QTest::newRow("rate twice") << QStringList{u8("--rate"), u8("@dir/dobrý.mavek"),
                                                u8("--rate=@dir/dobrý.mavek")}
                                 << u8("--rate je zadaná viac ako raz");

@@ -43,6 +43,17 @@ Grid grid(int B100Minimum, int B100Maximum, int B100Step, int h10Minimum, int h1
     return g;
 }
 
+// The worked core of the fit: UI 90 × 30 with the flux, current density and heating limits out
+// of reach, at B 1,00 and 1,20 T and h 2,5 and 4,0 A/mm².
+Limits onlyTheFit() {
+    Limits limits;
+    limits.maxFlux = 4.0L;
+    limits.maxCurrentDensity = 10.0L;
+    limits.maxRise = 200.0L;
+    return limits;
+}
+const Grid fitGrid = grid(100, 120, 20, 25, 40, 15);
+
 // The same answer, and the same design bit for bit.
 void expectSameRating(const Rating& found, const Rating& reference) {
     ASSERT_FALSE(found.cancelled);
@@ -78,11 +89,8 @@ void expectSameRating(const Rating& found, const Rating& reference) {
 // The largest power is 1416 VA, and it stands nearest the fit: 84,77/90 = 0,942 against Bfe
 // 3,261/4 = 0,815 and ΔT 157,1/200 = 0,785.
 TEST(CoreRating, AWorkedCoreLimitedByTheFit) {
-    Limits limits;
-    limits.maxFlux = 4.0L;
-    limits.maxCurrentDensity = 10.0L;
-    limits.maxRise = 200.0L;
-    const Grid g = grid(100, 120, 20, 25, 40, 15);
+    const Limits limits = onlyTheFit();
+    const Grid& g = fitGrid;
     const RatedCore core = optimiser::seriesCore(Construction::core, 30, 30);
     const Rating rating = optimiser::rate(Requirements{}, limits, core, {}, nullptr, g);
     ASSERT_TRUE(rating.feasible());
@@ -118,8 +126,7 @@ TEST(CoreRating, AWorkedCoreLimitedByTheHeating) {
     EXPECT_EQ(rating.design->B100, 60);
     EXPECT_EQ(rating.design->h10, 40);
     EXPECT_NEAR(static_cast<double>(rating.design->rise), 59.64, 0.01);
-    expectSameRating(rating,
-                     optimiser::rateExhaustively(Requirements{}, Limits{}, core, {}, g));
+    expectSameRating(rating, optimiser::rateExhaustively(Requirements{}, Limits{}, core, {}, g));
 }
 
 struct Case {
@@ -134,20 +141,31 @@ struct Case {
 std::vector<Case> cases() {
     std::vector<Case> all;
     const Grid coarse = grid(60, 180, 40, 15, 45, 15);
-    all.push_back({"UI90x30_default", Requirements{}, Limits{},
-                   optimiser::seriesCore(Construction::core, 30, 30), coarse, {}});
+    all.push_back({"UI90x30_default",
+                   Requirements{},
+                   Limits{},
+                   optimiser::seriesCore(Construction::core, 30, 30),
+                   coarse,
+                   {}});
     Requirements split = requirements(12, true);
     split.bobbin = buildsheet::Bobbin::split;
     split.grade = 2;
-    all.push_back({"EI96x48_two_chambers_grade_2", split, Limits{},
+    all.push_back({"EI96x48_two_chambers_grade_2",
+                   split,
+                   Limits{},
                    optimiser::seriesCore(Construction::shell, 32, 48),
-                   grid(80, 160, 20, 20, 50, 15), {}});
+                   grid(80, 160, 20, 20, 50, 15),
+                   {}});
     Limits hot;
     hot.maxCurrentDensity = 6.0L;
     hot.maxRise = 90.0L;
     hot.maxFlux = 1.7L;
-    all.push_back({"UI150x50_J_and_rise_raised", requirements(24, false), hot,
-                   optimiser::seriesCore(Construction::core, 50, 50), coarse, {}});
+    all.push_back({"UI150x50_J_and_rise_raised",
+                   requirements(24, false),
+                   hot,
+                   optimiser::seriesCore(Construction::core, 50, 50),
+                   coarse,
+                   {}});
     buildsheet::CustomCore custom;
     custom.a10 = 400;
     custom.b10 = 605;
@@ -155,19 +173,34 @@ std::vector<Case> cases() {
     custom.hw10 = 580;
     Requirements steel = requirements(48, true);
     steel.steel = buildsheet::Steel::M400_50A;
-    all.push_back({"custom_EI_M400", steel, Limits{}, optimiser::customCore(custom),
-                   grid(70, 170, 50, 10, 50, 20), {}});
+    all.push_back({"custom_EI_M400",
+                   steel,
+                   Limits{},
+                   optimiser::customCore(custom),
+                   grid(70, 170, 50, 10, 50, 20),
+                   {}});
     Limits regulated;
     regulated.maxRegulation = 6.0L;
-    all.push_back({"EI60x30_uR_within_6", requirements(12, true), regulated,
-                   optimiser::seriesCore(Construction::shell, 20, 30), coarse, {}});
+    all.push_back({"EI60x30_uR_within_6",
+                   requirements(12, true),
+                   regulated,
+                   optimiser::seriesCore(Construction::shell, 20, 30),
+                   coarse,
+                   {}});
     Limits heavy;
     heavy.maxMass = 25.0L;
-    all.push_back({"UI240x160_mass_within_25kg", requirements(230, false), heavy,
+    all.push_back({"UI240x160_mass_within_25kg",
+                   requirements(230, false),
+                   heavy,
                    optimiser::seriesCore(Construction::core, 80, 160),
-                   grid(90, 150, 30, 10, 30, 10), {}});
-    all.push_back({"EI42x14_nothing_feasible", requirements(12, true), Limits{},
-                   optimiser::seriesCore(Construction::shell, 14, 14), coarse, {}});
+                   grid(90, 150, 30, 10, 30, 10),
+                   {}});
+    all.push_back({"EI42x14_nothing_feasible",
+                   requirements(12, true),
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 14, 14),
+                   coarse,
+                   {}});
     all.push_back({"UI90x30_Uk_1_percent", Requirements{}, Limits{},
                    optimiser::seriesCore(Construction::core, 30, 30), coarse,
                    optimiser::powerRange(1.0L)});
@@ -209,9 +242,8 @@ TEST(CoreRating, NoFeasiblePointLiesAboveTheBound) {
             r.Sn = Sn;
             for (int B100 = 20; B100 <= 300; B100 += 7) {
                 for (int h10 = 5; h10 <= 80; h10 += 5) {
-                    const auto d =
-                        buildsheet::sheetDesign(optimiser::recordAt(r, B100, h10),
-                                                optimiser::choicesOf(r));
+                    const auto d = buildsheet::sheetDesign(optimiser::recordAt(r, B100, h10),
+                                                           optimiser::choicesOf(r));
                     const auto e = buildsheet::evaluateCore(d, c.core.geometry);
                     if (!optimiser::meetsLimitsButMass(d, e, c.limits) ||
                         (c.limits.maxMass && e.mass() > *c.limits.maxMass)) {
@@ -273,11 +305,8 @@ TEST(CoreRating, MoreTurnsNeverHelpTheFitTheMassOrTheCopper) {
 // point, 1273 to 1355 VA have none (a wire steps up and overfills the window) and 1356 VA has
 // one again (the turns fall by enough), which a search by bisection over Sn would miss.
 TEST(CoreRating, FeasibilityIsNotMonotoneInSn) {
-    Limits limits;
-    limits.maxFlux = 4.0L;
-    limits.maxCurrentDensity = 10.0L;
-    limits.maxRise = 200.0L;
-    const Grid g = grid(100, 120, 20, 25, 40, 15);
+    const Limits limits = onlyTheFit();
+    const Grid& g = fitGrid;
     const RatedCore core = optimiser::seriesCore(Construction::core, 30, 30);
     struct Row {
         int Sn;
@@ -373,8 +402,8 @@ TEST(CoreRating, PowerRange) {
         long double uk;
         int smallest;
     };
-    for (const Row row : {Row{10.0L, 10}, Row{25.0L, 10}, Row{5.0L, 20}, Row{1.0L, 100},
-                          Row{0.3L, 334}}) {
+    for (const Row row :
+         {Row{10.0L, 10}, Row{25.0L, 10}, Row{5.0L, 20}, Row{1.0L, 100}, Row{0.3L, 334}}) {
         SCOPED_TRACE(static_cast<double>(row.uk));
         const PowerRange range = optimiser::powerRange(row.uk);
         EXPECT_EQ(range.smallest, row.smallest);
@@ -399,9 +428,9 @@ TEST(CoreRating, TheLargestPowerStandsNearNoLimit) {
 // A set flag stops the rating within its first look at it, with nothing to show.
 TEST(CoreRating, Cancellation) {
     const std::atomic<bool> cancel{true};
-    const Rating rating = optimiser::rate(requirements(12, true), Limits{},
-                                          optimiser::seriesCore(Construction::shell, 10, 10), {},
-                                          &cancel);
+    const Rating rating =
+        optimiser::rate(requirements(12, true), Limits{},
+                        optimiser::seriesCore(Construction::shell, 10, 10), {}, &cancel);
     EXPECT_TRUE(rating.cancelled);
     EXPECT_FALSE(rating.feasible());
     EXPECT_LE(rating.evaluated, 128);

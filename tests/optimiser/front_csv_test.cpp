@@ -122,7 +122,8 @@ TEST(FrontCsv, RatingRow) {
     custom.hw10 = 375;
     rating.core = optimiser::customCore(custom);
     rating.limit = optimiser::Limit::none;
-    EXPECT_TRUE(lines(optimiser::ratingCsv(rating)).at(1).starts_with("custom,25.5,40.1,12.5,37.5,812,"));
+    EXPECT_TRUE(
+        lines(optimiser::ratingCsv(rating)).at(1).starts_with("custom,25.5,40.1,12.5,37.5,812,"));
     EXPECT_TRUE(lines(optimiser::ratingCsv(rating)).at(1).ends_with(",none"));
     rating.Sn.reset();
     rating.design.reset();
