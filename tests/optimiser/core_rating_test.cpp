@@ -197,12 +197,20 @@ std::vector<Case> cases() {
                    {}});
     // Where the two wires' diameters step together (√(U1/U2) a ratio of the wire table's sizes):
     // pairs that meet only at one step are bounded apart.
-    all.push_back({"UI240x119_230V_to_230V", requirements(230, false), Limits{},
-                   optimiser::seriesCore(Construction::core, 80, 119), coarse, {}});
+    all.push_back({"UI240x119_230V_to_230V",
+                   requirements(230, false),
+                   Limits{},
+                   optimiser::seriesCore(Construction::core, 80, 119),
+                   coarse,
+                   {}});
     Requirements quarter = requirements(100, true);
     quarter.U1 = 400;
-    all.push_back({"EI96x40_400V_to_100V", quarter, Limits{},
-                   optimiser::seriesCore(Construction::shell, 32, 40), coarse, {}});
+    all.push_back({"EI96x40_400V_to_100V",
+                   quarter,
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 32, 40),
+                   coarse,
+                   {}});
     all.push_back({"EI42x14_nothing_feasible",
                    requirements(12, true),
                    Limits{},
