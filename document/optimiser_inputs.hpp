@@ -10,9 +10,11 @@
 
 // What the optimiser is asked for a design: the window and the command line alike.
 
+struct EvaluatedDesign;
+
 // The design as it evaluates (its rated power's fallback applied), its construction and the
 // sheet's grade, steel and bobbin.
-optimiser::Requirements requirementsOf(const DesignInputs& inputs);
+optimiser::Requirements requirementsOf(const EvaluatedDesign& design);
 
 // The user's limits and prices in the search's units; 0 kg is the default mass rule, 0 % no
 // regulation limit.

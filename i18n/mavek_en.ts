@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Toto jadro neunesie v rámci obmedzení optimalizácie žiadny výkon od %1 VA: zlyháva %2 (%3).</source>
-        <translation>This core carries no rated power from %1 VA up within the optimiser's limits: %2 fails (%3).</translation>
+        <translation>This core carries no rated power from %1 VA up within the optimiser&apos;s limits: %2 fails (%3).</translation>
     </message>
     <message>
         <source>--rate sa nedá použiť s --report, --pdf ani --optimise.</source>

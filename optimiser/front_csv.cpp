@@ -2,6 +2,8 @@
 
 #include "optimiser/front_csv.hpp"
 
+#include "buildsheet/laminations.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -81,8 +83,8 @@ std::string line(std::vector<std::string> fields, const Candidate& c,
 }
 
 std::string row(const Result& result, const Candidate& c) {
-    return line({csvField(pickNames(result, c)), csvField(laminationName(c.construction, c.a)),
-                 whole(c.a), whole(c.b)},
+    return line({csvField(pickNames(result, c)),
+                 csvField(buildsheet::laminationName(c.construction, c.a)), whole(c.a), whole(c.b)},
                 c,
                 {number(c.fill), number(c.Bfe), number(c.massFe), number(c.massCu), number(c.mass),
                  number(c.PFe), number(c.PCu), number(c.losses), number(c.efficiency),
@@ -103,11 +105,6 @@ std::string_view pickName(Pick pick) {
         break;
     }
     return "cheapest";
-}
-
-std::string laminationName(buildsheet::Construction construction, int a) {
-    const char* kind = construction == buildsheet::Construction::shell ? "EI " : "UI ";
-    return kind + whole(3 * static_cast<std::int64_t>(a));
 }
 
 std::string csvField(std::string_view text) {
@@ -154,15 +151,16 @@ std::string ratingCsv(const Rating& rating) {
     }
     const Candidate& c = *rating.design;
     const buildsheet::CoreGeometry& core = rating.core.geometry;
-    return csv + line({csvField(rating.core.seriesWidth > 0
-                                    ? laminationName(c.construction, rating.core.seriesWidth)
-                                    : std::string("custom")),
-                       decimals(core.a, 1), decimals(core.b, 1), decimals(core.c, 1),
-                       decimals(core.hw, 1), whole(*rating.Sn)},
-                      c,
-                      {number(c.fill), number(c.Bfe), number(c.mass), number(c.losses),
-                       number(c.efficiency), number(c.rise), number(c.regulation),
-                       std::string(limitName(rating.limit))});
+    return csv +
+           line({csvField(rating.core.seriesWidth > 0
+                              ? buildsheet::laminationName(c.construction, rating.core.seriesWidth)
+                              : std::string("custom")),
+                 decimals(core.a, 1), decimals(core.b, 1), decimals(core.c, 1),
+                 decimals(core.hw, 1), whole(*rating.Sn)},
+                c,
+                {number(c.fill), number(c.Bfe), number(c.mass), number(c.losses),
+                 number(c.efficiency), number(c.rise), number(c.regulation),
+                 std::string(limitName(rating.limit))});
 }
 
 } // namespace optimiser

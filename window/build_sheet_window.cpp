@@ -133,11 +133,10 @@ void BuildSheetWindow::fillCoreChoices() {
         return;
     }
     listed_ = construction;
-    const char* kind = construction == buildsheet::Construction::shell ? "EI %1" : "UI %1";
     ui.coreBox->clear();
     ui.coreBox->addItem(tr("automaticky"), automaticCore);
     for (const int a : buildsheet::laminationWidths(construction)) {
-        ui.coreBox->addItem(QString::fromLatin1(kind).arg(3 * a), a);
+        ui.coreBox->addItem(QString::fromStdString(buildsheet::laminationName(construction, a)), a);
     }
     ui.coreBox->addItem(tr("vlastné rozmery"), customCore);
 }

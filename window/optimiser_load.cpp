@@ -2,7 +2,7 @@
 
 #include "window/optimiser_load.hpp"
 
-#include "calc/load_calc.hpp"
+#include "document/pk_bound.hpp"
 #include "window/mavek.hpp"
 
 #include <QAction>
@@ -31,7 +31,7 @@ LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candida
     in.sheet.core = buildsheet::CoreChoice::series;
     in.sheet.seriesWidth = point.a;
     in.sheet.stack = point.b;
-    const int bound = calc::PkBound(static_cast<std::uint16_t>(in.Sn), in.Uk10 / 10.0L);
+    const int bound = pkBound(in.Sn, in.Uk10);
     loaded.pkBound = std::clamp(bound, 1, designField("Pk")->maximum);
     in.Pk = std::clamp(loaded.pkWanted, 1, loaded.pkBound);
     return loaded;

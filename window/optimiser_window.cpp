@@ -2,9 +2,10 @@
 
 #include "window/optimiser_window.hpp"
 
+#include "buildsheet/laminations.hpp"
 #include "chart/tchart.hpp"
-#include "document/design_evaluation.hpp"
 #include "document/optimiser_inputs.hpp"
+#include "livedesign/evaluate_design.hpp"
 #include "readouts/number_format.hpp"
 #include "window/filled_columns.hpp"
 #include "window/mavek.hpp"
@@ -53,9 +54,7 @@ QString grouped(std::int64_t count) {
 }
 
 QString laminationOf(buildsheet::Construction construction, int a) {
-    return (construction == buildsheet::Construction::shell ? QStringLiteral("EI %1")
-                                                            : QStringLiteral("UI %1"))
-        .arg(3 * a);
+    return QString::fromStdString(buildsheet::laminationName(construction, a));
 }
 
 QString pickName(optimiser::Pick pick) {
@@ -287,7 +286,8 @@ void OptimiserWindow::followDesign() {
 
 void OptimiserWindow::requestIfNeeded() {
     const DesignInputs inputs = form_.designInputs();
-    auto wanted = std::make_pair(requirementsOf(inputs), limitsOf(inputs.optimiser));
+    auto wanted =
+        std::make_pair(requirementsOf(evaluateDesign(inputs)), limitsOf(inputs.optimiser));
     if (requested_ == wanted) {
         return;
     }

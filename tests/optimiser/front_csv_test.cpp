@@ -94,12 +94,6 @@ TEST(FrontCsv, QuotesWhereRfc4180AsksIt) {
     EXPECT_EQ(optimiser::csvField(""), "");
 }
 
-TEST(FrontCsv, LaminationNames) {
-    EXPECT_EQ(optimiser::laminationName(buildsheet::Construction::shell, 32), "EI 96");
-    EXPECT_EQ(optimiser::laminationName(buildsheet::Construction::core, 30), "UI 90");
-    EXPECT_EQ(optimiser::laminationName(buildsheet::Construction::shell, 80), "EI 240");
-}
-
 // The rating's header and its one row: the core in mm with one decimal, the lamination named
 // as the sheet names it or "custom"; nothing feasible is the header alone.
 TEST(FrontCsv, RatingRow) {
