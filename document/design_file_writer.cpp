@@ -55,7 +55,8 @@ int chosenStack(const buildsheet::SheetChoices& sheet, buildsheet::Construction 
 // The oldest format that holds the design: an older MAVEK would read the newer keys' design
 // as another one, and refuses a newer format instead.
 int formatOf(const DesignInputs& in, buildsheet::Construction construction) {
-    if (!in.sheet.further.empty() || in.sheet.secondaryTap || !in.sheet.secondaryName.empty()) {
+    if (!in.sheet.further.empty() || in.sheet.secondaryTap || !in.sheet.secondaryName.empty() ||
+        in.optimiser.maxRegulation10 > 0) {
         return windingsFormat;
     }
     const bool newerKeys = chosenStack(in.sheet, construction) > 0 ||
@@ -91,7 +92,8 @@ void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
 }
 
 // Only when some limit or price differs from its default, so that a file without them is a
-// format-1 file; every key then, the default mass rule as an empty value.
+// format-1 file; every key then, the default mass rule as an empty value, and the regulation
+// limit last where one is set.
 void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
     if (limits == OptimiserLimits{}) {
         return;
@@ -102,6 +104,9 @@ void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
         appendLine(text, field.key,
                    field.emptyAllowed && value == 0 ? QString()
                                                     : decimalText(value, field.decimals));
+    }
+    if (const int regulation = limits.*regulationField.member; regulation > 0) {
+        appendLine(text, regulationField.key, decimalText(regulation, regulationField.decimals));
     }
 }
 
