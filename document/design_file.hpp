@@ -24,8 +24,9 @@ inline constexpr qint64 designFileMaximumBytes = qint64{1024} * 1024;
 // two-chamber bobbin and the [optimiser] section (only when a limit or price differs from its
 // default) are written only when needed, and only a file holding one says format 2: every
 // other design is written in format 1. Further windings, a centre tap or a name of winding 2
-// are written in [winding-N] groups and say format 3, as does a kept primary, whose primary,
-// room, test-turns, test-voltage and (when measured) R1 follow the steel in [build-sheet].
+// are written in [winding-N] groups, a regulation limit last in [optimiser] and only when set,
+// a kept primary's primary, room, test-turns, test-voltage and (when measured) R1 after the
+// steel in [build-sheet]; a file holding any of them says format 3.
 QByteArray designFileText(const DesignInputs& inputs);
 
 // Writes atomically: on any failure (a full disk among them) the old file is left whole.
@@ -41,12 +42,12 @@ struct DesignFileResult {
 // Reads and checks a design file. Every key of [design] must be present and within its
 // slider's range and step, Pk within what the window's Pk slider can hold for Sn and Uk;
 // unknown keys are ignored; [build-sheet] may be missing (its defaults are used) but what it
-// holds is checked, as is each key [optimiser] holds. Format 1 and 2 are read alike: a format-1
-// file holding a key of format 2 was edited by hand, and the key means there what it means in
-// format 2, as are format-3 groups in an older file. A repeated [winding-N] group or a key
-// repeated in one is refused (elsewhere the last one counts). Messages show invisible and
-// control characters as escapes (\x1b, \u200b). Only a regular file is read: a FIFO, a device
-// or a directory is refused without waiting for it to open.
+// holds is checked, as is each key [optimiser] holds. Formats 1 to 3 are read alike: an older
+// file holding a newer key or group was edited by hand, and it means there what it means in the
+// newer format. A repeated [winding-N] group or a key repeated in one is refused (elsewhere the
+// last one counts). Messages show invisible and control characters as escapes (\x1b, \u200b).
+// Only a regular file is read: a FIFO, a device or a directory is refused without waiting for
+// it to open.
 DesignFileResult readDesignFile(const NativePath& path);
 
 // The same checks on text already in memory; `name` is what messages call the file.

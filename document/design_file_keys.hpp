@@ -40,7 +40,8 @@ inline constexpr std::array<std::string_view, 2> bobbinWords{"single", "split"};
 // older MAVEK would silently ignore (it refuses a newer format instead).
 inline constexpr int firstFormat = 1;
 inline constexpr int newerKeysFormat = 2;
-// The format of a design with further windings, a centre tap or a name for winding 2.
+// The format of a design with further windings, a centre tap, a name for winding 2 or a
+// regulation limit for the optimiser.
 inline constexpr int windingsFormat = 3;
 
 // [winding-2] holds winding 2's tap and name; [winding-3] … [winding-8] the further windings,

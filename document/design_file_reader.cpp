@@ -541,28 +541,31 @@ private:
         return true;
     }
 
-    // Each key may be left out (its default); max-mass may also be empty, for the default rule.
+    // Each key may be left out (its default, for max-regulation no limit); max-mass may also
+    // be empty, for the default rule.
     bool optimiser(OptimiserLimits& limits) {
-        for (const OptimiserField& field : optimiserFields) {
-            const std::optional<QString> value = text(optimiserGroup, field.key);
-            if (!value) {
-                continue;
-            }
-            if (field.emptyAllowed && value->trimmed().isEmpty()) {
-                limits.*field.member = 0;
-                continue;
-            }
-            const QString allowed =
-                field.emptyAllowed
-                    ? QCoreApplication::translate("DesignFile", "%1 alebo prázdne (predvolené "
-                                                                "pravidlo)")
-                          .arg(allowedNumbers(ruleOf(field)))
-                    : QString();
-            if (!number(optimiserGroup, ruleOf(field), limits.*field.member, allowed)) {
-                return false;
-            }
+        return std::all_of(
+                   optimiserFields.begin(), optimiserFields.end(),
+                   [&](const OptimiserField& field) { return optimiserKey(field, limits); }) &&
+               optimiserKey(regulationField, limits);
+    }
+
+    bool optimiserKey(const OptimiserField& field, OptimiserLimits& limits) {
+        const std::optional<QString> value = text(optimiserGroup, field.key);
+        if (!value) {
+            return true;
         }
-        return true;
+        if (field.emptyAllowed && value->trimmed().isEmpty()) {
+            limits.*field.member = 0;
+            return true;
+        }
+        const QString allowed =
+            field.emptyAllowed
+                ? QCoreApplication::translate("DesignFile", "%1 alebo prázdne (predvolené "
+                                                            "pravidlo)")
+                      .arg(allowedNumbers(ruleOf(field)))
+                : QString();
+        return number(optimiserGroup, ruleOf(field), limits.*field.member, allowed);
     }
 
     // The winding of a group named winding-N, whatever N is; none for another group.

@@ -57,7 +57,7 @@ int chosenStack(const buildsheet::SheetChoices& sheet, buildsheet::Construction 
 // as another one, and refuses a newer format instead.
 int formatOf(const DesignInputs& in, buildsheet::Construction construction) {
     if (!in.sheet.further.empty() || in.sheet.secondaryTap || !in.sheet.secondaryName.empty() ||
-        buildsheet::primaryKept(in.sheet)) {
+        in.optimiser.maxRegulation10 > 0 || buildsheet::primaryKept(in.sheet)) {
         return windingsFormat;
     }
     const bool newerKeys = chosenStack(in.sheet, construction) > 0 ||
@@ -108,7 +108,8 @@ void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
 }
 
 // Only when some limit or price differs from its default, so that a file without them is a
-// format-1 file; every key then, the default mass rule as an empty value.
+// format-1 file; every key then, the default mass rule as an empty value, and the regulation
+// limit last where one is set.
 void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
     if (limits == OptimiserLimits{}) {
         return;
@@ -119,6 +120,9 @@ void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
         appendLine(text, field.key,
                    field.emptyAllowed && value == 0 ? QString()
                                                     : decimalText(value, field.decimals));
+    }
+    if (const int regulation = limits.*regulationField.member; regulation > 0) {
+        appendLine(text, regulationField.key, decimalText(regulation, regulationField.decimals));
     }
 }
 

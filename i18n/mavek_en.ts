@@ -246,6 +246,50 @@
         <source>Štandardný výstup bol pri spustení programu zatvorený.</source>
         <translation>Standard output was closed when the program started.</translation>
     </message>
+    <message>
+        <source>zaplnenie okna</source>
+        <translation>the fit</translation>
+    </message>
+    <message>
+        <source>indukcia</source>
+        <translation>the flux density</translation>
+    </message>
+    <message>
+        <source>prúdová hustota</source>
+        <translation>the current density</translation>
+    </message>
+    <message>
+        <source>oteplenie</source>
+        <translation>the heating</translation>
+    </message>
+    <message>
+        <source>úbytok napätia uR</source>
+        <translation>the regulation</translation>
+    </message>
+    <message>
+        <source>hmotnosť</source>
+        <translation>the mass</translation>
+    </message>
+    <message>
+        <source>--rate potrebuje jadro, ktoré nezávisí od Sn: plech radu s vlastnou výškou zväzku (core=series so stack) alebo vlastné jadro (core=custom).</source>
+        <translation>--rate needs a core that does not follow Sn: a series lamination with its own stack (core=series with stack) or a custom core (core=custom).</translation>
+    </message>
+    <message>
+        <source>Toto jadro neunesie v rámci obmedzení optimalizácie žiadny výkon od %1 VA: zlyháva %2 (%3).</source>
+        <translation>This core carries no rated power from %1 VA up within the optimiser&apos;s limits: %2 fails (%3).</translation>
+    </message>
+    <message>
+        <source>--rate sa nedá použiť s --report, --pdf ani --optimise.</source>
+        <translation>--rate cannot be used with --report, --pdf or --optimise.</translation>
+    </message>
+    <message>
+        <source>--rate potrebuje jeden súbor s návrhom: mavek --rate SÚBOR</source>
+        <translation>--rate needs one design file: mavek --rate FILE</translation>
+    </message>
+    <message>
+        <source>Vypočíta najväčší výkon, ktorý unesie jadro návrhu v SÚBORE, a vypíše ho ako CSV bez okna.</source>
+        <translation>Computes the largest rated power the core of the design in FILE carries and prints it as CSV, without a window.</translation>
+    </message>
 </context>
 <context>
     <name>CopyCommands</name>

@@ -160,6 +160,7 @@ private slots:
     void newerKeysSayFormat2();
     void format1WithNewerKeys();
     void optimiserSection();
+    void regulationLimit();
     void invisibleCharactersEscaped_data();
     void invisibleCharactersEscaped();
     void longValuesCut();
@@ -578,6 +579,45 @@ void DesignFileTest::optimiserSection() {
         defaultText + "[optimiser]\nmax-flux=1.5\nmax-current-density=4.5\nmax-rise=60\n"
                       "max-mass=\nsteel-price=2.5\ncopper-price=12\n";
     QVERIFY(*parseDesignFile(explicitDefaults, fileName).inputs == DesignInputs{});
+}
+
+// A regulation limit is kept last in [optimiser], and only when set: the whole group is written
+// then, as for any other limit, and the file says format 3; the key is checked like every other.
+void DesignFileTest::regulationLimit() {
+    DesignInputs in;
+    in.optimiser.maxRegulation10 = 55;
+    QCOMPARE(designFileText(in), QByteArray(defaultText).replace("format=1", "format=3") +
+                                     "[optimiser]\n"
+                                     "max-flux=1.50\n"
+                                     "max-current-density=4.5\n"
+                                     "max-rise=60\n"
+                                     "max-mass=\n"
+                                     "steel-price=2.50\n"
+                                     "copper-price=12.00\n"
+                                     "max-regulation=5.5\n");
+    QVERIFY(*parseDesignFile(designFileText(in), fileName).inputs == in);
+    in.optimiser.maxRegulation10 = 0;
+    in.optimiser.maxRise = 75;
+    QVERIFY(designFileText(in).startsWith("[MAVEK]\nformat=2\n"));
+    QVERIFY(!designFileText(in).contains("max-regulation"));
+
+    const auto read = [](const QByteArray& value) {
+        return parseDesignFile(defaultText + "[optimiser]\nmax-regulation=" + value + "\n",
+                               fileName);
+    };
+    QCOMPARE(read("0.1").inputs->optimiser.maxRegulation10, 1);
+    QCOMPARE(read("50").inputs->optimiser.maxRegulation10, 500);
+    QCOMPARE(read(" 12.5 ").inputs->optimiser.maxRegulation10, 125);
+    for (const QByteArray& bad : {QByteArray("0"), QByteArray("50.1"), QByteArray("2.25"),
+                                  QByteArray(""), QByteArray("-1"), QByteArray("5 %")}) {
+        const DesignFileResult result = read(bad);
+        QVERIFY2(!result.inputs, bad.constData());
+        QVERIFY2(result.error.contains(QStringLiteral("max-regulation")), qPrintable(result.error));
+        QVERIFY2(result.error.contains(QStringLiteral("0.1 až 50.0 %")), qPrintable(result.error));
+    }
+    QCOMPARE(parseDesignFile(defaultText + "[optimiser]\nmax-rise=70\n", fileName)
+                 .inputs->optimiser.maxRegulation10,
+             0);
 }
 
 // A format-1 file holding a newer key was edited by hand (no MAVEK writes one); the key means

@@ -309,6 +309,13 @@ void TestOptimiserWindow::limitsSetTheModifiedMark() {
     // Opening a file shows its limits.
     QVERIFY(w.main->openDesign(path));
     QCOMPARE(copper->value(), 15.5);
+    // A limit no box shows, the regulation limit of a file, outlives a change in a box.
+    OptimiserLimits regulated = w.form.optimiserLimits();
+    regulated.maxRegulation10 = 45;
+    w.form.setOptimiserLimits(regulated);
+    copper->setValue(16.0);
+    QCOMPARE(w.form.optimiserLimits().copperPrice100, 1600);
+    QCOMPARE(w.form.optimiserLimits().maxRegulation10, 45);
 }
 
 // Both are windows to a screen reader, with their titles for names, and every text shown in
