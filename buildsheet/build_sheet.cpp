@@ -3,6 +3,7 @@
 #include "buildsheet/build_sheet.hpp"
 
 #include "buildsheet/core_evaluation.hpp"
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
 #include "buildsheet/rounding.hpp"
 #include "buildsheet/sheet_design.hpp"
@@ -118,7 +119,9 @@ WindingWarnings warningsOf(const Winding& winding) {
 
 void addWarnings(BuildSheet& sheet, const SheetDesign& d) {
     Warnings& w = sheet.warnings;
-    const WindingWarnings primary = warningsOf(sheet.primary);
+    // A kept primary is not wound: its wire is not the sheet's to judge.
+    const WindingWarnings primary =
+        sheet.primary.kept ? WindingWarnings{} : warningsOf(sheet.primary);
     const WindingWarnings secondary = warningsOf(sheet.secondary);
     w.doesNotFit = !sheet.fits;
     w.wireTooWide = primary.wireTooWide || secondary.wireTooWide;
@@ -127,6 +130,10 @@ void addWarnings(BuildSheet& sheet, const SheetDesign& d) {
     w.hot = sheet.temperatureRise > limits::temperatureRise;
     w.frequency = d.f > limits::frequency;
     w.strands = primary.strands || secondary.strands;
+    if (sheet.primaryKept) {
+        w.measuredSaturates = sheet.Bfem > limits::saturation;
+        w.primaryLossLeftOut = sheet.primary.R75 <= 0.0L;
+    }
     for (const Winding& further : sheet.further) {
         w.further.push_back(warningsOf(further));
     }
@@ -188,7 +195,7 @@ constexpr std::size_t windingNameMaximum = 24; // characters
 } // namespace
 
 bool BuildSheet::wound() const {
-    return primary.wound() && secondary.wound() &&
+    return (primary.kept || primary.wound()) && secondary.wound() &&
            std::all_of(further.begin(), further.end(), [](const Winding& w) { return w.wound(); });
 }
 
@@ -218,6 +225,22 @@ BuildSheet computeBuildSheet(const calc::DesignState& s, const SheetChoices& cho
     BuildSheet sheet;
     sheet.primary = windingOf(d.primary, e.coil.primary, e.primary);
     sheet.primary.voltage = static_cast<long double>(s.U1);
+    if (d.primaryKept) {
+        // Only what was measured: its R, and its current at the whole rating.
+        Winding kept;
+        kept.kept = true;
+        kept.voltage = sheet.primary.voltage;
+        kept.current = d.primary.current;
+        kept.R20 = keptResistance20(choices.kept);
+        kept.R75 = d.keptR75;
+        sheet.primary = kept;
+        sheet.primaryKept = true;
+        sheet.Uizm = measuredTurnsPerVolt(choices.kept);
+        sheet.Bfem = measuredFlux(sheet.Uizm, d.f, p.geometry.a, p.geometry.b);
+        sheet.room = d.room;
+        sheet.keptCoilTop = keptCoilTop(d, p.geometry);
+        sheet.warnings.turnsPerVoltDiffer = turnsPerVoltDiffer(s.Uiz, sheet.Uizm);
+    }
     sheet.secondary = windingOf(d.secondary, e.coil.secondary, e.secondary);
     sheet.secondary.voltage = static_cast<long double>(s.U2);
     sheet.secondary.tap = choices.secondaryTap;

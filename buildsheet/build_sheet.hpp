@@ -54,6 +54,30 @@ inline constexpr int furtherVoltageMaximum10 = 100000;   // 10 000,0 V
 inline constexpr int furtherCurrentMinimum100 = 1;       // 0,01 A
 inline constexpr int furtherCurrentMaximum100 = 100000;  // 1 000,00 A
 
+// The primary: wound on the bobbin with the rest, or kept from a salvaged transformer, already
+// on the core and wound for the mains, with only the secondaries wound again over it.
+enum class Primary { wound, kept };
+
+// What a winder measures on a kept primary. The room is the space the kept winding leaves in
+// the window across the build (on a core-type core that of one leg's coil); a test winding of
+// n turns wound over it gives U with the primary at U1, hence the core's turns per volt.
+struct KeptPrimary {
+    int room10 = 100;         // tenths of a mm
+    int testTurns = 10;       // n
+    int testVoltage100 = 100; // hundredths of a volt, U across the n turns
+    int R1_1000 = 0;          // thousandths of an Ω at 20 °C; 0 when not measured
+    friend bool operator==(const KeptPrimary&, const KeptPrimary&) = default;
+};
+
+inline constexpr int roomMinimum10 = 1;    // 0,1 mm
+inline constexpr int roomMaximum10 = 5000; // 500,0 mm
+inline constexpr int testTurnsMinimum = 1;
+inline constexpr int testTurnsMaximum = 1000;
+inline constexpr int testVoltageMinimum100 = 1;      // 0,01 V
+inline constexpr int testVoltageMaximum100 = 100000; // 1 000,00 V
+inline constexpr int keptR1Minimum1000 = 1;          // 0,001 Ω
+inline constexpr int keptR1Maximum1000 = 10000000;   // 10 000,000 Ω
+
 // What the user chooses on the sheet; everything else comes from the design record.
 struct SheetChoices {
     int grade = 1; // enamel grade 1 or 2
@@ -68,6 +92,10 @@ struct SheetChoices {
     bool secondaryTap = false;             // a centre tap on winding 2
     std::string secondaryName{};           // winding 2's name, UTF-8, may be empty
     std::vector<FurtherWinding> further{}; // at most furtherWindingsMaximum
+    // Kept only where keptPrimaryOffered; the measurements are kept while the primary is wound,
+    // so that choosing it again brings them back.
+    Primary primary = Primary::wound;
+    KeptPrimary kept{};
     friend bool operator==(const SheetChoices&, const SheetChoices&) = default;
 };
 
@@ -85,6 +113,7 @@ struct Winding {
     long double voltage = 0; // V at no load, as the winding is rated
     long double current = 0; // A at rated load, the wire's J is for it
     bool tap = false;        // centre tap after ⌈N/2⌉ turns
+    bool kept = false;       // a kept primary: on the core already, only R20 and R75 known
     std::string name;        // the user's, may be empty
     Wire wire;
     std::int64_t turns = 0;    // Nw, as the window shows N
@@ -133,6 +162,11 @@ struct Warnings {
     bool hot = false;            // ΔT above 60 K
     bool frequency = false;      // f above 60 Hz: iron losses an estimate
     bool strands = false;        // parallel strands in the primary or winding 2
+    // A kept primary's: Bfem above 1,6 T; the design's Uiz more than 1 % off the measured one;
+    // no R1, so its copper is left out of PCu, η, uR and ΔT.
+    bool measuredSaturates = false;
+    bool turnsPerVoltDiffer = false;
+    bool primaryLossLeftOut = false;
     std::vector<WindingWarnings> further{};
     friend bool operator==(const Warnings&, const Warnings&) = default;
 };
@@ -146,8 +180,9 @@ struct BuildSheet {
     long double S = 0; // VA, the whole rating Sn + Σ Uj·Ij the primary is wound for
     // mm, whole build W of bobbin, windings and wraps: tb + w1 + 0,3 + w2 (+ 0,3 + wj for
     // each further winding) + to on one chamber, tb + max(w1, w2 (+ 0,3 + wj …)) + to on two.
+    // Over a kept primary only what is wound: 0,3 + w2 (+ 0,3 + wj …) + to.
     long double build = 0;
-    long double fill = 0; // %, W/c (2W/c for the core type)
+    long double fill = 0; // %, W/c (2W/c for the core type); W/room over a kept primary
     bool fits = false;
     long double PCu = 0;             // W, every winding at its rated current, 75 °C
     long double PFe = 0;             // W
@@ -157,9 +192,17 @@ struct BuildSheet {
     // W at 75 °C of the pair the main window models: the primary at Sn/U1 and winding 2 at I2.
     // It is PCu for a design without further windings; the window's Pk is ⌊pairPCu + 0,5⌋.
     long double pairPCu = 0;
+    // A kept primary's test: Uizm = n/U (z/V) and the flux density it means on this core.
+    bool primaryKept = false;
+    long double Uizm = 0;
+    long double Bfem = 0;        // T
+    long double room = 0;        // mm, as entered
+    long double keptCoilTop = 0; // mm from the leg to the kept coil's surface
     Warnings warnings;
-    // Whether the quantities that need a wound coil exist (every winding wound).
+    // Whether the quantities that need a wound coil exist (every winding to wind is wound).
     bool wound() const;
+    // Whether pairPCu is the pair's loss: wound, and a kept primary's R1 measured.
+    bool pairLossKnown() const { return wound() && (!primary.kept || primary.R75 > 0.0L); }
     long double massCu() const; // kg, every winding's copper
 };
 

@@ -83,7 +83,7 @@ CoreGeometry seriesGeometry(Construction construction, int a, long double b) {
 }
 
 bool CoilLayout::wound() const {
-    return primary.wound() && secondary.wound() &&
+    return (primaryKept || primary.wound()) && secondary.wound() &&
            std::all_of(further.begin(), further.end(),
                        [](const WindingLayout& w) { return w.wound(); });
 }
@@ -98,7 +98,10 @@ long double CoreEvaluation::massCu() const {
 
 CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
     CoilLayout coil;
-    coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
+    coil.primaryKept = d.primaryKept;
+    if (!d.primaryKept) {
+        coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
+    }
     coil.secondary = lay(d.secondary, d.construction, d.bobbin, core.hw);
     for (const WindingDesign& w : d.further) {
         coil.further.push_back(lay(w, d.construction, d.bobbin, core.hw));
@@ -110,6 +113,13 @@ CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
     long double secondaries = coil.secondary.build;
     for (const WindingLayout& w : coil.further) {
         secondaries = secondaries + windingInsulation + w.build;
+    }
+    if (d.primaryKept) {
+        // The room is measured on one leg's coil, so the core type's two coils are in it.
+        coil.build = windingInsulation + secondaries + outerWrap;
+        coil.fill = coil.build / d.room * 100.0L;
+        coil.fits = atMost(coil.build, limits::usableWindowShare * d.room);
+        return coil;
     }
     if (d.bobbin == Bobbin::split) {
         coil.build = bobbinWall + std::max(coil.primary.build, secondaries) + outerWrap;
@@ -156,9 +166,14 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     if (coil.primary.wound()) {
         e.primary = copper(d.primary, around + 2.0L * pi * (bobbinWall + w1 / 2.0L));
     }
-    // On two chambers the secondaries start on the tube as the primary does.
+    // On two chambers the secondaries start on the tube as the primary does; over a kept
+    // primary, on the kept coil.
     long double under =
         d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
+    if (d.primaryKept) {
+        e.primary.R75 = d.keptR75;
+        under = keptCoilTop(d, core) + windingInsulation;
+    }
     if (coil.secondary.wound()) {
         const long double w2 = coil.secondary.build;
         e.secondary = copper(d.secondary, around + 2.0L * pi * (under + w2 / 2.0L));
@@ -185,7 +200,9 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     }
     const long double losses = iron.PFe + e.PCu;
     e.efficiency = d.S / (d.S + losses) * 100.0L;
-    e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, coil.build));
+    // The box stands out by the whole coil, a kept one and what is wound over it.
+    const long double W = d.primaryKept ? keptCoilTop(d, core) + coil.build : coil.build;
+    e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, W));
     return e;
 }
 
@@ -195,6 +212,15 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core) {
 
 long double resistance20(const Wire& wire, long double length) {
     return rho20 * length / wire.area;
+}
+
+long double keptCoilTop(const SheetDesign& d, const CoreGeometry& core) {
+    const long double share = d.construction == Construction::shell ? core.c : core.c / 2.0L;
+    return std::max(bobbinWall, share - d.room);
+}
+
+long double resistance75(long double R20) {
+    return R20 * (1.0L + copperAlpha * 55.0L);
 }
 
 } // namespace buildsheet

@@ -39,15 +39,17 @@ struct WindingLayout {
 };
 
 // Every winding and whether the coil goes into the window: its whole build W must be at most
-// 90 % of c (2W for the two coils of the core type). build and fill are 0, fits false, unless
+// 90 % of c (2W for the two coils of the core type); over a kept primary, W of what is wound
+// at most 90 % of the room it leaves. build and fill are 0, fits false, unless
 // every winding is wound. The windings go on in order, the primary innermost; on two chambers
 // the primary has one and winding 2, 3, … follow each other in the other.
 struct CoilLayout {
     WindingLayout primary;
     WindingLayout secondary;
     std::vector<WindingLayout> further; // one for each of the design's further windings
-    long double build = 0;              // mm, W
-    long double fill = 0;               // %, W/c or 2W/c
+    bool primaryKept = false;           // the primary is not laid: it is on the core already
+    long double build = 0;              // mm, W; over a kept primary only what is wound
+    long double fill = 0;               // %, W/c or 2W/c; W/room over a kept primary
     bool fits = false;
     bool wound() const;
 };
@@ -123,5 +125,12 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core);
 
 // Resistance (Ω) at 20 °C of `length` m of a winding's wire.
 long double resistance20(const Wire& wire, long double length);
+
+// How far (mm) from the leg a kept primary's coil ends: the window's share of one coil (c, or
+// c/2 on the core type) less the room it leaves, and at least the bobbin's tube.
+long double keptCoilTop(const SheetDesign& d, const CoreGeometry& core);
+
+// A copper winding's resistance (Ω) at 75 °C from its R (Ω) at 20 °C.
+long double resistance75(long double R20);
 
 } // namespace buildsheet

@@ -2,6 +2,8 @@
 
 #include "buildsheet/sheet_design.hpp"
 
+#include "buildsheet/core_evaluation.hpp"
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/rounding.hpp"
 #include "buildsheet/wire_table.hpp"
 #include "calc/core_calc.hpp"
@@ -77,7 +79,13 @@ void setWires(SheetDesign& d, const calc::DesignState& s, int grade) {
 SheetDesign sheetDesign(const calc::DesignState& s, const SheetChoices& choices) {
     SheetDesign d;
     d.construction = s.k == 1.0L ? Construction::shell : Construction::core;
-    d.bobbin = choices.bobbin;
+    d.primaryKept = primaryKept(choices);
+    // The kept primary's bobbin has one chamber, already holding it.
+    d.bobbin = d.primaryKept ? Bobbin::single : choices.bobbin;
+    if (d.primaryKept) {
+        d.room = static_cast<long double>(choices.kept.room10) / 10.0L;
+        d.keptR75 = resistance75(keptResistance20(choices.kept));
+    }
     d.Sfe = s.Sfe;
     d.f = static_cast<long double>(s.f);
     d.Sn = static_cast<long double>(s.Sn);

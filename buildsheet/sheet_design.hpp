@@ -33,6 +33,11 @@ struct SheetDesign {
     WindingDesign secondary;
     std::vector<FurtherWinding> ratings; // the further windings as chosen
     std::vector<WindingDesign> further;  // and as designed, one for each rating
+    // A kept primary (keptPrimaryOffered): not laid, its copper not counted but for its loss,
+    // the others wound in the room it leaves, on one chamber.
+    bool primaryKept = false;
+    long double room = 0;    // mm, across the build; one leg's on a core-type core
+    long double keptR75 = 0; // Ω, R1 at 75 °C; 0 when not measured
 };
 
 // The whole turns of a winding of N turns, as the window rounds them; at least one, and

@@ -24,8 +24,9 @@ inline constexpr qint64 designFileMaximumBytes = qint64{1024} * 1024;
 // two-chamber bobbin and the [optimiser] section (only when a limit or price differs from its
 // default) are written only when needed, and only a file holding one says format 2: every
 // other design is written in format 1. Further windings, a centre tap or a name of winding 2
-// are written in [winding-N] groups, a regulation limit last in [optimiser] and only when set;
-// a file holding either says format 3.
+// are written in [winding-N] groups, a regulation limit last in [optimiser] and only when set,
+// a kept primary's primary, room, test-turns, test-voltage and (when measured) R1 after the
+// steel in [build-sheet]; a file holding any of them says format 3.
 QByteArray designFileText(const DesignInputs& inputs);
 
 // Writes atomically: on any failure (a full disk among them) the old file is left whole.

@@ -51,6 +51,33 @@ inline constexpr int firstFurtherWinding = 3;
 inline constexpr int lastWinding = 8;
 inline constexpr std::array<std::string_view, 2> tapWords{"no", "yes"};
 
+// In the order of buildsheet::Primary; a file without the key winds its primary.
+inline constexpr std::array<std::string_view, 2> primaryWords{"wound", "kept"};
+
+// What a kept primary's measurements are, in the file's order after primary; R1 may be
+// missing, the others are required with a kept primary and written only with it.
+struct KeptNumber {
+    std::string_view key;
+    int minimum;
+    int maximum;
+    int decimals;
+    std::string_view unit;
+    bool required;
+    int buildsheet::KeptPrimary::*member;
+};
+// clang-format off
+inline constexpr std::array<KeptNumber, 4> keptNumbers{{
+    {"room", buildsheet::roomMinimum10, buildsheet::roomMaximum10, 1, "mm", true,
+     &buildsheet::KeptPrimary::room10},
+    {"test-turns", buildsheet::testTurnsMinimum, buildsheet::testTurnsMaximum, 0, "", true,
+     &buildsheet::KeptPrimary::testTurns},
+    {"test-voltage", buildsheet::testVoltageMinimum100, buildsheet::testVoltageMaximum100, 2, "V",
+     true, &buildsheet::KeptPrimary::testVoltage100},
+    {"R1", buildsheet::keptR1Minimum1000, buildsheet::keptR1Maximum1000, 3, "Ω", false,
+     &buildsheet::KeptPrimary::R1_1000},
+}};
+// clang-format on
+
 // The lamination written when no series core was chosen: UI 90, the default design's own.
 inline constexpr int placeholderLamination = 90;
 // Series laminations are named after 3a; every one lies in this range.

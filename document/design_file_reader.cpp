@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
 #include "document/design_file.hpp"
@@ -499,6 +500,44 @@ private:
         sheet.seriesWidth = sheet.core == buildsheet::CoreChoice::series ? laminationNumber / 3 : 0;
         sheet.steel = static_cast<buildsheet::Steel>(steel);
         sheet.bobbin = static_cast<buildsheet::Bobbin>(bobbin);
+        return keptPrimary(sheet);
+    }
+
+    // primary, then its measurements: each checked wherever it stands, all but R1 required for
+    // a kept primary, which needs a core of its own.
+    bool keptPrimary(buildsheet::SheetChoices& sheet) {
+        std::size_t primary = 0;
+        if (!choice("primary", primaryWords, primary)) {
+            return false;
+        }
+        sheet.primary = static_cast<buildsheet::Primary>(primary);
+        const bool kept = sheet.primary == buildsheet::Primary::kept;
+        if (kept && !buildsheet::keptPrimaryOffered(sheet)) {
+            return notAllowed(
+                "primary", text("build-sheet", "primary").value_or(QString()),
+                QCoreApplication::translate("DesignFile",
+                                            "„wound“; „kept“ len pri core = series so stack alebo "
+                                            "pri core = custom (ponechaný primár potrebuje "
+                                            "skutočné jadro)"));
+        }
+        for (const KeptNumber& measured : keptNumbers) {
+            if (!text("build-sheet", measured.key)) {
+                if (kept && measured.required) {
+                    return fail(QCoreApplication::translate(
+                                    "DesignFile", "Súbor „%1“: chýba kľúč %2 v skupine "
+                                                  "[build-sheet]; pri primary = kept je povinný.")
+                                    .arg(name_, latin1(measured.key)));
+                }
+                continue;
+            }
+            const NumberRule rule{measured.key, measured.decimals, measured.minimum,
+                                  measured.maximum, measured.unit};
+            if (!number("build-sheet", rule, sheet.kept.*measured.member)) {
+                return false;
+            }
+        }
+        // Checked wherever they stand, kept only for a kept primary, which alone uses them.
+        buildsheet::dropUnusedMeasurements(sheet);
         return true;
     }
 

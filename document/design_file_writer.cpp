@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
 #include "document/design_file.hpp"
 #include "document/design_file_keys.hpp"
@@ -56,13 +57,27 @@ int chosenStack(const buildsheet::SheetChoices& sheet, buildsheet::Construction 
 // as another one, and refuses a newer format instead.
 int formatOf(const DesignInputs& in, buildsheet::Construction construction) {
     if (!in.sheet.further.empty() || in.sheet.secondaryTap || !in.sheet.secondaryName.empty() ||
-        in.optimiser.maxRegulation10 > 0) {
+        in.optimiser.maxRegulation10 > 0 || buildsheet::primaryKept(in.sheet)) {
         return windingsFormat;
     }
     const bool newerKeys = chosenStack(in.sheet, construction) > 0 ||
                            in.sheet.bobbin == buildsheet::Bobbin::split ||
                            in.optimiser != OptimiserLimits{};
     return newerKeys ? newerKeysFormat : firstFormat;
+}
+
+// Only for a kept primary, so that a file that winds it is as before; R1 only when measured.
+void appendKeptPrimary(QByteArray& text, const buildsheet::SheetChoices& sheet) {
+    if (!buildsheet::primaryKept(sheet)) {
+        return;
+    }
+    appendLine(text, "primary", word(primaryWords.at(1)));
+    for (const KeptNumber& number : keptNumbers) {
+        const int value = sheet.kept.*number.member;
+        if (number.required || value > 0) {
+            appendLine(text, number.key, decimalText(value, number.decimals));
+        }
+    }
 }
 
 // A series core is written as the lamination the sheet takes for the construction, whatever
@@ -89,6 +104,7 @@ void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
     if (sheet.bobbin != buildsheet::Bobbin::single) {
         appendLine(text, bobbinKey, word(bobbinWords.at(static_cast<std::size_t>(sheet.bobbin))));
     }
+    appendKeptPrimary(text, sheet);
 }
 
 // Only when some limit or price differs from its default, so that a file without them is a

@@ -452,6 +452,14 @@
         <source>Súbor „%1“: %2 nie je kľúč vinutia 2; jeho napätie a výkon sú U2 a Sn v skupine [design].</source>
         <translation>The file &quot;%1&quot;: %2 is not a key of winding 2; its voltage and power are U2 and Sn in the group [design].</translation>
     </message>
+    <message>
+        <source>„wound“; „kept“ len pri core = series so stack alebo pri core = custom (ponechaný primár potrebuje skutočné jadro)</source>
+        <translation>&quot;wound&quot;; &quot;kept&quot; only with core = series and a stack or with core = custom (a kept primary needs a real core)</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: chýba kľúč %2 v skupine [build-sheet]; pri primary = kept je povinný.</source>
+        <translation>The file &quot;%1&quot;: the key %2 is missing from the group [build-sheet]; it is required with primary = kept.</translation>
+    </message>
 </context>
 <context>
     <name>DesignSheet</name>
@@ -494,6 +502,89 @@
     <message>
         <source>PDF sa nepodarilo zapísať na štandardný výstup: %1.</source>
         <translation>Could not write the PDF to standard output: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptPrimaryBox</name>
+    <message>
+        <source>Ponechaný primár</source>
+        <translation>Primary kept</translation>
+    </message>
+    <message>
+        <source>Ponec&amp;haný primár</source>
+        <translation>Primar&amp;y kept</translation>
+    </message>
+    <message>
+        <source>Primár ostáva na jadre a znova sa nenavíja; navíjajú sa len sekundáry nad ním. Len pri lamele série s vlastným zväzkom alebo pri vlastných rozmeroch jadra.</source>
+        <translation>The primary stays on the core and is not wound again; only the secondaries are wound over it. Only with a series lamination with its own stack or with custom core dimensions.</translation>
+    </message>
+    <message>
+        <source>Len pri lamele série s vlastným zväzkom alebo pri vlastných rozmeroch jadra.</source>
+        <translation>Only with a series lamination with its own stack or with custom core dimensions.</translation>
+    </message>
+    <message>
+        <source>&amp;Miesto nad ním:</source>
+        <translation>R&amp;oom over it:</translation>
+    </message>
+    <message>
+        <source>Miesto nad ponechaným primárom</source>
+        <translation>Room over the kept primary</translation>
+    </message>
+    <message>
+        <source>Miesto, ktoré ponechané vinutie necháva v okne naprieč vinutím; pri jadrovom vyhotovení miesto cievky jedného stĺpika.</source>
+        <translation>The room the kept winding leaves in the window across the build; on a core-type core the room of one leg&apos;s coil.</translation>
+    </message>
+    <message>
+        <source>Skúšobné závi&amp;ty n:</source>
+        <translation>T&amp;est turns n:</translation>
+    </message>
+    <message>
+        <source>Závity skúšobného vinutia</source>
+        <translation>Turns of the test winding</translation>
+    </message>
+    <message>
+        <source>Niekoľko závitov navinutých skúšobne nad ponechaný primár.</source>
+        <translation>A few turns wound over the kept primary for the test.</translation>
+    </message>
+    <message>
+        <source>Namerané &amp;U:</source>
+        <translation>&amp;Measured U:</translation>
+    </message>
+    <message>
+        <source>Napätie skúšobného vinutia</source>
+        <translation>Voltage of the test winding</translation>
+    </message>
+    <message>
+        <source>Napätie namerané na skúšobných závitoch, keď je primár na napätí U1.</source>
+        <translation>The voltage measured across the test turns with the primary at U1.</translation>
+    </message>
+    <message>
+        <source>Odpor R&amp;1 pri 20 °C:</source>
+        <translation>R&amp;1 at 20 °C:</translation>
+    </message>
+    <message>
+        <source>Odpor R1 nameraný</source>
+        <translation>R1 measured</translation>
+    </message>
+    <message>
+        <source>Odpor R1 ponechaného primáru pri 20 °C</source>
+        <translation>R1 of the kept primary at 20 °C</translation>
+    </message>
+    <message>
+        <source>Odpor ponechaného primáru nameraný ohmmetrom pri 20 °C; bez neho sa jeho straty nezarátajú do PCu, η, uR ani ΔT.</source>
+        <translation>The kept primary&apos;s resistance measured with an ohmmeter at 20 °C; without it its loss is left out of PCu, η, uR and ΔT.</translation>
+    </message>
+    <message>
+        <source>Prevziať do &amp;návrhu</source>
+        <translation>Use in the desi&amp;gn</translation>
+    </message>
+    <message>
+        <source>Nastaví B návrhu na krok, ktorého Uiz je najbližšie nameranému Uizm, aby závity návrhu zodpovedali jadru.</source>
+        <translation>Sets the design&apos;s B to the step whose Uiz comes nearest the measured Uizm, so that the design&apos;s turns follow the core.</translation>
+    </message>
+    <message>
+        <source>Prevíjanie jadra</source>
+        <translation>Rewinding a core</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1155,18 @@ cost %7
         <source>odpor vinutia %1 pri 20 °C</source>
         <translation>resistance of winding %1 at 20 °C</translation>
     </message>
+    <message>
+        <source>ponechané z pôvodného transformátora, nenavíja sa</source>
+        <translation>kept from the original transformer, not wound again</translation>
+    </message>
+    <message>
+        <source>miesto, ktoré necháva v okne</source>
+        <translation>room it leaves in the window</translation>
+    </message>
+    <message>
+        <source>skúška: závity na volt</source>
+        <translation>test: turns per volt</translation>
+    </message>
 </context>
 <context>
     <name>ReadoutDescriptions</name>
@@ -1516,6 +1619,46 @@ cost %7
     <message>
         <source>vinutie %1: </source>
         <translation>winding %1: </translation>
+    </message>
+    <message>
+        <source>namerané závity na volt: závity skúšobného vinutia nad ponechaným primárom delené napätím na nich pri U1</source>
+        <translation>measured turns per volt: the test winding&apos;s turns over the kept primary divided by their voltage at U1</translation>
+    </message>
+    <message>
+        <source>magnetická indukcia, ktorú ponechaný primár pri U1 dáva v tomto jadre, z nameraných závitov na volt</source>
+        <translation>flux density the kept primary gives in this core at U1, from the measured turns per volt</translation>
+    </message>
+    <message>
+        <source>Bfem je nad 1,6 T: ponechaný primár jadro presycuje.</source>
+        <translation>Bfem is above 1,6 T: the kept primary saturates the core.</translation>
+    </message>
+    <message>
+        <source>Uiz návrhu sa od nameraného Uizm líši o viac ako 1 %: „Prevziať do návrhu“ nastaví B podľa skúšobného vinutia.</source>
+        <translation>The design&apos;s Uiz differs from the measured Uizm by more than 1 %: “Use in the design” sets B from the test winding.</translation>
+    </message>
+    <message>
+        <source>R1 ponechaného primáru nie je zadaný: jeho straty v medi nie sú v PCu, η, uR ani ΔT.</source>
+        <translation>R1 of the kept primary is not given: its copper loss is left out of PCu, η, uR and ΔT.</translation>
+    </message>
+    <message>
+        <source>odpor ponechaného primárneho vinutia nameraný pri 20 °C</source>
+        <translation>resistance of the kept primary winding measured at 20 °C</translation>
+    </message>
+    <message>
+        <source>odpor ponechaného primárneho vinutia pri 75 °C, z nameraného R1</source>
+        <translation>resistance of the kept primary winding at 75 °C, from the measured R1</translation>
+    </message>
+    <message>
+        <source>hrúbka vinutí navíjaných nad ponechaný primár, s izoláciou pod nimi, medzi nimi a nad nimi</source>
+        <translation>build of the windings wound over the kept primary, with the insulation under, between and over them</translation>
+    </message>
+    <message>
+        <source>diel miesta nad ponechaným primárom, ktorý zaberajú navíjané vinutia; zmestia sa do 90 %</source>
+        <translation>share of the room over the kept primary the windings to wind take; they fit up to 90 %</translation>
+    </message>
+    <message>
+        <source>hmotnosť medi navíjaných vinutí, bez ponechaného primáru</source>
+        <translation>copper mass of the windings to wind, without the kept primary</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include "livedesign/live_design.hpp"
 
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
 #include "calc/core_calc.hpp"
 #include "calc/load_calc.hpp"
@@ -302,7 +303,10 @@ void LiveDesign::ResetClick() {
     setPosition(10, calc::defaultCos100);
 }
 
-void LiveDesign::setSheetChoices(const buildsheet::SheetChoices& choices) {
+void LiveDesign::setSheetChoices(const buildsheet::SheetChoices& given) {
+    // Measurements the sheet cannot use are not kept, as the sheet's window and a file have it.
+    buildsheet::SheetChoices choices = given;
+    buildsheet::dropUnusedMeasurements(choices);
     if (state_.sheet == choices) {
         return;
     }
@@ -318,6 +322,10 @@ void LiveDesign::usePkFromWinding(int watts) {
 
 void LiveDesign::useLOfCore(int centimetres) {
     setPosition(7, centimetres);
+}
+
+void LiveDesign::useFluxStep(int B100) {
+    setPosition(4, B100);
 }
 
 void LiveDesign::setOptimiserLimits(const OptimiserLimits& limits) {

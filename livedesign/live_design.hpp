@@ -91,9 +91,10 @@ public:
     void setPosition(int slider, int value); // a slider moved, by the user or by code
     void chooseConstruction(bool shell);     // a radio button checked
     void ResetClick();                       // the nominal data back to the default design
-    void setSheetChoices(const buildsheet::SheetChoices& choices);
+    void setSheetChoices(const buildsheet::SheetChoices& given);
     void usePkFromWinding(int watts); // the sheet's Pk moves the Pk slider
     void useLOfCore(int centimetres); // the sheet's L moves the L slider
+    void useFluxStep(int B100);       // a kept primary's test moves the B slider
     void setOptimiserLimits(const OptimiserLimits& limits);
     // Puts every input where `inputs` says, in the order a user would, then refreshes: a
     // design opened, a new one, an optimiser's point loaded.

@@ -293,8 +293,9 @@ qreal drawPlanSection(QPainter& painter, const QRectF& area, const readouts::Pla
 }
 
 // The symbols on the plan's page, each with what it stands for: the sheet's own lines with
-// their descriptions from the sheet, then the plan's own symbols.
-std::vector<std::pair<QString, QString>> planSymbols() {
+// their descriptions from the sheet, then the plan's own symbols. A kept primary's page has
+// its test's Uizm and none of the primary's wire, resistance or turns ratio.
+std::vector<std::pair<QString, QString>> planSymbols(bool primaryKept) {
     static constexpr std::array<const char*, 10> sheetSymbols{"d1", "d2", "d1iz", "d2iz", "a",
                                                               "b",  "c",  "hw",   "R1",   "R2"};
     static constexpr std::array<std::pair<const char*, const char*>, 7> planOwn{{
@@ -309,13 +310,27 @@ std::vector<std::pair<QString, QString>> planSymbols() {
     const readouts::SheetWords words = translatedSheetWords();
     std::vector<std::pair<QString, QString>> out;
     out.reserve(sheetSymbols.size() + planOwn.size());
+    const auto onPage = [&](std::string_view symbol) {
+        return !primaryKept ||
+               (symbol != "d1" && symbol != "d1iz" && symbol != "R1" && symbol != "N1/N2");
+    };
     for (const char* symbol : sheetSymbols) {
+        if (!onPage(symbol)) {
+            continue;
+        }
         out.emplace_back(QString::fromUtf8(symbol),
                          QString::fromStdString(readouts::sheetLineDescription(symbol, words)));
+    }
+    if (primaryKept) {
+        out.emplace_back(QStringLiteral("Uizm"),
+                         QString::fromStdString(readouts::sheetLineDescription("Uizm", words)));
     }
     // The turns' unit is the sheet's word, as the plan's values show it.
     const QString turns = QString::fromStdString(words.turnsUnit);
     for (const auto& [symbol, description] : planOwn) {
+        if (!onPage(symbol)) {
+            continue;
+        }
         const bool unit = std::string_view(symbol) == readouts::SheetWords{}.turnsUnit;
         out.emplace_back(unit ? turns : QString::fromUtf8(symbol),
                          QCoreApplication::translate("PlanSymbols", description));
@@ -449,7 +464,8 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page,
     device.newPage();
     const QRectF area(marginPx, marginPx, width, device.height() - 2 * marginPx);
     qreal used = drawPlan(painter, device, area, page);
-    const std::vector<std::pair<QString, QString>> symbols = planSymbols();
+    const std::vector<std::pair<QString, QString>> symbols =
+        planSymbols(page.plan.sheet.primary.kept);
     // With further windings, the legend's own page when it would run off this one (one row a
     // symbol at the least); a design of two windings keeps its one page.
     if (!page.plan.sheet.further.empty() &&

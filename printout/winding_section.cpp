@@ -20,7 +20,9 @@ constexpr auto tb = static_cast<qreal>(buildsheet::bobbinWall);
 void addCoil(WindingSection& section, const buildsheet::BuildSheet& sheet, bool fromRight) {
     const qreal c = section.window.width();
     const qreal hw = section.window.height();
-    const auto w1 = static_cast<qreal>(sheet.primary.build);
+    // A kept primary fills the window up to its coil's surface, whatever it was wound of.
+    const qreal w1 = sheet.primary.kept ? static_cast<qreal>(sheet.keptCoilTop) - tb
+                                        : static_cast<qreal>(sheet.primary.build);
     const auto gap = static_cast<qreal>(buildsheet::windingInsulation);
     const auto band = [&](SectionPart part, qreal from, qreal width, qreal top, qreal height,
                           int winding, bool tap) {
@@ -66,9 +68,13 @@ WindingSection windingSection(const buildsheet::BuildSheet& sheet) {
     section.window = QRectF(0, 0, c, static_cast<qreal>(core.hw));
     const bool twoCoils = core.construction == buildsheet::Construction::core;
     // Wide enough for a coil that overflows the window.
-    section.width = std::max(c, (twoCoils ? 2.0 : 1.0) * static_cast<qreal>(sheet.build)) * 1.05;
-    // Each of two coils may take half of the 90 %.
-    const qreal limit = twoCoils ? c * fillLimit / 2.0 : c * fillLimit;
+    const auto coil = static_cast<qreal>(sheet.build + sheet.keptCoilTop);
+    section.width = std::max(c, (twoCoils ? 2.0 : 1.0) * coil) * 1.05;
+    // Each of two coils may take half of the 90 %; over a kept primary, 90 % of its room.
+    qreal limit = twoCoils ? c * fillLimit / 2.0 : c * fillLimit;
+    if (sheet.primary.kept) {
+        limit = static_cast<qreal>(sheet.keptCoilTop + sheet.room * fillLimit);
+    }
     section.limits.push_back(limit);
     if (twoCoils) {
         section.limits.push_back(c - limit);

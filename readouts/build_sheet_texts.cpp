@@ -35,7 +35,8 @@ enum class Unit {
     kelvin,
     volt,
     ampere,
-    voltAmpere
+    voltAmpere,
+    turnsPerVolt
 };
 
 // Which lines an entry of the sheet gives.
@@ -45,6 +46,7 @@ enum class Lines {
     further,  // one for each further winding, 3, 4, …
     rating,   // the whole rating, with further windings only
     taps,     // Nj/2 of each winding with a centre tap
+    kept,     // one line of the whole sheet, with a kept primary only
 };
 
 struct Quantity {
@@ -84,6 +86,8 @@ constexpr Quantity quantities[] = {
     {SheetGroup::core, "hw", Unit::mm, 1, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.hw; }, noWinding, -1},
     {SheetGroup::core, "Bfe", Unit::tesla, 2, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.Bfe; }, noWinding, -1},
     {SheetGroup::core, "lFe", Unit::cm, 1, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.lFe; }, noWinding, -1},
+    {SheetGroup::core, "Uizm", Unit::turnsPerVolt, 3, Shown::plain, Lines::kept, [](const BuildSheet& s) { return s.Uizm; }, noWinding, 0},
+    {SheetGroup::core, "Bfem", Unit::tesla, 2, Shown::plain, Lines::kept, [](const BuildSheet& s) { return s.Bfem; }, noWinding, 1},
     {SheetGroup::winding, "U#", Unit::volt, 1, Shown::plain, Lines::further, none, [](const Winding& w) { return w.voltage; }, 9},
     {SheetGroup::winding, "I#", Unit::ampere, 2, Shown::plain, Lines::further, none, [](const Winding& w) { return w.current; }, 10},
     {SheetGroup::winding, "N#", Unit::turns, 0, Shown::plain, Lines::further, none, [](const Winding& w) { return ld(w.turns); }, 11},
@@ -116,7 +120,7 @@ constexpr std::size_t plainLines() {
 }
 static_assert(plainLines() == sheetLineCount, "a description for every line");
 
-std::string_view unitText(Unit unit, const SheetWords& words) {
+std::string unitText(Unit unit, const SheetWords& words) {
     switch (unit) {
     case Unit::none:
         return {};
@@ -148,6 +152,8 @@ std::string_view unitText(Unit unit, const SheetWords& words) {
         return "A";
     case Unit::voltAmpere:
         return "VA";
+    case Unit::turnsPerVolt:
+        return words.turnsUnit + "/V";
     }
     return {};
 }
@@ -218,8 +224,8 @@ std::string symbolOf(const Quantity& q, int winding, const SheetWords& words) {
 // Every line of a sheet with `further` further windings, the taps of `tapped` (winding
 // numbers), in order.
 template <typename Visit>
-void forEachLine(std::size_t further, const std::vector<int>& tapped, const SheetWords& words,
-                 Visit visit) {
+void forEachLine(std::size_t further, const std::vector<int>& tapped, bool kept,
+                 const SheetWords& words, Visit visit) {
     std::size_t plain = 0;
     const int last = 2 + static_cast<int>(further);
     for (const Quantity& q : quantities) {
@@ -254,6 +260,12 @@ void forEachLine(std::size_t further, const std::vector<int>& tapped, const Shee
                 visit(LinePlace{q, -j, {}});
             }
             break;
+        case Lines::kept:
+            if (kept) {
+                visit(LinePlace{q, 0,
+                                q.further == 0 ? words.measuredTurnsPerVolt : words.measuredFlux});
+            }
+            break;
         }
     }
 }
@@ -276,6 +288,11 @@ std::string valueText(const Quantity& q, int j, const BuildSheet& sheet, const S
     if (q.shown == Shown::coil && !sheet.wound()) {
         return words.notWound;
     }
+    // Of a kept primary only its resistances are known, and those only when measured.
+    if (j == 1 && sheet.primary.kept &&
+        !(sheet.primary.R20 > 0.0L && (q.symbol == "R#" || q.symbol == "R#t"))) {
+        return words.notWound;
+    }
     std::string text;
     long double value = 0.0L;
     if (j == 0) {
@@ -288,7 +305,7 @@ std::string valueText(const Quantity& q, int j, const BuildSheet& sheet, const S
         value = q.ofWinding(w);
     }
     text += number(value, q.decimals, sep);
-    if (const std::string_view unit = unitText(q.unit, words); !unit.empty()) {
+    if (const std::string unit = unitText(q.unit, words); !unit.empty()) {
         text += ' ';
         text += unit;
     }
@@ -319,7 +336,8 @@ std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords
     std::vector<SheetLine> lines;
     lines.reserve(sheetLineCount + furtherLineCount * sheet.further.size() + 1);
     const bool further = !sheet.further.empty();
-    forEachLine(sheet.further.size(), tappedWindings(sheet), words, [&](LinePlace place) {
+    const bool kept = sheet.primaryKept;
+    forEachLine(sheet.further.size(), tappedWindings(sheet), kept, words, [&](LinePlace place) {
         const Quantity& q = place.quantity;
         // A tap's line is its winding's: its words follow whether the halves are equal.
         const int j = place.winding < 0 ? -place.winding : place.winding;
@@ -327,6 +345,14 @@ std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords
         if (place.winding < 0) {
             const bool odd = windingAt(sheet, j).turns % 2 != 0;
             description = withArgument(odd ? words.tapOdd : words.tapEven, formatInteger(j));
+        } else if (kept && j == 1 && (q.symbol == "R#" || q.symbol == "R#t")) {
+            description = q.symbol == "R#" ? words.keptResistance : words.keptResistanceHot;
+        } else if (kept && q.symbol == "w") {
+            description = words.keptBuild;
+        } else if (kept && q.shown == Shown::coil && q.symbol.empty()) {
+            description = words.keptFill;
+        } else if (kept && q.symbol == "mCu") {
+            description = words.keptMassCu;
         } else if (further && q.symbol == "mCu") {
             description = words.massCuAll;
         } else if (further && q.symbol == "uR") {
@@ -345,7 +371,7 @@ std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords
 
 std::string sheetLineDescription(std::string_view symbol, const SheetWords& words) {
     std::string found;
-    forEachLine(buildsheet::furtherWindingsMaximum, {}, words, [&](LinePlace place) {
+    forEachLine(buildsheet::furtherWindingsMaximum, {}, true, words, [&](LinePlace place) {
         if (found.empty() && symbolOf(place.quantity, place.winding, words) == symbol) {
             found = std::move(place.description);
         }
@@ -377,8 +403,11 @@ std::vector<std::string> buildSheetWarnings(const BuildSheet& sheet, const Sheet
     add(w.wireTooWide, words.wireTooWide, &WindingWarnings::wireTooWide);
     add(w.doesNotFit && sheet.wound(), words.doesNotFit, nullptr);
     add(w.saturates, words.saturates, nullptr);
+    add(w.measuredSaturates, words.measuredSaturates, nullptr);
+    add(w.turnsPerVoltDiffer, words.turnsPerVoltDiffer, nullptr);
     add(w.currentDensity, words.currentDensity, &WindingWarnings::currentDensity);
     add(w.hot, words.hot, nullptr);
+    add(w.primaryLossLeftOut && sheet.wound(), words.primaryLossLeftOut, nullptr);
     add(w.frequency, words.frequency, nullptr);
     add(w.strands, words.strands, &WindingWarnings::strands);
     return lines;

@@ -150,13 +150,69 @@ struct SheetWords {
     // Before a warning a further winding trips: "vinutie 3: …".
     std::string windingWarning = QT_TRANSLATE_NOOP("SheetWords", "vinutie %1: ");
 
+    // A kept primary's lines, Uizm and Bfem, its notes, and the words of the lines that then
+    // mean something else: R1 and R1t measured, w, the fill and mCu of what is wound.
+    std::string measuredTurnsPerVolt = QT_TRANSLATE_NOOP(
+        "SheetWords", "namerané závity na volt: závity skúšobného vinutia nad ponechaným "
+                      "primárom delené napätím na nich pri U1");
+    std::string measuredFlux = QT_TRANSLATE_NOOP(
+        "SheetWords", "magnetická indukcia, ktorú ponechaný primár pri U1 dáva v tomto jadre, "
+                      "z nameraných závitov na volt");
+    std::string measuredSaturates =
+        QT_TRANSLATE_NOOP("SheetWords", "Bfem je nad 1,6 T: ponechaný primár jadro presycuje.");
+    std::string turnsPerVoltDiffer = QT_TRANSLATE_NOOP(
+        "SheetWords", "Uiz návrhu sa od nameraného Uizm líši o viac ako 1 %: „Prevziať do "
+                      "návrhu“ nastaví B podľa skúšobného vinutia.");
+    std::string primaryLossLeftOut = QT_TRANSLATE_NOOP(
+        "SheetWords", "R1 ponechaného primáru nie je zadaný: jeho straty v medi nie sú v PCu, "
+                      "η, uR ani ΔT.");
+    std::string keptResistance =
+        QT_TRANSLATE_NOOP("SheetWords", "odpor ponechaného primárneho vinutia nameraný pri 20 °C");
+    std::string keptResistanceHot = QT_TRANSLATE_NOOP(
+        "SheetWords", "odpor ponechaného primárneho vinutia pri 75 °C, z nameraného R1");
+    std::string keptBuild = QT_TRANSLATE_NOOP(
+        "SheetWords", "hrúbka vinutí navíjaných nad ponechaný primár, s izoláciou pod nimi, "
+                      "medzi nimi a nad nimi");
+    std::string keptFill = QT_TRANSLATE_NOOP(
+        "SheetWords", "diel miesta nad ponechaným primárom, ktorý zaberajú navíjané vinutia; "
+                      "zmestia sa do 90 %");
+    std::string keptMassCu =
+        QT_TRANSLATE_NOOP("SheetWords", "hmotnosť medi navíjaných vinutí, bez ponechaného primáru");
+
     // Every translatable word above, for translating them all in one pass.
     std::vector<std::string*> texts() {
-        std::vector<std::string*> all{
-            &title,          &groups[0],  &groups[1],  &groups[2],     &groups[3],   &turnsUnit,
-            &coreSymbol,     &fillSymbol, &customCore, &doesNotFit,    &wireTooWide, &saturates,
-            &currentDensity, &hot,        &frequency,  &strands,       &wholeRating, &tapEven,
-            &tapOdd,         &massCuAll,  &uRWhole,    &windingWarning};
+        std::vector<std::string*> all{&title,
+                                      &groups[0],
+                                      &groups[1],
+                                      &groups[2],
+                                      &groups[3],
+                                      &turnsUnit,
+                                      &coreSymbol,
+                                      &fillSymbol,
+                                      &customCore,
+                                      &doesNotFit,
+                                      &wireTooWide,
+                                      &saturates,
+                                      &currentDensity,
+                                      &hot,
+                                      &frequency,
+                                      &strands,
+                                      &wholeRating,
+                                      &tapEven,
+                                      &tapOdd,
+                                      &massCuAll,
+                                      &uRWhole,
+                                      &windingWarning,
+                                      &measuredTurnsPerVolt,
+                                      &measuredFlux,
+                                      &measuredSaturates,
+                                      &turnsPerVoltDiffer,
+                                      &primaryLossLeftOut,
+                                      &keptResistance,
+                                      &keptResistanceHot,
+                                      &keptBuild,
+                                      &keptFill,
+                                      &keptMassCu};
         for (std::string& description : descriptions) {
             all.push_back(&description);
         }
@@ -179,7 +235,8 @@ struct SheetLine {
 // Bfe, lFe; n1, n2, m1, m2, w, plnenie, lm1, lm2, l1, l2; R1, R2, R1t, R2t, mCu, mFe, PCu,
 // PFe, η, ΔT, uR. A further winding j adds its line after winding j − 1's in each of the
 // groups (d1, d2, d3, …, d1iz, d2iz, d3iz, …); its Uj, Ij and Nj open the winding group (U3,
-// U4, …, I3, …, N3, …), and the whole rating S and the taps' Nj/2 close it.
+// U4, …, I3, …, N3, …), and the whole rating S and the taps' Nj/2 close it. A kept primary
+// adds Uizm and Bfem after lFe, and shows only its measured R1 and R1t of the primary's lines.
 std::vector<SheetLine> buildSheetLines(const buildsheet::BuildSheet& sheet, const SheetWords& words,
                                        std::string_view sep);
 

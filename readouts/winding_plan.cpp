@@ -89,6 +89,15 @@ struct PlanText {
                           : withArgument(words.furtherTitle, formatInteger(index));
     }
 
+    // A kept primary is only where it lies and what its test gave.
+    PlanSection keptPrimary() const {
+        return {words.primaryTitle,
+                {{words.kept, {}, {}},
+                 {words.keptRoom, {}, number(sheet.room, 1, sep) + " mm"},
+                 values.line(words.testWinding, "Uizm"),
+                 {words.toSecondary, {}, millimetres(buildsheet::windingInsulation, sep)}}};
+    }
+
     PlanSection winding(const Winding& w, int index, int grade) const {
         const std::string digit = formatInteger(index);
         const bool split = sheet.bobbin == buildsheet::Bobbin::split;
@@ -161,13 +170,19 @@ struct PlanText {
     }
 
     PlanSection measure() const {
-        PlanSection section{words.measureTitle,
-                            {values.line(words.primaryResistance, "R1"),
-                             values.line(words.secondaryResistance, "R2")}};
+        // A kept primary's R1 is known already, its N1 is not.
+        const bool kept = sheet.primary.kept;
+        PlanSection section{words.measureTitle, {values.line(words.secondaryResistance, "R2")}};
+        if (!kept) {
+            section.lines.insert(section.lines.begin(), values.line(words.primaryResistance, "R1"));
+        }
         for (std::size_t j = 0; j < sheet.further.size(); ++j) {
             const std::string digit = formatInteger(static_cast<std::int64_t>(j) + 3);
             section.lines.push_back(
                 values.line(withArgument(words.windingResistance, digit), "R" + digit));
+        }
+        if (kept) {
+            return section;
         }
         section.lines.push_back(ratio(sheet.secondary, 2));
         for (std::size_t j = 0; j < sheet.further.size(); ++j) {
@@ -215,7 +230,8 @@ WindingPlan windingPlan(const BuildSheet& sheet, int grade, const SheetWords& sh
     WindingPlan plan{words.title,
                      window,
                      text.core(),
-                     text.winding(sheet.primary, 1, grade),
+                     sheet.primary.kept ? text.keptPrimary()
+                                        : text.winding(sheet.primary, 1, grade),
                      text.winding(sheet.secondary, 2, grade),
                      {},
                      text.measure()};

@@ -64,10 +64,15 @@ struct PlanWords {
         QT_TRANSLATE_NOOP("PlanWords", "Stredná odbočka je spoj cievok oboch stĺpikov.");
     std::string toNext = QT_TRANSLATE_NOOP("PlanWords", "izolácia k ďalšiemu vinutiu");
     std::string windingResistance = QT_TRANSLATE_NOOP("PlanWords", "odpor vinutia %1 pri 20 °C");
+    // A kept primary: not wound again, the room it leaves and the test that found Uizm.
+    std::string kept = QT_TRANSLATE_NOOP("PlanWords", "ponechané z pôvodného transformátora, "
+                                                      "nenavíja sa");
+    std::string keptRoom = QT_TRANSLATE_NOOP("PlanWords", "miesto, ktoré necháva v okne");
+    std::string testWinding = QT_TRANSLATE_NOOP("PlanWords", "skúška: závity na volt");
     std::string none = "–"; // nothing of the kind, as a single layer has no insulation between
 
     // Every translatable word above, for translating them all in one pass.
-    std::array<std::string*, 39> texts() {
+    std::array<std::string*, 42> texts() {
         return {&title,
                 &coreTitle,
                 &lamination,
@@ -106,7 +111,10 @@ struct PlanWords {
                 &tap,
                 &tapJoint,
                 &toNext,
-                &windingResistance};
+                &windingResistance,
+                &kept,
+                &keptRoom,
+                &testWinding};
     }
 };
 

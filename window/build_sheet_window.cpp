@@ -2,10 +2,12 @@
 
 #include "window/build_sheet_window.hpp"
 
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
 #include "calc/core_calc.hpp"
 #include "document/translated_words.hpp"
 #include "ui_build_sheet.h"
+#include "window/kept_primary_box.hpp"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,6 +78,15 @@ BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    // The kept primary's controls come after the bobbin, before the table of windings.
+    KeptPrimaryBox& kept = *ui.keptPrimaryBox;
+    const std::array<QWidget*, 9> order{
+        ui.bobbinBox,          &kept.keptCheck(),  &kept.roomBox(),
+        &kept.turnsBox(),      &kept.voltageBox(), &kept.resistanceCheck(),
+        &kept.resistanceBox(), &kept.useButton(),  ui.windingTable};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order.at(i - 1), order.at(i));
+    }
     connectChoices();
     showChoices();
 }
@@ -127,6 +138,17 @@ void BuildSheetWindow::connectChoices() {
     });
     connect(ui.useLButton, &QPushButton::clicked, this,
             [this] { emit lFromCoreRequested(rounded(sheet_.core.lFe)); });
+    connect(ui.keptPrimaryBox, &KeptPrimaryBox::edited, this,
+            [this](buildsheet::Primary primary, const buildsheet::KeptPrimary& kept) {
+                buildsheet::SheetChoices next = choices_;
+                next.primary = primary;
+                next.kept = kept;
+                setChoices(next);
+            });
+    connect(ui.keptPrimaryBox, &KeptPrimaryBox::useInDesignRequested, this, [this] {
+        const long double Uizm = buildsheet::measuredTurnsPerVolt(choices_.kept);
+        emit fluxStepRequested(buildsheet::nearestFluxStep(state_, Uizm));
+    });
 }
 
 // The core box lists automatic, the series of the design's construction, then custom.
@@ -172,7 +194,13 @@ void BuildSheetWindow::showChoices() {
     ui.stackCheck->setChecked(series && choices_.stack > 0);
     ui.stackBox->setEnabled(ui.stackCheck->isChecked());
     showStack();
-    ui.bobbinBox->setCurrentIndex(static_cast<int>(choices_.bobbin));
+    // A kept primary's bobbin has the one chamber that holds it.
+    const bool kept = buildsheet::primaryKept(choices_);
+    ui.bobbinBox->setCurrentIndex(kept ? static_cast<int>(buildsheet::Bobbin::single)
+                                       : static_cast<int>(choices_.bobbin));
+    ui.bobbinBox->setEnabled(!kept);
+    ui.keptPrimaryBox->showKept(choices_.primary, choices_.kept,
+                                buildsheet::keptPrimaryOffered(choices_));
     showWindings();
     showingChoices_ = false;
 }
@@ -207,7 +235,9 @@ void BuildSheetWindow::takeChoices() {
     buildsheet::SheetChoices next = choices_;
     next.grade = ui.gradeBox->currentIndex() == 1 ? 2 : 1;
     next.steel = static_cast<buildsheet::Steel>(ui.steelBox->currentIndex());
-    next.bobbin = static_cast<buildsheet::Bobbin>(ui.bobbinBox->currentIndex());
+    if (ui.bobbinBox->isEnabled()) {
+        next.bobbin = static_cast<buildsheet::Bobbin>(ui.bobbinBox->currentIndex());
+    }
     const int item = ui.coreBox->currentData().toInt();
     const bool becameCustom = item == customCore && choices_.core != buildsheet::CoreChoice::custom;
     if (item == automaticCore) {
@@ -246,7 +276,10 @@ void BuildSheetWindow::takeChoices() {
     setChoices(next);
 }
 
-void BuildSheetWindow::setChoices(const buildsheet::SheetChoices& choices) {
+void BuildSheetWindow::setChoices(const buildsheet::SheetChoices& given) {
+    // As a file keeps them; the kept primary's box remembers what was typed in it.
+    buildsheet::SheetChoices choices = given;
+    buildsheet::dropUnusedMeasurements(choices);
     if (choices == choices_) {
         return;
     }
@@ -385,7 +418,7 @@ void BuildSheetWindow::showSheet() {
         showingChoices_ = false;
     }
     showStack();
-    ui.usePkButton->setEnabled(sheet_.wound());
+    ui.usePkButton->setEnabled(sheet_.pairLossKnown());
 }
 
 QStringList BuildSheetWindow::shownLines() const {

@@ -37,7 +37,7 @@ public:
     void follow(const calc::DesignState& state);
 
     const buildsheet::SheetChoices& choices() const { return choices_; }
-    void setChoices(const buildsheet::SheetChoices& choices);
+    void setChoices(const buildsheet::SheetChoices& given);
     const buildsheet::BuildSheet& sheet() const { return sheet_; }
     // The texts of the lines, in the sheet's order, as shown now.
     QStringList shownLines() const;
@@ -46,6 +46,8 @@ signals:
     void choicesChanged();
     void pkFromWindingRequested(int watts);
     void lFromCoreRequested(int centimetres);
+    // The B slider's step (B100) nearest the kept primary's measured turns per volt.
+    void fluxStepRequested(int B100);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -185,6 +185,7 @@ void TForm1::showBuildSheet() {
         connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, &live_,
                 &LiveDesign::usePkFromWinding);
         connect(sheet_, &BuildSheetWindow::lFromCoreRequested, &live_, &LiveDesign::useLOfCore);
+        connect(sheet_, &BuildSheetWindow::fluxStepRequested, &live_, &LiveDesign::useFluxStep);
         placeBesideForm(*sheet_);
     }
     sheet_->follow(live_.record());

@@ -359,7 +359,7 @@ void TestBuildSheet::mnemonicsAreDistinct() {
         QVERIFY2(!letters.contains(letter), qPrintable(text));
         letters += letter;
     }
-    QCOMPARE(letters.size(), 15);
+    QCOMPARE(letters.size(), 21);
     QCOMPARE(sheet->findChild<QLabel*>(u8("bobbinBoxLabel"))->text(),
              language == u8("en") ? u8("&Bobbin:") : u8("&Kostra:"));
 }
