@@ -7,7 +7,7 @@
 #include "printout/design_sheet_pdf.hpp"
 #include "release_info.hpp"
 #include "window/mavek.hpp"
-#include "window/optimiser_load.hpp"
+#include "window/design_history.hpp"
 #include "window/ui_language.hpp"
 #include "window/window_placement.hpp"
 
@@ -136,7 +136,8 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::buildMenus() {
     buildFileMenu();
     QMenu* edit = menuBar()->addMenu(tr("Úp&ravy"));
-    edit->addAction(form_->undoLoadAction());
+    edit->addAction(form_->undoAction());
+    edit->addAction(form_->redoAction());
     edit->addSeparator();
     edit->addAction(form_->copyDesignAction());
     edit->addAction(form_->copyChartAction());
@@ -263,7 +264,7 @@ bool MainWindow::openDesign(const NativePath& path) {
         return false;
     }
     form_->applyDesignInputs(*result.inputs);
-    form_->optimiserLoad().forget();
+    form_->history().clear();
     file_ = path.absolute();
     saved_ = form_->designInputs();
     if (keepsRecentFiles) {
@@ -303,7 +304,7 @@ void MainWindow::newDesign() {
         return;
     }
     form_->applyDesignInputs(DesignInputs{});
-    form_->optimiserLoad().forget();
+    form_->history().clear();
     file_ = {};
     saved_.reset();
     updateTitle();

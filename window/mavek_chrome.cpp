@@ -12,6 +12,7 @@
 #include "window/build_sheet_window.hpp"
 #include "window/classic_keys.hpp"
 #include "window/copy_commands.hpp"
+#include "window/design_history.hpp"
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
 #include "window/mavek.hpp"
@@ -20,6 +21,7 @@
 #include "window/readout_clip.hpp"
 #include "window/window_placement.hpp"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -51,6 +53,10 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Series1 = series.reference;
     Series2 = series.loaded;
 
+    history_ = new DesignHistory(live_, this);
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y work in the sheet's and the optimiser's windows too.
+    addAction(history_->undoAction());
+    addAction(history_->redoAction());
     bindToDesign();
     connectHandlers();
     copy_ = new CopyCommands(*this, *ui.Chart1, [this] { return shownReport(); });
@@ -69,7 +75,6 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     connect(optimiserAction, &QAction::triggered, this, &TForm1::showOptimiser);
     addAction(optimiserAction);
     optimiserLoad_ = new OptimiserLoad(*this);
-    addAction(optimiserLoad_->undoAction());
     copy_->menu()->addSeparator();
     copy_->menu()->addAction(sheetAction);
     watchKeyboard();
@@ -99,7 +104,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::retranslate() {
     sheetAction_->setText(tr("Podklady na navinutie"));
     optimiserAction_->setText(tr("Optimalizácia návrhu"));
-    optimiserLoad_->retranslate();
+    history_->retranslate();
     copy_->retranslate();
     retitleLoadChart(*ui.Chart1);
     const readouts::ReadoutDescriptions descriptions = translatedReadoutDescriptions();
@@ -177,11 +182,23 @@ void TForm1::showBuildSheet() {
     if (sheet_ == nullptr) {
         sheet_ = new BuildSheetWindow(live_.separator(), this);
         sheet_->setChoices(live_.sheetChoices());
-        connect(sheet_, &BuildSheetWindow::choicesChanged, this,
-                [this] { live_.setSheetChoices(sheet_->choices()); });
-        connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, &live_,
-                &LiveDesign::usePkFromWinding);
-        connect(sheet_, &BuildSheetWindow::lFromCoreRequested, &live_, &LiveDesign::useLOfCore);
+        // A change the sheet shows because the design changed is no step of its own: it
+        // names no control.
+        connect(sheet_, &BuildSheetWindow::choicesChanged, this, [this] {
+            history_->change(sheet_->changingControl(),
+                             [this] { live_.setSheetChoices(sheet_->choices()); });
+        });
+        connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, this, [this](int watts) {
+            history_->change(sheet_->changingControl(),
+                             [this, watts] { live_.usePkFromWinding(watts); });
+        });
+        connect(sheet_, &BuildSheetWindow::lFromCoreRequested, this, [this](int centimetres) {
+            history_->change(sheet_->changingControl(),
+                             [this, centimetres] { live_.useLOfCore(centimetres); });
+        });
+        for (QAbstractSpinBox* box : sheet_->findChildren<QAbstractSpinBox*>()) {
+            history_->watch(box);
+        }
         placeBesideForm(*sheet_);
     }
     sheet_->follow(live_.record());
@@ -200,8 +217,12 @@ void TForm1::showOptimiser() {
     optimiser_->activateWindow();
 }
 
-QAction* TForm1::undoLoadAction() const {
-    return optimiserLoad_->undoAction();
+QAction* TForm1::undoAction() const {
+    return history_->undoAction();
+}
+
+QAction* TForm1::redoAction() const {
+    return history_->redoAction();
 }
 
 // Right of the main window where the screen has room, else left of it, else over it, so the
