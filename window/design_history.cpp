@@ -21,8 +21,8 @@ DesignHistory::DesignHistory(LiveDesign& design, QObject* parent)
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo_ = new QAction(this);
     // Ctrl+Y as Windows users type it, on every platform.
-    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                         QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {undo_, redo_}) {
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
@@ -59,9 +59,9 @@ void DesignHistory::change(QWidget* control, const std::function<void()>& apply)
         apply();
         return;
     }
-    LiveDesign::State before = design_.state();
+    const LiveDesign::State before = design_.state();
     apply();
-    push(std::move(before), *control, burstId(*control));
+    push(before, *control, burstId(*control));
 }
 
 void DesignHistory::begin(QWidget& control) {
@@ -72,18 +72,18 @@ void DesignHistory::end() {
     if (!open_) {
         return;
     }
-    OpenStep step = std::move(*open_);
+    const OpenStep step = *open_;
     open_.reset();
     if (step.control) {
-        push(std::move(step.before), *step.control, -1);
+        push(step.before, *step.control, -1);
     }
 }
 
-void DesignHistory::push(LiveDesign::State before, QWidget& control, int burst) {
+void DesignHistory::push(const LiveDesign::State& before, QWidget& control, int burst) {
     if (sameInputs(before, design_.state())) {
         return;
     }
-    stack_.push(new DesignStep(design_, std::move(before), control, burst, clock_(), generation_));
+    stack_.push(new DesignStep(design_, before, control, burst, clock_(), generation_));
 }
 
 int DesignHistory::burstId(QWidget& control) {
@@ -97,8 +97,7 @@ int DesignHistory::burstId(QWidget& control) {
     }
     const int id = static_cast<int>(burstIds_.size());
     burstIds_.insert(&control, id);
-    connect(&control, &QObject::destroyed, this,
-            [this, key = &control] { burstIds_.remove(key); });
+    connect(&control, &QObject::destroyed, this, [this, key = &control] { burstIds_.remove(key); });
     return id;
 }
 
@@ -128,8 +127,8 @@ void DesignHistory::clear() {
 
 void DesignHistory::showActions() {
     const int done = stack_.index();
-    const auto* undone = done > 0 ? dynamic_cast<const DesignStep*>(stack_.command(done - 1))
-                                  : nullptr;
+    const auto* undone =
+        done > 0 ? dynamic_cast<const DesignStep*>(stack_.command(done - 1)) : nullptr;
     const auto* redone =
         done < stack_.count() ? dynamic_cast<const DesignStep*>(stack_.command(done)) : nullptr;
     undo_->setText(undone != nullptr ? tr("&Späť %1").arg(undone->name()) : tr("&Späť"));

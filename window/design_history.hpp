@@ -66,7 +66,7 @@ protected:
 private:
     void begin(QWidget& control);
     void end();
-    void push(LiveDesign::State before, QWidget& control, int burst);
+    void push(const LiveDesign::State& before, QWidget& control, int burst);
     void restoring(const std::function<void()>& step);
     void showActions();
     int burstId(QWidget& control);

@@ -4,9 +4,9 @@
 
 #include <QAbstractButton>
 
-DesignStep::DesignStep(LiveDesign& design, LiveDesign::State before, QWidget& control,
+DesignStep::DesignStep(LiveDesign& design, const LiveDesign::State& before, QWidget& control,
                        int burstId, qint64 at, int generation)
-    : design_(design), before_(std::move(before)), after_(design.state()), control_(&control),
+    : design_(design), before_(before), after_(design.state()), control_(&control),
       burstId_(burstId), lastAt_(at), generation_(generation) {
     setText(stepName(control));
 }
@@ -29,8 +29,7 @@ void DesignStep::redo() {
 
 bool DesignStep::mergeWith(const QUndoCommand* other) {
     const auto* next = dynamic_cast<const DesignStep*>(other);
-    if (next == nullptr || next->generation_ != generation_ ||
-        next->lastAt_ - lastAt_ > burstMs) {
+    if (next == nullptr || next->generation_ != generation_ || next->lastAt_ - lastAt_ > burstMs) {
         return false;
     }
     after_ = next->after_;

@@ -17,7 +17,7 @@ public:
     // `burstId` is the control's own id for a step that may take in the next change of the
     // same control within `burstMs`, else -1; `generation` is the history's at the time, and
     // steps of different generations never merge (an undo or redo came between them).
-    DesignStep(LiveDesign& design, LiveDesign::State before, QWidget& control, int burstId,
+    DesignStep(LiveDesign& design, const LiveDesign::State& before, QWidget& control, int burstId,
                qint64 at, int generation);
 
     static constexpr qint64 burstMs = 1000;

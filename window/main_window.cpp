@@ -6,8 +6,8 @@
 #include "document/design_report.hpp"
 #include "printout/design_sheet_pdf.hpp"
 #include "release_info.hpp"
-#include "window/mavek.hpp"
 #include "window/design_history.hpp"
+#include "window/mavek.hpp"
 #include "window/ui_language.hpp"
 #include "window/window_placement.hpp"
 

@@ -48,9 +48,10 @@ void TForm1::bindToDesign() {
         showPosition(n);
         history_->watch(bar);
         connect(bar, &QScrollBar::valueChanged, this, [this, n, bar](int value) {
-            if (!mirroring_) {
-                history_->change(bar, [this, n, value] { live_.setPosition(n, value); });
+            if (mirroring_) {
+                return;
             }
+            history_->change(bar, [this, n, value] { live_.setPosition(n, value); });
         });
     }
     connect(&live_, &LiveDesign::rangeChanged, this, &TForm1::showRange);

@@ -174,9 +174,10 @@ QFormLayout* OptimiserWindow::buildLimits() {
         limitBoxes_.at(i) = box;
         form_.history().watch(box);
         connect(box, &QDoubleSpinBox::valueChanged, this, [this, box] {
-            if (!showingLimits_) {
-                form_.history().change(box, [this] { takeLimits(); });
+            if (showingLimits_) {
+                return;
             }
+            form_.history().change(box, [this] { takeLimits(); });
         });
     }
     return limits;

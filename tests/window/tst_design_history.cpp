@@ -94,18 +94,19 @@ struct Window {
     Shown shown() const {
         Shown shown{form.liveDesign().state(), {}};
         for (int n = 1; n <= 25; ++n) {
-            shown.texts << formControl<QLabel>(qPrintable(QStringLiteral("Label%1").arg(n)))->text();
+            shown.texts
+                << formControl<QLabel>(qPrintable(QStringLiteral("Label%1").arg(n)))->text();
         }
         for (int n = 1; n <= LiveDesign::sliderCount; ++n) {
             const QScrollBar* bar = slider(n);
             shown.texts << QStringLiteral("ScrollBar%1 %2 [%3, %4]")
-                             .arg(n)
-                             .arg(bar->value())
-                             .arg(bar->minimum())
-                             .arg(bar->maximum());
+                               .arg(n)
+                               .arg(bar->value())
+                               .arg(bar->minimum())
+                               .arg(bar->maximum());
         }
         shown.texts << (formControl<QRadioButton>("RadioButton1")->isChecked() ? u8("shell")
-                                                                              : u8("core"));
+                                                                               : u8("core"));
         shown.texts << sheet->shownLines();
         for (const QComboBox* box : sheet->findChildren<QComboBox*>()) {
             shown.texts << box->objectName() + u8(" ") + box->currentText();
@@ -150,8 +151,8 @@ QPoint thumbOf(const QScrollBar& bar) {
 }
 
 void mouseMoveHeld(QWidget& widget, QPoint to) {
-    QMouseEvent event(QEvent::MouseMove, to, widget.mapToGlobal(to), Qt::NoButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseMove, to, widget.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
 }
 
@@ -211,17 +212,17 @@ void TestDesignHistory::eachChangeUndoneAndRedone_data() {
     const Action shell = click("RadioButton1");
     const Action series = choose("coreBox", 3);
 
-    QTest::newRow("a slider's key") << none << Action([](Window& w) {
-        QTest::keyClick(w.slider(2), Qt::Key_Right);
-    }) << u8("Napätie sek. vinutia");
-    QTest::newRow("a slider's wheel")
-        << none << Action([](Window& w) { wheel(*w.slider(4), -1); })
-        << u8("Indukcia magnet. poľa");
+    QTest::newRow("a slider's key")
+        << none << Action([](Window& w) { QTest::keyClick(w.slider(2), Qt::Key_Right); })
+        << u8("Napätie sek. vinutia");
+    QTest::newRow("a slider's wheel") << none << Action([](Window& w) { wheel(*w.slider(4), -1); })
+                                      << u8("Indukcia magnet. poľa");
     QTest::newRow("shell type") << none << shell << u8("Transformátor plášťový");
     QTest::newRow("core type") << shell << click("RadioButton2") << u8("Transformátor jadrový");
     // The refresh moves sliders 1 to 8 to the default design only after the click.
     QTest::newRow("Reset") << Action([](Window& w) {
-        for (const auto& [slider, value] : {std::pair{1, 400}, {3, 120}, {8, 50}, {9, 40}, {10, -30}}) {
+        for (const auto& [slider, value] :
+             {std::pair{1, 400}, {3, 120}, {8, 50}, {9, 40}, {10, -30}}) {
             w.slider(slider)->setValue(value);
         }
         w.formControl<QRadioButton>("RadioButton1")->click();
@@ -234,15 +235,14 @@ void TestDesignHistory::eachChangeUndoneAndRedone_data() {
     QTest::newRow("custom dimension") << choose("coreBox", -1) << Action([](Window& w) {
         QTest::keyClick(w.sheetControl<QDoubleSpinBox>("customA"), Qt::Key_Up);
     }) << u8("Šírka stĺpika a");
-    QTest::newRow("Pk of the winding")
-        << none << click("usePkButton") << u8("Použiť Pk z vinutia");
+    QTest::newRow("Pk of the winding") << none << click("usePkButton") << u8("Použiť Pk z vinutia");
     QTest::newRow("L of the core") << none << click("useLButton") << u8("Použiť L jadra");
     QTest::newRow("optimiser limit") << none << limit(2, 80) << u8("Najväčšie oteplenie ΔT");
     QTest::newRow("optimiser price") << none << limit(4, 3.2) << u8("Cena plechu za kg");
     // Undo puts back the Pk the smaller rated power pulled down, and its maximum, rather
     // than what Sn's handler would make of them.
-    QTest::newRow("rated power cuts Pk") << move(11, 30) << move(3, 100)
-                                         << u8("Výkon transformátora");
+    QTest::newRow("rated power cuts Pk")
+        << move(11, 30) << move(3, 100) << u8("Výkon transformátora");
     // At Uk 1 % a rated power of 80 VA falls back to 300 VA over two refreshes, and the
     // bound of Pk goes up from the 1 W of 150 VA to 3 W.
     QTest::newRow("rated power falls back") << Action([move](Window& w) {
