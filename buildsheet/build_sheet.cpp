@@ -6,17 +6,13 @@
 #include "buildsheet/laminations.hpp"
 #include "buildsheet/rounding.hpp"
 #include "buildsheet/sheet_design.hpp"
+#include "buildsheet/sheet_limits.hpp"
 
 #include <algorithm>
 #include <span>
 
 namespace buildsheet {
 namespace {
-
-constexpr long double saturationLimit = 1.6L;       // T
-constexpr long double currentDensityLimit = 4.5L;   // A/mm²
-constexpr long double temperatureRiseLimit = 60.0L; // K
-constexpr long double frequencyLimit = 60.0L;       // Hz, beyond it 0,5 mm steel losses are a guess
 
 // The core the sheet settles on, with the coil laid in it.
 struct Placement {
@@ -118,11 +114,11 @@ void addWarnings(BuildSheet& sheet, const SheetDesign& d) {
     Warnings& w = sheet.warnings;
     w.doesNotFit = !sheet.fits;
     w.wireTooWide = !sheet.wound();
-    w.saturates = sheet.core.Bfe > saturationLimit;
-    w.currentDensity =
-        sheet.primary.wire.J > currentDensityLimit || sheet.secondary.wire.J > currentDensityLimit;
-    w.hot = sheet.temperatureRise > temperatureRiseLimit;
-    w.frequency = d.f > frequencyLimit;
+    w.saturates = sheet.core.Bfe > limits::saturation;
+    w.currentDensity = sheet.primary.wire.J > limits::currentDensity ||
+                       sheet.secondary.wire.J > limits::currentDensity;
+    w.hot = sheet.temperatureRise > limits::temperatureRise;
+    w.frequency = d.f > limits::frequency;
     w.strands = sheet.primary.wire.strands > 1 || sheet.secondary.wire.strands > 1;
 }
 

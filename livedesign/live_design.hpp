@@ -11,6 +11,7 @@
 #include "readouts/readout_words.hpp"
 
 #include <QObject>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -31,7 +32,10 @@ class LiveDesign : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int sliderCount = 12;
+    // One for each input of the table with a slider of its own.
+    static constexpr int sliderCount =
+        static_cast<int>(std::count_if(designFields.begin(), designFields.end(),
+                                       [](const InputField& field) { return field.slider > 0; }));
 
     struct Slider {
         int value = 0;

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-QString writeDesignPdf(const NativePath& out, const QString& sourceName, const DesignInputs& inputs,
+QString writeDesignPdf(OutputFile& out, const NativePath& source, const DesignInputs& inputs,
                        std::string_view separator) {
     const EvaluatedDesign design = evaluateDesign(inputs);
     // The window's chart shows a tenth of the load slider's range in points.
@@ -23,7 +23,7 @@ QString writeDesignPdf(const NativePath& out, const QString& sourceName, const D
     const chart::RenderContext context;
     return writeDesignSheetPdf(
         out,
-        designSheetPage(designReport(design, separator), sourceName,
+        designSheetPage(designReport(design, separator), source.fileName(),
                         sheetPlan(design.sheet, design.sheetChoices, separator)),
         {chart, context, QSize()});
 }

@@ -209,8 +209,8 @@ private:
     QTimer Timer2;
     TFastLineSeries* Series1 = nullptr;
     TFastLineSeries* Series2 = nullptr;
-    std::array<QScrollBar*, 12> sliders_{};                // ScrollBar1 .. ScrollBar12
-    std::array<QLabel*, readouts::readoutCount> labels_{}; // Label1 .. Label25
+    std::array<QScrollBar*, LiveDesign::sliderCount> sliders_{}; // ScrollBar1 ..
+    std::array<QLabel*, readouts::readoutCount> labels_{};       // Label1 .. Label25
     CopyCommands* copy_ = nullptr;
     ReadoutClip* clip_ = nullptr;
     QAction* sheetAction_ = nullptr;

@@ -40,10 +40,12 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     ui.setupUi(this);
     applyFonts();
 
-    sliders_ = {ui.ScrollBar1, ui.ScrollBar2,  ui.ScrollBar3,  ui.ScrollBar4,
-                ui.ScrollBar5, ui.ScrollBar6,  ui.ScrollBar7,  ui.ScrollBar8,
-                ui.ScrollBar9, ui.ScrollBar10, ui.ScrollBar11, ui.ScrollBar12};
-    labels_ = readoutLabels(ui);
+    // Each input's slider by its design-time name, ScrollBarN for the table's slider N.
+    for (std::size_t i = 0; i < sliders_.size(); ++i) {
+        sliders_.at(i) = findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(i + 1),
+                                                Qt::FindDirectChildrenOnly);
+    }
+    labels_ = readoutLabels(*this);
     clip_ = new ReadoutClip(*this);
     for (QLabel* label : labels_) {
         clip_->watch(label);
