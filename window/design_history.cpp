@@ -37,10 +37,12 @@ DesignHistory::DesignHistory(LiveDesign& design, QObject* parent)
 DesignHistory::~DesignHistory() = default;
 
 void DesignHistory::change(QWidget* control, const std::function<void()>& apply) {
-    if (control == nullptr || restoring_) {
+    if (control == nullptr || busy_) {
         apply();
         return;
     }
+    // What the views hand on while a change or an undo is being made is part of it.
+    const QScopedValueRollback<bool> guard(busy_, true);
     const auto* box = qobject_cast<const QAbstractSpinBox*>(control);
     const bool typed = box != nullptr && typing(*box);
     if (open_ && open_->control != control) {
@@ -114,7 +116,7 @@ void DesignHistory::redo() {
 // What the views do while the design is put back mirrors it and makes no step; a change
 // after an undo or a redo starts a step of its own, however soon it comes.
 void DesignHistory::restoring(const std::function<void()>& step) {
-    const QScopedValueRollback<bool> guard(restoring_, true);
+    const QScopedValueRollback<bool> guard(busy_, true);
     step();
     ++generation_;
 }

@@ -88,5 +88,5 @@ private:
     QHash<const QWidget*, int> burstIds_;
     QSet<const QAbstractSpinBox*> typed_; // text typed since the box last committed
     int generation_ = 0;
-    bool restoring_ = false;
+    bool busy_ = false; // a change or an undo is being made
 };

@@ -73,7 +73,11 @@ bool DesignHistory::sliderEvent(QScrollBar& slider, const QEvent& event) {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (!open_ || open_->control != &slider) {
+        // The buttons that move a scroll bar; the right one opens a menu, which takes the
+        // release.
+        if ((static_cast<const QMouseEvent&>(event).button() &
+             (Qt::LeftButton | Qt::MiddleButton)) != 0 &&
+            (!open_ || open_->control != &slider)) {
             end();
             begin(slider);
         }
