@@ -54,7 +54,7 @@ int rounded(long double value) {
 } // namespace
 
 BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(std::make_unique<Ui::BuildSheetWindow>()), ui(*form_),
+    : QMainWindow(parent), form_(std::make_unique<Ui::BuildSheetWindow>()), ui(*form_),
       sep_(std::move(decimalSeparator)) {
     ui.setupUi(this);
     // A window of its own still takes the main window's font and palette.
@@ -89,7 +89,7 @@ void BuildSheetWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
     }
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
 }
 
 void BuildSheetWindow::retranslate() {
@@ -273,7 +273,7 @@ void BuildSheetWindow::follow(const calc::DesignState& state) {
 
 void BuildSheetWindow::showEvent(QShowEvent* event) {
     recompute();
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
 }
 
 void BuildSheetWindow::recompute() {

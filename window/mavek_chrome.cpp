@@ -19,6 +19,7 @@
 #include "window/optimiser_load.hpp"
 #include "window/optimiser_window.hpp"
 #include "window/readout_clip.hpp"
+#include "window/second_window_place.hpp"
 #include "window/window_placement.hpp"
 
 #include <QAbstractSpinBox>
@@ -227,24 +228,10 @@ QAction* TForm1::redoAction() const {
     return history_->redoAction();
 }
 
-// Right of the main window where the screen has room, else left of it, else over it, so the
-// design and its sheet can be read side by side.
+// Where the user left it, else beside the main window, so the design and the window that
+// answers to it can be read side by side.
 void TForm1::placeBesideForm(QWidget& window) const {
-    if (screen() == nullptr) {
-        return;
-    }
-    window.adjustSize();
-    const QRect available = screen()->availableGeometry();
-    const QRect form = this->window()->frameGeometry();
-    const QSize size = window.frameGeometry().size();
-    QPoint at(form.right() + 1, form.top());
-    if (at.x() + size.width() > available.right() + 1) {
-        at.setX(form.left() - size.width());
-    }
-    if (at.x() < available.left()) {
-        at = placedOnScreen(available, size);
-    }
-    window.move(at);
+    placeSecondWindow(window, *this->window());
 }
 
 const TChart& TForm1::loadChart() const {
