@@ -17,7 +17,9 @@ FilledColumns::FilledColumns(QTableView& table) : QObject(&table), table_(table)
 }
 
 bool FilledColumns::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_.viewport() && event->type() == QEvent::Resize) {
+    // The type first: the viewport's last event comes while the table is being destroyed,
+    // when asking the table for its viewport is no longer defined.
+    if (event->type() == QEvent::Resize && watched == table_.viewport()) {
         refit();
     }
     return QObject::eventFilter(watched, event);
