@@ -7,6 +7,7 @@
 #include "document/optimiser_inputs.hpp"
 #include "document/output_file.hpp"
 #include "livedesign/evaluate_design.hpp"
+#include "optimiser/core_rating.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/front_csv.hpp"
 #include "printout/design_file_pdf.hpp"
@@ -75,6 +76,13 @@ int printReport(const QString& text, const NativePath& input) {
         QT_TRANSLATE_NOOP("CommandLine", "Správu sa nepodarilo zapísať na štandardný výstup: %1."));
 }
 
+// The optimiser's CSV on standard output, never into the design read.
+int printOptimiserCsv(const std::string& csv, const NativePath& input) {
+    return printBytes(QByteArray(csv.data(), static_cast<qsizetype>(csv.size())), input,
+                      QT_TRANSLATE_NOOP("CommandLine", "Výsledok optimalizácie sa nepodarilo "
+                                                       "zapísať na štandardný výstup: %1."));
+}
+
 // The front and the picks as CSV on standard output; exit 3 with one line when no point meets
 // the limits.
 int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits,
@@ -86,10 +94,52 @@ int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits,
                                    "prúdová hustota, oteplenie, hmotnosť)."));
         return exitNothingFeasible;
     }
-    const std::string csv = optimiser::frontCsv(result);
-    return printBytes(QByteArray(csv.data(), static_cast<qsizetype>(csv.size())), input,
-                      QT_TRANSLATE_NOOP("CommandLine", "Výsledok optimalizácie sa nepodarilo "
-                                                       "zapísať na štandardný výstup: %1."));
+    return printOptimiserCsv(optimiser::frontCsv(result), input);
+}
+
+// What a limit is called in the one line that says it fails.
+QString limitWords(optimiser::Limit limit) {
+    switch (limit) {
+    case optimiser::Limit::fit:
+        return CommandLine::tr("zaplnenie okna");
+    case optimiser::Limit::flux:
+        return CommandLine::tr("indukcia");
+    case optimiser::Limit::currentDensity:
+        return CommandLine::tr("prúdová hustota");
+    case optimiser::Limit::rise:
+        return CommandLine::tr("oteplenie");
+    case optimiser::Limit::regulation:
+        return CommandLine::tr("úbytok napätia uR");
+    case optimiser::Limit::mass:
+        return CommandLine::tr("hmotnosť");
+    case optimiser::Limit::none:
+        break;
+    }
+    return {};
+}
+
+// The largest power the design's core carries, as CSV on standard output; exit 2 for a core
+// that follows Sn, 3 with one line naming the failing limit when no power is feasible.
+int printRated(const DesignInputs& inputs, const NativePath& input) {
+    const std::optional<optimiser::RatedCore> core = ratedCoreOf(inputs);
+    if (!core) {
+        printError(CommandLine::tr("--rate potrebuje jadro, ktoré nezávisí od Sn: plech radu s "
+                                   "vlastnou výškou zväzku (core=series so stack) alebo vlastné "
+                                   "jadro (core=custom)."));
+        return exitBadInput;
+    }
+    const optimiser::PowerRange range = ratedPowersOf(inputs);
+    const optimiser::Rating rating = optimiser::rate(requirementsOf(evaluateDesign(inputs)),
+                                                     limitsOf(inputs.optimiser), *core, range);
+    if (!rating.feasible()) {
+        printError(CommandLine::tr("Toto jadro neunesie v rámci obmedzení optimalizácie žiadny "
+                                   "výkon od %1 VA: zlyháva %2 (%3).")
+                       .arg(range.smallest)
+                       .arg(limitWords(rating.limit),
+                            QString::fromLatin1(optimiser::limitName(rating.limit))));
+        return exitNothingFeasible;
+    }
+    return printOptimiserCsv(optimiser::ratingCsv(rating), input);
 }
 
 // The design of a file named on the command line, or the message why not, on stderr.
@@ -119,11 +169,31 @@ int runOptimise(const QCommandLineParser& parser, const OwnOptions& own, int arg
     return printOptimised(*inputs, limitsOf(inputs->optimiser), path);
 }
 
+int runRate(const QCommandLineParser& parser, const OwnOptions& own, int argc, char* argv[]) {
+    if (parser.isSet(own.report) || parser.isSet(own.pdf) || parser.isSet(own.optimise)) {
+        printError(CommandLine::tr("--rate sa nedá použiť s --report, --pdf ani --optimise."));
+        return exitBadInput;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        printError(CommandLine::tr("--rate potrebuje jeden súbor s návrhom: mavek --rate SÚBOR"));
+        return exitBadInput;
+    }
+    const NativePath path = argumentPath(parser.value(own.rate), argc, argv);
+    const std::optional<DesignInputs> inputs = designOf(path);
+    if (!inputs) {
+        return exitBadInput;
+    }
+    return printRated(*inputs, path);
+}
+
 } // namespace
 
 int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc, char* argv[]) {
     const QCommandLineOption& reportOption = own.report;
     const QCommandLineOption& pdfOption = own.pdf;
+    if (parser.isSet(own.rate)) {
+        return runRate(parser, own, argc, argv);
+    }
     if (parser.isSet(own.optimise)) {
         return runOptimise(parser, own, argc, argv);
     }
@@ -183,6 +253,10 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
                            CommandLine::tr("Vyhľadá najlepšie návrhy pre zadanie v SÚBORE a vypíše "
                                            "ich ako CSV bez okna."),
                            CommandLine::tr("SÚBOR")),
+        QCommandLineOption(QStringLiteral("rate"),
+                           CommandLine::tr("Vypočíta najväčší výkon, ktorý unesie jadro návrhu v "
+                                           "SÚBORE, a vypíše ho ako CSV bez okna."),
+                           CommandLine::tr("SÚBOR")),
         QCommandLineOption(
             QStringLiteral("language"),
             CommandLine::tr("Jazyk okna a textov: %1 (inak podľa voľby v menu a systému).")
@@ -191,6 +265,7 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
     parser.addOption(own.report);
     parser.addOption(own.pdf);
     parser.addOption(own.optimise);
+    parser.addOption(own.rate);
     parser.addOption(own.language);
     parser.addPositionalArgument(CommandLine::tr("súbor"),
                                  CommandLine::tr("Návrh, ktorý sa otvorí (.mavek)."),
@@ -199,7 +274,8 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
 }
 
 bool ownOptionsValid(const QCommandLineParser& parser, const OwnOptions& own) {
-    for (const QCommandLineOption* option : {&own.report, &own.pdf, &own.optimise, &own.language}) {
+    for (const QCommandLineOption* option :
+         {&own.report, &own.pdf, &own.optimise, &own.rate, &own.language}) {
         if (parser.values(*option).size() > 1) {
             printError(CommandLine::tr("Voľba --%1 je zadaná viac ako raz.")
                            .arg(option->names().constFirst()));

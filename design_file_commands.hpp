@@ -10,12 +10,13 @@
 
 class QCommandLineParser;
 
-// The commands that work on a design file without a window: --report, --pdf and --optimise,
+// The commands that work on a design file without a window: --report, --pdf, --optimise and --rate,
 // with the program's own options and their checks. The entry (mavek1.cpp) picks the
 // application object and runs them.
 
-inline constexpr int exitBadInput = 2;        // a bad design file or option; 1 is a missing display
-inline constexpr int exitNothingFeasible = 3; // --optimise found no point within the limits
+inline constexpr int exitBadInput = 2; // a bad design file or option; 1 is a missing display
+inline constexpr int exitNothingFeasible =
+    3; // --optimise or --rate found nothing within the limits
 
 // The context of the command line's texts in the translations.
 struct CommandLine {
@@ -26,6 +27,7 @@ struct OwnOptions {
     QCommandLineOption report;
     QCommandLineOption pdf;
     QCommandLineOption optimise;
+    QCommandLineOption rate;
     QCommandLineOption language;
 };
 
@@ -42,5 +44,5 @@ void printError(const QString& text);
 // not be UTF-8, and QCoreApplication::arguments() has lost what was not.
 NativePath argumentPath(const QString& value, int argc, char* argv[]);
 
-// --report, --pdf or --optimise as the parsed arguments ask; the exit status.
+// --report, --pdf, --optimise or --rate as the parsed arguments ask; the exit status.
 int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc, char* argv[]);

@@ -51,7 +51,12 @@ bool listed(std::string_view name, std::span<const std::string_view> names) {
 // needs a different one. All but the window (a design file or --language alone) do their
 // work without a window, and so without a display; `other` is --help, --version and any
 // option that is not Qt's (the parser then answers with the usage).
-enum class Command { window, report, optimise, pdf, other };
+enum class Command { window, report, optimise, rate, pdf, other };
+
+// The commands that print text and need no platform at all.
+bool textCommand(Command command) {
+    return command == Command::report || command == Command::optimise || command == Command::rate;
+}
 
 // Values of options are skipped, so a file named "--pdf" is a file.
 Command commandOf(int argc, char* argv[]) {
@@ -70,6 +75,9 @@ Command commandOf(int argc, char* argv[]) {
         }
         if (arg == "optimise") {
             return Command::optimise;
+        }
+        if (arg == "rate") {
+            return Command::rate;
         }
         if (arg == "pdf") {
             found = Command::pdf;
@@ -91,6 +99,7 @@ std::unique_ptr<QCoreApplication> applicationFor(Command command, int& argc, cha
     switch (command) {
     case Command::report:
     case Command::optimise:
+    case Command::rate:
         return std::make_unique<QCoreApplication>(argc, argv);
     case Command::pdf:
         return std::make_unique<QGuiApplication>(argc, argv);
@@ -181,7 +190,7 @@ bool platformReady(Command command, int argc, char* argv[], std::optional<Displa
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
     }
-    if (command == Command::report || command == Command::optimise) {
+    if (textCommand(command)) {
         return true; // no platform at all
     }
     const std::string& message = probe.emplace(argc, argv).missingDisplayMessage();
@@ -193,7 +202,7 @@ void nameApplication(Command command) {
     QCoreApplication::setApplicationVersion(QStringLiteral(MAVEK_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("MAVEK"));
     QCoreApplication::setApplicationName(QStringLiteral("mavek"));
-    if (command != Command::report && command != Command::optimise) {
+    if (!textCommand(command)) {
         QGuiApplication::setDesktopFileName(QStringLiteral(MAVEK_APP_ID));
     }
 }
@@ -220,7 +229,7 @@ int main(int argc, char* argv[]) {
     nameApplication(command);
 
     // The language chosen on the command line, else in the menu, else the locale's.
-    const QStringList arguments = command == Command::report || command == Command::optimise
+    const QStringList arguments = textCommand(command)
                                       ? withoutQtOptions(QCoreApplication::arguments())
                                       : QCoreApplication::arguments();
     const QString languageGiven = languageArgument(arguments);
@@ -258,7 +267,7 @@ int main(int argc, char* argv[]) {
     if (!ownOptionsValid(parser, own)) {
         return exitBadInput;
     }
-    if (command == Command::report || command == Command::optimise || command == Command::pdf) {
+    if (textCommand(command) || command == Command::pdf) {
         return runCommand(parser, own, argc, argv);
     }
     if (parser.positionalArguments().size() > 1) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 
+#include "buildsheet/laminations.hpp"
+#include "optimiser/core_rating.hpp"
 #include "optimiser/design_search.hpp"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
@@ -64,6 +67,79 @@ void BM_OptimiserExhaustive(benchmark::State& state) {
 BENCHMARK(BM_OptimiserExhaustive)
     ->ArgNames({"Sn", "shell"})
     ->ArgsProduct({{50, 120, 300, 1000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+optimiser::Requirements ratingFor(int U2, bool shell) {
+    optimiser::Requirements r;
+    r.U2 = U2;
+    r.shell = shell;
+    return r;
+}
+
+// The rating of one series core: the default UI 90 × 30, an EI 96 × 32, the slowest cores of
+// the sweep below (UI 240 × 119 wound 230 V to 230 V, EI 192 × 101 for 12 V) and a core too
+// small for anything (EI 30 × 10, every B and h judged at 10 VA).
+void BM_CoreRating(benchmark::State& state) {
+    const bool shell = state.range(2) != 0;
+    const optimiser::Requirements r = ratingFor(static_cast<int>(state.range(3)), shell);
+    const optimiser::RatedCore core = optimiser::seriesCore(
+        shell ? buildsheet::Construction::shell : buildsheet::Construction::core,
+        static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const optimiser::Limits limits;
+    std::int64_t evaluated = 0;
+    int Sn = 0;
+    for (auto _ : state) {
+        const optimiser::Rating rating = optimiser::rate(r, limits, core);
+        evaluated = rating.evaluated;
+        Sn = rating.Sn.value_or(0);
+        benchmark::DoNotOptimize(rating);
+    }
+    state.counters["Sn"] = Sn;
+    state.counters["evaluated"] = static_cast<double>(evaluated);
+}
+BENCHMARK(BM_CoreRating)
+    ->ArgNames({"a", "b", "shell", "U2"})
+    ->Args({30, 30, 0, 10})
+    ->Args({32, 32, 1, 12})
+    ->Args({80, 119, 0, 230})
+    ->Args({64, 101, 1, 12})
+    ->Args({10, 10, 1, 12})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Every series lamination with every stack of its range, once each: the time reported is the
+// slowest rating of them all (230 V to 12 V, and to 230 V).
+void BM_CoreRatingSlowestSeriesCore(benchmark::State& state) {
+    const bool shell = state.range(0) != 0;
+    const optimiser::Requirements r = ratingFor(static_cast<int>(state.range(1)), shell);
+    const auto construction =
+        shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
+    const optimiser::Limits limits;
+    for (auto _ : state) {
+        double slowest = 0;
+        int cores = 0;
+        for (const int a : buildsheet::laminationWidths(construction)) {
+            const buildsheet::StackRange stacks = buildsheet::stackRange(a);
+            for (int b = stacks.minimum; b <= stacks.maximum; ++b) {
+                const auto start = std::chrono::steady_clock::now();
+                const optimiser::Rating rating =
+                    optimiser::rate(r, limits, optimiser::seriesCore(construction, a, b));
+                benchmark::DoNotOptimize(rating);
+                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                slowest = std::max(slowest, took.count());
+                ++cores;
+            }
+        }
+        state.SetIterationTime(slowest);
+        state.counters["cores"] = cores;
+    }
+}
+BENCHMARK(BM_CoreRatingSlowestSeriesCore)
+    ->ArgNames({"shell", "U2"})
+    ->ArgsProduct({{0, 1}, {12, 230}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

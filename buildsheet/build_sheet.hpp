@@ -4,7 +4,11 @@
 
 #include "calc/design_state.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The build sheet: from the computed design to a transformer one can wind. Standard wire for
 // each winding, a lamination for the core, whether the windings fit its window, their
@@ -34,6 +38,22 @@ struct CustomCore {
 inline constexpr int customMinimum10 = 10;   // 1,0 mm
 inline constexpr int customMaximum10 = 5000; // 500,0 mm
 
+// A winding beyond the design's secondary (windings 3 to 8), wound after it in the table's
+// order. U and I are whole numbers of the steps the table gives them, so 6,3 V is exact.
+struct FurtherWinding {
+    int U10 = 63;       // tenths of a volt at no load
+    int I100 = 100;     // hundredths of an ampere at rated load
+    bool tap = false;   // centre tap: U and I are the whole winding's
+    std::string name{}; // UTF-8, may be empty (validWindingName otherwise)
+    friend bool operator==(const FurtherWinding&, const FurtherWinding&) = default;
+};
+
+inline constexpr std::size_t furtherWindingsMaximum = 6; // windings 3 to 8
+inline constexpr int furtherVoltageMinimum10 = 1;        // 0,1 V
+inline constexpr int furtherVoltageMaximum10 = 100000;   // 10 000,0 V
+inline constexpr int furtherCurrentMinimum100 = 1;       // 0,01 A
+inline constexpr int furtherCurrentMaximum100 = 100000;  // 1 000,00 A
+
 // What the user chooses on the sheet; everything else comes from the design record.
 struct SheetChoices {
     int grade = 1; // enamel grade 1 or 2
@@ -45,6 +65,9 @@ struct SheetChoices {
     CustomCore custom;
     Steel steel = Steel::M530_50A;
     Bobbin bobbin = Bobbin::single;
+    bool secondaryTap = false;             // a centre tap on winding 2
+    std::string secondaryName{};           // winding 2's name, UTF-8, may be empty
+    std::vector<FurtherWinding> further{}; // at most furtherWindingsMaximum
     friend bool operator==(const SheetChoices&, const SheetChoices&) = default;
 };
 
@@ -59,6 +82,10 @@ struct Wire {
 
 // One winding as wound on the chosen core.
 struct Winding {
+    long double voltage = 0; // V at no load, as the winding is rated
+    long double current = 0; // A at rated load, the wire's J is for it
+    bool tap = false;        // centre tap after ⌈N/2⌉ turns
+    std::string name;        // the user's, may be empty
     Wire wire;
     std::int64_t turns = 0;    // Nw, as the window shows N
     std::int64_t perLayer = 0; // turns in one layer; 0 when one turn is wider than the window
@@ -70,6 +97,7 @@ struct Winding {
     long double R75 = 0;       // Ω at 75 °C
     long double massCu = 0;    // kg
     bool wound() const { return perLayer > 0; }
+    std::int64_t tapTurns() const { return (turns + 1) / 2; } // ⌈N/2⌉, the tap's turns
 };
 
 // The core the sheet settles on.
@@ -86,36 +114,53 @@ struct Core {
     long double massFe = 0; // kg
 };
 
-// Warnings, each a short line on the sheet.
+// The warnings a further winding trips on its own, each a line naming the winding.
+struct WindingWarnings {
+    bool wireTooWide = false;    // its turn is wider than the window height
+    bool currentDensity = false; // its J above 4,5 A/mm²
+    bool strands = false;        // its wire of parallel strands
+    bool any() const { return wireTooWide || currentDensity || strands; }
+    friend bool operator==(const WindingWarnings&, const WindingWarnings&) = default;
+};
+
+// Warnings, each a short line on the sheet. The per-winding ones are the primary's and winding
+// 2's; further windings have theirs in `further`, one entry for each.
 struct Warnings {
     bool doesNotFit = false;     // windings need more than 90 % of the window
-    bool wireTooWide = false;    // a turn is wider than the window height
+    bool wireTooWide = false;    // a turn of the primary or winding 2 is wider than the window
     bool saturates = false;      // Bfe above 1,6 T
-    bool currentDensity = false; // J above 4,5 A/mm² in either winding
+    bool currentDensity = false; // J above 4,5 A/mm² in the primary or winding 2
     bool hot = false;            // ΔT above 60 K
     bool frequency = false;      // f above 60 Hz: iron losses an estimate
-    bool strands = false;        // parallel strands used
+    bool strands = false;        // parallel strands in the primary or winding 2
+    std::vector<WindingWarnings> further{};
     friend bool operator==(const Warnings&, const Warnings&) = default;
 };
 
 struct BuildSheet {
     Winding primary;
     Winding secondary;
+    std::vector<Winding> further; // windings 3, 4, … in the order they are wound
     Core core;
     Bobbin bobbin = Bobbin::single;
-    // mm, whole build W of bobbin, windings and wraps: tb + w1 + 0,3 + w2 + to on one
-    // chamber, tb + max(w1, w2) + to on two.
+    long double S = 0; // VA, the whole rating Sn + Σ Uj·Ij the primary is wound for
+    // mm, whole build W of bobbin, windings and wraps: tb + w1 + 0,3 + w2 (+ 0,3 + wj for
+    // each further winding) + to on one chamber, tb + max(w1, w2 (+ 0,3 + wj …)) + to on two.
     long double build = 0;
     long double fill = 0; // %, W/c (2W/c for the core type)
     bool fits = false;
-    long double PCu = 0;             // W at rated current, 75 °C
+    long double PCu = 0;             // W, every winding at its rated current, 75 °C
     long double PFe = 0;             // W
-    long double efficiency = 0;      // %, at rated load
+    long double efficiency = 0;      // %, at rated load, S/(S + PFe + PCu)
     long double temperatureRise = 0; // K
-    long double uR = 0;              // %, resistive part of uk from the winding
+    long double uR = 0;              // %, resistive part of uk from the winding, PCu/S
+    // W at 75 °C of the pair the main window models: the primary at Sn/U1 and winding 2 at I2.
+    // It is PCu for a design without further windings; the window's Pk is ⌊pairPCu + 0,5⌋.
+    long double pairPCu = 0;
     Warnings warnings;
-    // Whether the quantities that need a wound coil exist (both windings wound).
-    bool wound() const { return primary.wound() && secondary.wound(); }
+    // Whether the quantities that need a wound coil exist (every winding wound).
+    bool wound() const;
+    long double massCu() const; // kg, every winding's copper
 };
 
 // The sheet for the record as the refresh left it (N1, N2, D1, D2, Sfe, k and the nominal
@@ -123,5 +168,9 @@ struct BuildSheet {
 // sheetDesign and evaluateCore (core_evaluation.hpp) on the core it settles on, so a search
 // that evaluates a series lamination and stack gets the numbers this sheet shows for them.
 BuildSheet computeBuildSheet(const calc::DesignState& s, const SheetChoices& choices);
+
+// Whether a winding's name may be kept: 1 to 24 characters of valid UTF-8, none of them a
+// control character (C0, DEL, C1).
+bool validWindingName(std::string_view name);
 
 } // namespace buildsheet

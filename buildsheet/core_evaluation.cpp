@@ -82,18 +82,39 @@ CoreGeometry seriesGeometry(Construction construction, int a, long double b) {
     return core;
 }
 
+bool CoilLayout::wound() const {
+    return primary.wound() && secondary.wound() &&
+           std::all_of(further.begin(), further.end(),
+                       [](const WindingLayout& w) { return w.wound(); });
+}
+
+long double CoreEvaluation::massCu() const {
+    long double m = primary.massCu + secondary.massCu;
+    for (const WindingCopper& w : further) {
+        m += w.massCu;
+    }
+    return m;
+}
+
 CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
     CoilLayout coil;
     coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
     coil.secondary = lay(d.secondary, d.construction, d.bobbin, core.hw);
+    for (const WindingDesign& w : d.further) {
+        coil.further.push_back(lay(w, d.construction, d.bobbin, core.hw));
+    }
     if (!coil.wound()) {
         return coil;
     }
+    // Winding 2 and every further winding lie one over the other, insulated between.
+    long double secondaries = coil.secondary.build;
+    for (const WindingLayout& w : coil.further) {
+        secondaries = secondaries + windingInsulation + w.build;
+    }
     if (d.bobbin == Bobbin::split) {
-        coil.build = bobbinWall + std::max(coil.primary.build, coil.secondary.build) + outerWrap;
+        coil.build = bobbinWall + std::max(coil.primary.build, secondaries) + outerWrap;
     } else {
-        coil.build =
-            bobbinWall + coil.primary.build + windingInsulation + coil.secondary.build + outerWrap;
+        coil.build = bobbinWall + coil.primary.build + windingInsulation + secondaries + outerWrap;
     }
     // In the core type the coils of both legs share the one window.
     const long double across =
@@ -135,12 +156,22 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     if (coil.primary.wound()) {
         e.primary = copper(d.primary, around + 2.0L * pi * (bobbinWall + w1 / 2.0L));
     }
+    // On two chambers the secondaries start on the tube as the primary does.
+    long double under =
+        d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
     if (coil.secondary.wound()) {
         const long double w2 = coil.secondary.build;
-        // On two chambers the secondary starts on the tube as the primary does.
-        const long double under =
-            d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
         e.secondary = copper(d.secondary, around + 2.0L * pi * (under + w2 / 2.0L));
+    }
+    under = under + coil.secondary.build;
+    e.further.resize(d.further.size());
+    for (std::size_t j = 0; j < d.further.size(); ++j) {
+        const WindingLayout& layout = coil.further.at(j);
+        under = under + windingInsulation;
+        if (layout.wound()) {
+            e.further[j] = copper(d.further[j], around + 2.0L * pi * (under + layout.build / 2.0L));
+        }
+        under = under + layout.build;
     }
     if (!coil.wound()) {
         return e;
@@ -148,8 +179,12 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     const long double I1 = d.primary.current;
     const long double I2 = d.secondary.current;
     e.PCu = I1 * I1 * e.primary.R75 + I2 * I2 * e.secondary.R75;
+    for (std::size_t j = 0; j < d.further.size(); ++j) {
+        const long double Ij = d.further[j].current;
+        e.PCu += Ij * Ij * e.further[j].R75;
+    }
     const long double losses = iron.PFe + e.PCu;
-    e.efficiency = d.Sn / (d.Sn + losses) * 100.0L;
+    e.efficiency = d.S / (d.S + losses) * 100.0L;
     e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, coil.build));
     return e;
 }

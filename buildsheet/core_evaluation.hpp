@@ -6,6 +6,7 @@
 #include "buildsheet/sheet_design.hpp"
 
 #include <cstdint>
+#include <vector>
 
 // One design on one core: the coil's layout and fit, the iron, the copper, the losses and the
 // heating at rated load and 75 °C. The build sheet shows exactly these numbers for the core it
@@ -37,16 +38,18 @@ struct WindingLayout {
     bool wound() const { return perLayer > 0; }
 };
 
-// Both windings and whether the coil goes into the window: its whole build W must be at most
+// Every winding and whether the coil goes into the window: its whole build W must be at most
 // 90 % of c (2W for the two coils of the core type). build and fill are 0, fits false, unless
-// both windings are wound.
+// every winding is wound. The windings go on in order, the primary innermost; on two chambers
+// the primary has one and winding 2, 3, … follow each other in the other.
 struct CoilLayout {
     WindingLayout primary;
     WindingLayout secondary;
-    long double build = 0; // mm, W
-    long double fill = 0;  // %, W/c or 2W/c
+    std::vector<WindingLayout> further; // one for each of the design's further windings
+    long double build = 0;              // mm, W
+    long double fill = 0;               // %, W/c or 2W/c
     bool fits = false;
-    bool wound() const { return primary.wound() && secondary.wound(); }
+    bool wound() const;
 };
 
 CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core);
@@ -77,11 +80,13 @@ struct CoreEvaluation {
     IronEvaluation iron;
     WindingCopper primary;
     WindingCopper secondary;
-    long double PCu = 0;             // W
-    long double efficiency = 0;      // %, Sn/(Sn + PFe + PCu)
+    std::vector<WindingCopper> further;
+    long double PCu = 0;             // W, every winding at its rated current
+    long double efficiency = 0;      // %, S/(S + PFe + PCu)
     long double temperatureRise = 0; // K, over the surface of the box around core and coils
-    // kg, mCu of both windings and m = mFe + mCu, summed in this order wherever they are shown.
-    long double massCu() const { return primary.massCu + secondary.massCu; }
+    // kg, mCu of every winding (1, 2, 3, …) and m = mFe + mCu, summed in this order wherever
+    // they are shown.
+    long double massCu() const;
     long double mass() const { return iron.massFe + massCu(); }
 };
 

@@ -40,6 +40,16 @@ inline constexpr std::array<std::string_view, 2> bobbinWords{"single", "split"};
 // older MAVEK would silently ignore (it refuses a newer format instead).
 inline constexpr int firstFormat = 1;
 inline constexpr int newerKeysFormat = 2;
+// The format of a design with further windings, a centre tap, a name for winding 2 or a
+// regulation limit for the optimiser.
+inline constexpr int windingsFormat = 3;
+
+// [winding-2] holds winding 2's tap and name; [winding-3] … [winding-8] the further windings,
+// numbered from 3 without a gap.
+inline constexpr std::string_view windingGroupPrefix = "winding-";
+inline constexpr int firstFurtherWinding = 3;
+inline constexpr int lastWinding = 8;
+inline constexpr std::array<std::string_view, 2> tapWords{"no", "yes"};
 
 // The lamination written when no series core was chosen: UI 90, the default design's own.
 inline constexpr int placeholderLamination = 90;

@@ -216,13 +216,13 @@ QString contentError(const QByteArray& text, const QString& name) {
 // The checks of one file's keys; the first fault found is the message.
 class Reader {
 public:
-    Reader(const QHash<QString, QString>& entries, const QString& name)
-        : entries_(entries), name_(name) {}
+    Reader(const QHash<QString, QString>& entries, const IniLayout& layout, const QString& name)
+        : entries_(entries), layout_(layout), name_(name) {}
 
     DesignFileResult read() {
         DesignInputs inputs;
         if (format() && design(inputs) && sheet(inputs.sheet, inputs.shell) &&
-            optimiser(inputs.optimiser)) {
+            optimiser(inputs.optimiser) && windings(inputs.sheet)) {
             return {inputs, {}};
         }
         return {std::nullopt, error_};
@@ -268,16 +268,29 @@ private:
     }
 
     bool missing(std::string_view key) {
+        if (!windingGroup_.isEmpty()) {
+            return fail(QCoreApplication::translate("DesignFile",
+                                                    "Súbor „%1“: chýba kľúč %2 v skupine [%3].")
+                            .arg(name_, latin1(key), visibleText(windingGroup_)));
+        }
         return fail(QCoreApplication::translate("DesignFile",
                                                 "Súbor „%1“: chýba kľúč %2 v skupine [design].")
                         .arg(name_, latin1(key)));
+    }
+
+    // A key as messages name it: a winding's with its group, as every winding has the same.
+    QString shownKey(std::string_view key) const {
+        if (windingGroup_.isEmpty()) {
+            return latin1(key);
+        }
+        return u'[' + visibleText(windingGroup_) + QStringLiteral("] ") + latin1(key);
     }
 
     // One of the messages about a value, all with the same four places.
     bool refuse(const char* message, std::string_view key, const QString& value,
                 const QString& allowed) {
         return fail(QCoreApplication::translate("DesignFile", message)
-                        .arg(name_, latin1(key), shownValue(value), allowed));
+                        .arg(name_, shownKey(key), shownValue(value), allowed));
     }
 
     bool offStep(const NumberRule& rule, const QString& value, const QString& allowed) {
@@ -290,7 +303,7 @@ private:
         // With a point, as the file writes it, in every language.
         return fail(QCoreApplication::translate(
                         "DesignFile", "Súbor „%1“: %2 = „%3“ nie je násobok %4; povolené je %5.")
-                        .arg(name_, latin1(rule.key), shownValue(value),
+                        .arg(name_, shownKey(rule.key), shownValue(value),
                              decimalText(1, rule.decimals), allowed));
     }
 
@@ -489,33 +502,181 @@ private:
         return true;
     }
 
-    // Each key may be left out (its default); max-mass may also be empty, for the default rule.
+    // Each key may be left out (its default, for max-regulation no limit); max-mass may also
+    // be empty, for the default rule.
     bool optimiser(OptimiserLimits& limits) {
-        for (const OptimiserField& field : optimiserFields) {
-            const std::optional<QString> value = text(optimiserGroup, field.key);
-            if (!value) {
+        return std::all_of(
+                   optimiserFields.begin(), optimiserFields.end(),
+                   [&](const OptimiserField& field) { return optimiserKey(field, limits); }) &&
+               optimiserKey(regulationField, limits);
+    }
+
+    bool optimiserKey(const OptimiserField& field, OptimiserLimits& limits) {
+        const std::optional<QString> value = text(optimiserGroup, field.key);
+        if (!value) {
+            return true;
+        }
+        if (field.emptyAllowed && value->trimmed().isEmpty()) {
+            limits.*field.member = 0;
+            return true;
+        }
+        const QString allowed =
+            field.emptyAllowed
+                ? QCoreApplication::translate("DesignFile", "%1 alebo prázdne (predvolené "
+                                                            "pravidlo)")
+                      .arg(allowedNumbers(ruleOf(field)))
+                : QString();
+        return number(optimiserGroup, ruleOf(field), limits.*field.member, allowed);
+    }
+
+    // The winding of a group named winding-N, whatever N is; none for another group.
+    static std::optional<std::int64_t> windingNumber(const QString& group) {
+        const QString prefix = latin1(windingGroupPrefix);
+        if (!group.startsWith(prefix)) {
+            return std::nullopt;
+        }
+        const QStringView digits = QStringView(group).sliced(prefix.size());
+        if (digits.isEmpty() || !allDigits(digits)) {
+            return std::nullopt;
+        }
+        std::int64_t n = 0;
+        for (const QChar digit : digits) {
+            n = appendDigit(n, digit);
+        }
+        return n;
+    }
+
+    bool groupFault(const char* message, const QString& group) {
+        return fail(
+            QCoreApplication::translate("DesignFile", message).arg(name_, visibleText(group)));
+    }
+
+    // The groups of the windings: each once and each key once in it, 2 to 8, the further ones
+    // from 3 without a gap. Returns the group of each winding, index 0 for winding 2.
+    bool windingGroups(std::array<QString, lastWinding - 1>& groups) {
+        for (const QString& group : layout_.groups) {
+            const std::optional<std::int64_t> n = windingNumber(group);
+            if (!n) {
                 continue;
             }
-            if (field.emptyAllowed && value->trimmed().isEmpty()) {
-                limits.*field.member = 0;
-                continue;
+            if (*n > lastWinding) {
+                return groupFault(
+                    QT_TRANSLATE_NOOP("DesignFile",
+                                      "Súbor „%1“: [%2] je vinutie navyše; návrh má najviac 8 "
+                                      "vinutí, ďalšie vinutia v skupinách [winding-3] až "
+                                      "[winding-8]."),
+                    group);
             }
-            const QString allowed =
-                field.emptyAllowed
-                    ? QCoreApplication::translate("DesignFile", "%1 alebo prázdne (predvolené "
-                                                                "pravidlo)")
-                          .arg(allowedNumbers(ruleOf(field)))
-                    : QString();
-            if (!number(optimiserGroup, ruleOf(field), limits.*field.member, allowed)) {
-                return false;
+            if (*n < 2) {
+                return groupFault(
+                    QT_TRANSLATE_NOOP("DesignFile",
+                                      "Súbor „%1“: skupina [%2] nie je povolená; primár je v "
+                                      "skupine [design], vinutia 2 až 8 v [winding-2] až "
+                                      "[winding-8]."),
+                    group);
+            }
+            QString& slot = groups.at(static_cast<std::size_t>(*n - 2));
+            if (!slot.isEmpty()) {
+                return groupFault(QT_TRANSLATE_NOOP("DesignFile",
+                                                    "Súbor „%1“: skupina [%2] je v súbore "
+                                                    "viackrát; každé vinutie má jednu skupinu."),
+                                  group);
+            }
+            slot = group;
+        }
+        for (const QString& repeated : layout_.repeatedKeys) {
+            const QString group = repeated.section(u'/', 0, 0);
+            if (windingNumber(group)) {
+                return fail(
+                    QCoreApplication::translate("DesignFile",
+                                                "Súbor „%1“: kľúč %2 je v skupine [%3] viackrát.")
+                        .arg(name_, visibleText(repeated.section(u'/', 1)), visibleText(group)));
+            }
+        }
+        for (std::size_t j = 2; j < groups.size(); ++j) {
+            if (!groups.at(j).isEmpty() && groups.at(j - 1).isEmpty()) {
+                return fail(QCoreApplication::translate(
+                                "DesignFile", "Súbor „%1“: skupina [%2] bez skupiny "
+                                              "[winding-%3]; ďalšie vinutia sú číslované od 3 "
+                                              "bez medzery.")
+                                .arg(name_, visibleText(groups.at(j)),
+                                     integerText(static_cast<std::int64_t>(j) + 1)));
             }
         }
         return true;
     }
 
+    bool tapAndName(const QString& group, bool& tap, std::string& name) {
+        const std::string key = group.toStdString();
+        std::size_t tapped = 0;
+        if (text(key, "tap") && !word(key, "tap", tapWords, tapped)) {
+            return false;
+        }
+        tap = tapped == 1;
+        const std::optional<QString> value = text(key, "name");
+        if (!value) {
+            return true;
+        }
+        const QByteArray utf8 = value->toUtf8();
+        if (!buildsheet::validWindingName(
+                std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
+            return refuse(
+                QT_TRANSLATE_NOOP("DesignFile", "Súbor „%1“: %2 = „%3“ nie je povolený "
+                                                "názov; povolené je %4."),
+                "name", *value,
+                QCoreApplication::translate("DesignFile", "1 až 24 znakov bez riadiacich znakov"));
+        }
+        name = utf8.toStdString();
+        return true;
+    }
+
+    bool windings(buildsheet::SheetChoices& sheet) {
+        std::array<QString, lastWinding - 1> groups;
+        if (!windingGroups(groups)) {
+            return false;
+        }
+        if (const QString& group = groups.front(); !group.isEmpty()) {
+            windingGroup_ = group;
+            const std::string key = group.toStdString();
+            for (const std::string_view own : {std::string_view("U"), std::string_view("I")}) {
+                if (text(key, own)) {
+                    return fail(QCoreApplication::translate(
+                                    "DesignFile", "Súbor „%1“: %2 nie je kľúč vinutia 2; jeho "
+                                                  "napätie a výkon sú U2 a Sn v skupine [design].")
+                                    .arg(name_, shownKey(own)));
+                }
+            }
+            if (!tapAndName(group, sheet.secondaryTap, sheet.secondaryName)) {
+                return false;
+            }
+        }
+        sheet.further.clear();
+        for (std::size_t j = 1; j < groups.size() && !groups.at(j).isEmpty(); ++j) {
+            windingGroup_ = groups.at(j);
+            const std::string key = windingGroup_.toStdString();
+            buildsheet::FurtherWinding w;
+            if (!number(key,
+                        {"U", 1, buildsheet::furtherVoltageMinimum10,
+                         buildsheet::furtherVoltageMaximum10, "V"},
+                        w.U10) ||
+                !number(key,
+                        {"I", 2, buildsheet::furtherCurrentMinimum100,
+                         buildsheet::furtherCurrentMaximum100, "A"},
+                        w.I100) ||
+                !tapAndName(windingGroup_, w.tap, w.name)) {
+                return false;
+            }
+            sheet.further.push_back(std::move(w));
+        }
+        windingGroup_.clear();
+        return true;
+    }
+
     const QHash<QString, QString>& entries_;
+    const IniLayout& layout_;
     const QString& name_;
     QString error_;
+    QString windingGroup_; // the [winding-N] being read, for the messages' keys
 };
 
 } // namespace
@@ -603,11 +764,12 @@ DesignFileResult parseDesignFile(const QByteArray& text, const QString& fileName
     if (QString error = contentError(text, name); !error.isEmpty()) {
         return {std::nullopt, error};
     }
-    const std::optional<QHash<QString, QString>> entries = iniEntries(text);
+    IniLayout layout;
+    const std::optional<QHash<QString, QString>> entries = iniEntries(text, layout);
     if (!entries) {
         return {std::nullopt, QCoreApplication::translate(
                                   "DesignFile", "Súbor „%1“ nie je návrh: nie je to text INI.")
                                   .arg(name)};
     }
-    return Reader(*entries, name).read();
+    return Reader(*entries, layout, name).read();
 }

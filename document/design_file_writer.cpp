@@ -55,6 +55,10 @@ int chosenStack(const buildsheet::SheetChoices& sheet, buildsheet::Construction 
 // The oldest format that holds the design: an older MAVEK would read the newer keys' design
 // as another one, and refuses a newer format instead.
 int formatOf(const DesignInputs& in, buildsheet::Construction construction) {
+    if (!in.sheet.further.empty() || in.sheet.secondaryTap || !in.sheet.secondaryName.empty() ||
+        in.optimiser.maxRegulation10 > 0) {
+        return windingsFormat;
+    }
     const bool newerKeys = chosenStack(in.sheet, construction) > 0 ||
                            in.sheet.bobbin == buildsheet::Bobbin::split ||
                            in.optimiser != OptimiserLimits{};
@@ -88,7 +92,8 @@ void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
 }
 
 // Only when some limit or price differs from its default, so that a file without them is a
-// format-1 file; every key then, the default mass rule as an empty value.
+// format-1 file; every key then, the default mass rule as an empty value, and the regulation
+// limit last where one is set.
 void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
     if (limits == OptimiserLimits{}) {
         return;
@@ -99,6 +104,48 @@ void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
         appendLine(text, field.key,
                    field.emptyAllowed && value == 0 ? QString()
                                                     : decimalText(value, field.decimals));
+    }
+    if (const int regulation = limits.*regulationField.member; regulation > 0) {
+        appendLine(text, regulationField.key, decimalText(regulation, regulationField.decimals));
+    }
+}
+
+// Quoted when a reader would otherwise trim or unquote it.
+QString nameValue(const std::string& name) {
+    QString text = QString::fromStdString(name);
+    const auto edge = [](QChar c) { return c.isSpace() || c == u'"'; };
+    if (!text.isEmpty() && (edge(text.front()) || edge(text.back()))) {
+        return u'"' + text + u'"';
+    }
+    return text;
+}
+
+void appendGroup(QByteArray& text, int number) {
+    text += '[';
+    text.append(windingGroupPrefix.data(), static_cast<qsizetype>(windingGroupPrefix.size()));
+    text += integerText(number).toLatin1();
+    text += "]\n";
+}
+
+void appendTapAndName(QByteArray& text, bool tap, const std::string& name) {
+    appendLine(text, "tap", word(tapWords.at(tap ? 1U : 0U)));
+    if (!name.empty()) {
+        appendLine(text, "name", nameValue(name));
+    }
+}
+
+// [winding-2] only for a tap or a name; each further winding in its group, from 3 on.
+void appendWindings(QByteArray& text, const buildsheet::SheetChoices& sheet) {
+    if (sheet.secondaryTap || !sheet.secondaryName.empty()) {
+        appendGroup(text, 2);
+        appendTapAndName(text, sheet.secondaryTap, sheet.secondaryName);
+    }
+    int number = firstFurtherWinding;
+    for (const buildsheet::FurtherWinding& w : sheet.further) {
+        appendGroup(text, number++);
+        appendLine(text, "U", decimalText(w.U10, 1));
+        appendLine(text, "I", decimalText(w.I100, 2));
+        appendTapAndName(text, w.tap, w.name);
     }
 }
 
@@ -116,6 +163,7 @@ QByteArray designFileText(const DesignInputs& in) {
     }
     appendSheet(text, in.sheet, construction);
     appendOptimiser(text, in.optimiser);
+    appendWindings(text, in.sheet);
     return text;
 }
 

@@ -19,6 +19,7 @@ struct OptimiserLimits {
     int maxMass100 = 0; // 1/100 kg; 0: twice the lightest point meeting the rest
     int steelPrice100 = optimiser::defaults::steelPrice100;   // 1/100 of the currency per kg
     int copperPrice100 = optimiser::defaults::copperPrice100; // 1/100 of the currency per kg
+    int maxRegulation10 = 0;                                  // 1/10 %, uR; 0: no regulation limit
     friend bool operator==(const OptimiserLimits&, const OptimiserLimits&) = default;
 };
 
@@ -137,3 +138,8 @@ inline constexpr std::array<OptimiserField, 6> optimiserFields{{
     {"copper-price",         0, 100000, 2, "",      false, &OptimiserLimits::copperPrice100},
 }};
 // clang-format on
+
+// The regulation limit, kept after them: a file holds the key only when a limit is set (there is
+// no value for "none"), so that every file without one is written as before it existed.
+inline constexpr OptimiserField regulationField{
+    "max-regulation", 1, 500, 1, "%", false, &OptimiserLimits::maxRegulation10};

@@ -5,6 +5,11 @@
 #include <QStringView>
 
 std::optional<QHash<QString, QString>> iniEntries(const QByteArray& text) {
+    IniLayout layout;
+    return iniEntries(text, layout);
+}
+
+std::optional<QHash<QString, QString>> iniEntries(const QByteArray& text, IniLayout& layout) {
     QString decoded = QString::fromUtf8(text);
     if (decoded.startsWith(QChar(0xFEFF))) {
         decoded.remove(0, 1);
@@ -21,6 +26,7 @@ std::optional<QHash<QString, QString>> iniEntries(const QByteArray& text) {
                 return std::nullopt;
             }
             group = line.sliced(1, line.size() - 2).trimmed().toString();
+            layout.groups << group;
             continue;
         }
         // As QSettings reads it, a line without "=" is a key without a value.
@@ -29,9 +35,12 @@ std::optional<QHash<QString, QString>> iniEntries(const QByteArray& text) {
         if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"')) {
             value = value.sliced(1, value.size() - 2);
         }
-        entries.insert(group + u'/' +
-                           line.first(equals < 0 ? line.size() : equals).trimmed().toString(),
-                       value.toString());
+        const QString key =
+            group + u'/' + line.first(equals < 0 ? line.size() : equals).trimmed().toString();
+        if (entries.contains(key)) {
+            layout.repeatedKeys << key;
+        }
+        entries.insert(key, value.toString());
     }
     return entries;
 }

@@ -2,6 +2,7 @@
 
 #include "document/optimiser_inputs.hpp"
 
+#include "buildsheet/laminations.hpp"
 #include "document/evaluated_design.hpp"
 
 optimiser::Requirements requirementsOf(const EvaluatedDesign& design) {
@@ -25,7 +26,34 @@ optimiser::Limits limitsOf(const OptimiserLimits& limits) {
     if (limits.maxMass100 > 0) {
         out.maxMass = limits.maxMass100 / 100.0L;
     }
+    if (limits.maxRegulation10 > 0) {
+        out.maxRegulation = limits.maxRegulation10 / 10.0L;
+    }
     out.steelPrice = limits.steelPrice100 / 100.0L;
     out.copperPrice = limits.copperPrice100 / 100.0L;
     return out;
+}
+
+std::optional<optimiser::RatedCore> ratedCoreOf(const DesignInputs& inputs) {
+    const auto construction =
+        inputs.shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
+    switch (inputs.sheet.core) {
+    case buildsheet::CoreChoice::series: {
+        const int a = buildsheet::seriesWidthFor(construction, inputs.sheet.seriesWidth);
+        const int stack = buildsheet::seriesStack(a, inputs.sheet.stack);
+        if (stack <= 0) {
+            return std::nullopt;
+        }
+        return optimiser::seriesCore(construction, a, stack);
+    }
+    case buildsheet::CoreChoice::custom:
+        return optimiser::customCore(inputs.sheet.custom);
+    case buildsheet::CoreChoice::automatic:
+        break;
+    }
+    return std::nullopt;
+}
+
+optimiser::PowerRange ratedPowersOf(const DesignInputs& inputs) {
+    return optimiser::powerRange(static_cast<long double>(inputs.Uk10) / 10.0L);
 }

@@ -8,6 +8,7 @@
 // the wires kept, m, mCu, PCu, the build and so the cooling surface do not rise with B, and
 // PFe rises; so over any run of B the endpoints bound every point between them:
 //   m ≥ m(hi), cost ≥ cost(hi), P ≥ PFe(lo) + PCu(hi), ΔT ≥ P bound / cooling of lo,
+//   uR ≥ PCu(hi)/Sn,
 // and a run is split only while those bounds leave a point that could be feasible and change
 // a pick or the front. The lightest point meeting the other limits is found first, so that
 // the default mass limit is known before the rest; the stacks of a lamination stop at the
@@ -36,28 +37,6 @@ using buildsheet::CoreEvaluation;
 using buildsheet::CoreGeometry;
 using buildsheet::IronEvaluation;
 using buildsheet::SheetDesign;
-
-// A relative margin below a quotient that bounds ΔT: far wider than its rounding error.
-constexpr long double riseBoundMargin = 1e-12L;
-// How many evaluations pass between two looks at the cancellation flag (about 10 µs).
-constexpr std::int64_t cancelCheckInterval = 128;
-
-struct TurnsAt {
-    int B100 = 0;
-    long double B = 0;
-    std::int64_t N1 = 0;
-    std::int64_t N2 = 0;
-};
-
-struct WirePair {
-    int h10 = 0;
-    buildsheet::WindingDesign primary;
-    buildsheet::WindingDesign secondary;
-};
-
-bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
-    return x.strands == y.strands && x.d == y.d && x.od == y.od && x.area == y.area && x.J == y.J;
-}
 
 // One point evaluated, with what the bounds take from it.
 struct Evaluated {
@@ -285,7 +264,10 @@ bool Search::worthSplitting(Phase phase, std::size_t w, int lo, int hi, const Ev
     bound.losses = atLo.e.iron.PFe + atHi.e.PCu;
     // losses/ΔT is the cooling surface's conductance, which does not grow with B.
     bound.rise = bound.losses / (atLo.o.losses / atLo.o.rise) * (1.0L - riseBoundMargin);
-    if ((maxMass_ && bound.mass > *maxMass_) || bound.rise > limits_.maxRise) {
+    // uR is PCu/Sn, and PCu does not rise with B.
+    const bool overRegulation =
+        limits_.maxRegulation && regulationOf(base_, atHi.e) > *limits_.maxRegulation;
+    if ((maxMass_ && bound.mass > *maxMass_) || bound.rise > limits_.maxRise || overRegulation) {
         return false;
     }
     const PointKey key = keyAt(w, lo + 1);

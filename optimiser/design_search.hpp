@@ -45,7 +45,8 @@ struct Limits {
     long double maxFlux = defaults::maxFlux100 / 100.0L;                   // T, Bfe
     long double maxCurrentDensity = defaults::maxCurrentDensity10 / 10.0L; // A/mm², J1 and J2
     long double maxRise = defaults::maxRise;                               // K, ΔT
-    std::optional<long double> maxMass; // kg; none: twice the lightest point meeting the rest
+    std::optional<long double> maxMass;       // kg; none: twice the lightest point meeting the rest
+    std::optional<long double> maxRegulation; // %, uR = PCu/Sn; none: no limit
     long double steelPrice = defaults::steelPrice100 / 100.0L;
     long double copperPrice = defaults::copperPrice100 / 100.0L;
     friend bool operator==(const Limits&, const Limits&) = default;
@@ -87,6 +88,7 @@ struct Candidate {
     long double losses = 0;     // W, PFe + PCu
     long double efficiency = 0; // %
     long double rise = 0;       // K
+    long double regulation = 0; // %, uR = PCu/Sn, as the sheet shows it
     long double cost = 0;       // mFe·steel price + mCu·copper price
 };
 
@@ -94,10 +96,10 @@ enum class Pick { lightest, efficient, coolest, cheapest };
 inline constexpr std::array<Pick, 4> allPicks{Pick::lightest, Pick::efficient, Pick::coolest,
                                               Pick::cheapest};
 
-// A point is feasible when both windings are wound and fit, Bfe, J1, J2, ΔT and m are within
-// the limits. The picks minimise m, P, ΔT and cost over the feasible points; the front holds
-// every feasible point no other dominates in (m, P), one per distinct (m, P). Among equal
-// values the smallest (a, b, B, h), in that order, is kept.
+// A point is feasible when both windings are wound and fit, Bfe, J1, J2, ΔT, uR (when limited)
+// and m are within the limits. The picks minimise m, P, ΔT and cost over the feasible points; the
+// front holds every feasible point no other dominates in (m, P), one per distinct (m, P). Among
+// equal values the smallest (a, b, B, h), in that order, is kept.
 struct Result {
     std::vector<Candidate> front;                  // ascending mass, descending losses
     std::array<std::optional<Candidate>, 4> picks; // by Pick; none when nothing is feasible

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -65,36 +66,29 @@ std::string pickNames(const Result& result, const Candidate& c) {
     return names;
 }
 
-std::string row(const Result& result, const Candidate& c) {
-    const std::array<std::string, 21> fields{
-        csvField(pickNames(result, c)),
-        csvField(buildsheet::laminationName(c.construction, c.a)),
-        whole(c.a),
-        whole(c.b),
-        decimals(static_cast<long double>(c.B100) / 100.0L, 2),
-        decimals(static_cast<long double>(c.h10) / 10.0L, 1),
-        whole(c.N1),
-        whole(c.N2),
-        wireText(c.wire1),
-        wireText(c.wire2),
-        number(c.fill),
-        number(c.Bfe),
-        number(c.massFe),
-        number(c.massCu),
-        number(c.mass),
-        number(c.PFe),
-        number(c.PCu),
-        number(c.losses),
-        number(c.efficiency),
-        number(c.rise),
-        number(c.cost),
-    };
-    std::string line = fields.front();
+// The fields before, then B, h, N1, N2, d1 and d2 (the grid step and what it winds, in both
+// CSVs), then the fields after, as one line.
+std::string line(std::vector<std::string> fields, const Candidate& c,
+                 std::initializer_list<std::string> after) {
+    fields.insert(fields.end(), {decimals(static_cast<long double>(c.B100) / 100.0L, 2),
+                                 decimals(static_cast<long double>(c.h10) / 10.0L, 1), whole(c.N1),
+                                 whole(c.N2), wireText(c.wire1), wireText(c.wire2)});
+    fields.insert(fields.end(), after);
+    std::string text = fields.front();
     for (std::size_t i = 1; i < fields.size(); ++i) {
-        line += ',';
-        line += fields.at(i);
+        text += ',';
+        text += fields.at(i);
     }
-    return line + std::string(lineEnd);
+    return text + std::string(lineEnd);
+}
+
+std::string row(const Result& result, const Candidate& c) {
+    return line({csvField(pickNames(result, c)),
+                 csvField(buildsheet::laminationName(c.construction, c.a)), whole(c.a), whole(c.b)},
+                c,
+                {number(c.fill), number(c.Bfe), number(c.massFe), number(c.massCu), number(c.mass),
+                 number(c.PFe), number(c.PCu), number(c.losses), number(c.efficiency),
+                 number(c.rise), number(c.cost)});
 }
 
 } // namespace
@@ -148,6 +142,25 @@ std::string frontCsv(const Result& result) {
         csv += row(result, *pick);
     }
     return csv;
+}
+
+std::string ratingCsv(const Rating& rating) {
+    std::string csv = std::string(ratingCsvHeader) + std::string(lineEnd);
+    if (!rating.feasible() || !rating.design) {
+        return csv;
+    }
+    const Candidate& c = *rating.design;
+    const buildsheet::CoreGeometry& core = rating.core.geometry;
+    return csv +
+           line({csvField(rating.core.seriesWidth > 0
+                              ? buildsheet::laminationName(c.construction, rating.core.seriesWidth)
+                              : std::string("custom")),
+                 decimals(core.a, 1), decimals(core.b, 1), decimals(core.c, 1),
+                 decimals(core.hw, 1), whole(*rating.Sn)},
+                c,
+                {number(c.fill), number(c.Bfe), number(c.mass), number(c.losses),
+                 number(c.efficiency), number(c.rise), number(c.regulation),
+                 std::string(limitName(rating.limit))});
 }
 
 } // namespace optimiser

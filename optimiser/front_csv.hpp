@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buildsheet/build_sheet.hpp"
+#include "optimiser/core_rating.hpp"
 #include "optimiser/design_search.hpp"
 
 #include <string>
@@ -25,5 +26,14 @@ std::string_view pickName(Pick pick);
 std::string csvField(std::string_view text);
 
 std::string frontCsv(const Result& result);
+
+// The rating of a kept core: the header and, when some Sn is feasible, one row. The lamination
+// is "EI 96", "UI 90" or "custom"; a, b, c and hw in mm with one decimal; regulation is uR in %;
+// limit the one it stands nearest (fit, flux, current-density, rise, regulation, mass, none).
+inline constexpr std::string_view ratingCsvHeader =
+    "lamination,a,b,c,hw,Sn,B,h,N1,N2,d1,d2,fill,Bfe,mass,losses,efficiency,rise,regulation,"
+    "limit";
+
+std::string ratingCsv(const Rating& rating);
 
 } // namespace optimiser

@@ -70,11 +70,20 @@ std::int64_t gridPointCount(const Requirements& r, const Grid& grid) {
     return stacks * fluxSteps * densitySteps;
 }
 
+bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
+    return x.strands == y.strands && x.d == y.d && x.od == y.od && x.area == y.area && x.J == y.J;
+}
+
+long double regulationOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e) {
+    return e.PCu / d.Sn * 100.0L;
+}
+
 bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
                         const Limits& limits) {
     return e.coil.fits && e.iron.Bfe <= limits.maxFlux &&
            d.primary.wire.J <= limits.maxCurrentDensity &&
-           d.secondary.wire.J <= limits.maxCurrentDensity && e.temperatureRise <= limits.maxRise;
+           d.secondary.wire.J <= limits.maxCurrentDensity && e.temperatureRise <= limits.maxRise &&
+           (!limits.maxRegulation || regulationOf(d, e) <= *limits.maxRegulation);
 }
 
 long double costOf(const buildsheet::CoreEvaluation& e, const Limits& limits) {
@@ -104,6 +113,7 @@ Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEv
     c.losses = e.iron.PFe + e.PCu;
     c.efficiency = e.efficiency;
     c.rise = e.temperatureRise;
+    c.regulation = e.coil.wound() ? regulationOf(d, e) : 0.0L;
     c.cost = costOf(e, limits);
     return c;
 }

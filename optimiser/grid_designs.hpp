@@ -15,6 +15,26 @@
 // from, the stacks of each lamination, and how a point is judged and shown.
 namespace optimiser {
 
+// A relative margin below a quotient that bounds ΔT: far wider than its rounding error.
+inline constexpr long double riseBoundMargin = 1e-12L;
+// How many evaluations pass between two looks at the cancellation flag (about 10 µs).
+inline constexpr std::int64_t cancelCheckInterval = 128;
+
+// The whole turns at one step of B, which the steps of h share.
+struct TurnsAt {
+    int B100 = 0;
+    long double B = 0;
+    std::int64_t N1 = 0;
+    std::int64_t N2 = 0;
+};
+
+// One pair of wires, at the smallest step of h that gives it.
+struct WirePair {
+    int h10 = 0;
+    buildsheet::WindingDesign primary;
+    buildsheet::WindingDesign secondary;
+};
+
 // The order ties are broken in.
 struct PointKey {
     int a = 0;
@@ -43,6 +63,11 @@ std::vector<GridLamination> gridLaminations(const Requirements& r, const Grid& g
 int stepCount(int minimum, int maximum, int step);
 
 std::int64_t gridPointCount(const Requirements& r, const Grid& grid);
+
+bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y);
+
+// uR (%) of a wound point as the sheet computes it: PCu/Sn.
+long double regulationOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e);
 
 // Whether the evaluation of a point meets every limit but the mass limit.
 bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,

@@ -20,7 +20,32 @@ enum class Shown {
     coil,       // needs a coil that can be wound; a dash otherwise
 };
 
-enum class Unit { none, mm, perMm2, tesla, cm, turns, percent, metre, ohm, kg, watt, kelvin };
+enum class Unit {
+    none,
+    mm,
+    perMm2,
+    tesla,
+    cm,
+    turns,
+    percent,
+    metre,
+    ohm,
+    kg,
+    watt,
+    kelvin,
+    volt,
+    ampere,
+    voltAmpere
+};
+
+// Which lines an entry of the sheet gives.
+enum class Lines {
+    whole,    // one line of the whole sheet
+    windings, // one for each winding, 1, 2, 3, …: the symbol's '#' is the winding's number
+    further,  // one for each further winding, 3, 4, …
+    rating,   // the whole rating, with further windings only
+    taps,     // Nj/2 of each winding with a centre tap
+};
 
 struct Quantity {
     SheetGroup group;
@@ -28,49 +53,68 @@ struct Quantity {
     Unit unit;
     int decimals;
     Shown shown;
+    Lines lines;
     long double (*value)(const BuildSheet&);
+    long double (*ofWinding)(const Winding&);
+    int further; // index of a further winding's words in furtherDescriptions
 };
+
+long double none(const BuildSheet&) {
+    return 0.0L;
+}
+
+long double noWinding(const Winding&) {
+    return 0.0L;
+}
+
+template <typename T> long double ld(T value) {
+    return static_cast<long double>(value);
+}
 
 // The sheet's lines, in the order they are shown and copied.
 // clang-format off
 constexpr Quantity quantities[] = {
-    {SheetGroup::wire, "d1", Unit::mm, 3, Shown::strands, [](const BuildSheet& s) { return s.primary.wire.d; }},
-    {SheetGroup::wire, "d2", Unit::mm, 3, Shown::strands, [](const BuildSheet& s) { return s.secondary.wire.d; }},
-    {SheetGroup::wire, "d1iz", Unit::mm, 3, Shown::strands, [](const BuildSheet& s) { return s.primary.wire.od; }},
-    {SheetGroup::wire, "d2iz", Unit::mm, 3, Shown::strands, [](const BuildSheet& s) { return s.secondary.wire.od; }},
-    {SheetGroup::wire, "J1", Unit::perMm2, 2, Shown::plain, [](const BuildSheet& s) { return s.primary.wire.J; }},
-    {SheetGroup::wire, "J2", Unit::perMm2, 2, Shown::plain, [](const BuildSheet& s) { return s.secondary.wire.J; }},
-    {SheetGroup::core, {}, Unit::none, 0, Shown::lamination, [](const BuildSheet&) { return 0.0L; }},
-    {SheetGroup::core, "a", Unit::mm, 1, Shown::plain, [](const BuildSheet& s) { return s.core.a; }},
-    {SheetGroup::core, "b", Unit::mm, 1, Shown::plain, [](const BuildSheet& s) { return s.core.b; }},
-    {SheetGroup::core, "c", Unit::mm, 1, Shown::plain, [](const BuildSheet& s) { return s.core.c; }},
-    {SheetGroup::core, "hw", Unit::mm, 1, Shown::plain, [](const BuildSheet& s) { return s.core.hw; }},
-    {SheetGroup::core, "Bfe", Unit::tesla, 2, Shown::plain, [](const BuildSheet& s) { return s.core.Bfe; }},
-    {SheetGroup::core, "lFe", Unit::cm, 1, Shown::plain, [](const BuildSheet& s) { return s.core.lFe; }},
-    {SheetGroup::winding, "n1", Unit::turns, 0, Shown::plain, [](const BuildSheet& s) { return static_cast<long double>(s.primary.perLayer); }},
-    {SheetGroup::winding, "n2", Unit::turns, 0, Shown::plain, [](const BuildSheet& s) { return static_cast<long double>(s.secondary.perLayer); }},
-    {SheetGroup::winding, "m1", Unit::none, 0, Shown::coil, [](const BuildSheet& s) { return static_cast<long double>(s.primary.layers); }},
-    {SheetGroup::winding, "m2", Unit::none, 0, Shown::coil, [](const BuildSheet& s) { return static_cast<long double>(s.secondary.layers); }},
-    {SheetGroup::winding, "w", Unit::mm, 1, Shown::coil, [](const BuildSheet& s) { return s.build; }},
-    {SheetGroup::winding, {}, Unit::percent, 0, Shown::coil, [](const BuildSheet& s) { return s.fill; }},
-    {SheetGroup::winding, "lm1", Unit::cm, 1, Shown::coil, [](const BuildSheet& s) { return s.primary.meanTurn / 10.0L; }},
-    {SheetGroup::winding, "lm2", Unit::cm, 1, Shown::coil, [](const BuildSheet& s) { return s.secondary.meanTurn / 10.0L; }},
-    {SheetGroup::winding, "l1", Unit::metre, 1, Shown::coil, [](const BuildSheet& s) { return s.primary.length; }},
-    {SheetGroup::winding, "l2", Unit::metre, 1, Shown::coil, [](const BuildSheet& s) { return s.secondary.length; }},
-    {SheetGroup::losses, "R1", Unit::ohm, 4, Shown::coil, [](const BuildSheet& s) { return s.primary.R20; }},
-    {SheetGroup::losses, "R2", Unit::ohm, 4, Shown::coil, [](const BuildSheet& s) { return s.secondary.R20; }},
-    {SheetGroup::losses, "R1t", Unit::ohm, 4, Shown::coil, [](const BuildSheet& s) { return s.primary.R75; }},
-    {SheetGroup::losses, "R2t", Unit::ohm, 4, Shown::coil, [](const BuildSheet& s) { return s.secondary.R75; }},
-    {SheetGroup::losses, "mCu", Unit::kg, 3, Shown::coil, [](const BuildSheet& s) { return s.primary.massCu + s.secondary.massCu; }},
-    {SheetGroup::losses, "mFe", Unit::kg, 3, Shown::plain, [](const BuildSheet& s) { return s.core.massFe; }},
-    {SheetGroup::losses, "PCu", Unit::watt, 2, Shown::coil, [](const BuildSheet& s) { return s.PCu; }},
-    {SheetGroup::losses, "PFe", Unit::watt, 2, Shown::plain, [](const BuildSheet& s) { return s.PFe; }},
-    {SheetGroup::losses, "η", Unit::percent, 1, Shown::coil, [](const BuildSheet& s) { return s.efficiency; }},
-    {SheetGroup::losses, "ΔT", Unit::kelvin, 0, Shown::coil, [](const BuildSheet& s) { return s.temperatureRise; }},
-    {SheetGroup::losses, "uR", Unit::percent, 2, Shown::coil, [](const BuildSheet& s) { return s.uR; }},
+    {SheetGroup::wire, "d#", Unit::mm, 3, Shown::strands, Lines::windings, none, [](const Winding& w) { return w.wire.d; }, 0},
+    {SheetGroup::wire, "d#iz", Unit::mm, 3, Shown::strands, Lines::windings, none, [](const Winding& w) { return w.wire.od; }, 1},
+    {SheetGroup::wire, "J#", Unit::perMm2, 2, Shown::plain, Lines::windings, none, [](const Winding& w) { return w.wire.J; }, 2},
+    {SheetGroup::core, {}, Unit::none, 0, Shown::lamination, Lines::whole, none, noWinding, -1},
+    {SheetGroup::core, "a", Unit::mm, 1, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.a; }, noWinding, -1},
+    {SheetGroup::core, "b", Unit::mm, 1, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.b; }, noWinding, -1},
+    {SheetGroup::core, "c", Unit::mm, 1, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.c; }, noWinding, -1},
+    {SheetGroup::core, "hw", Unit::mm, 1, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.hw; }, noWinding, -1},
+    {SheetGroup::core, "Bfe", Unit::tesla, 2, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.Bfe; }, noWinding, -1},
+    {SheetGroup::core, "lFe", Unit::cm, 1, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.lFe; }, noWinding, -1},
+    {SheetGroup::winding, "U#", Unit::volt, 1, Shown::plain, Lines::further, none, [](const Winding& w) { return w.voltage; }, 9},
+    {SheetGroup::winding, "I#", Unit::ampere, 2, Shown::plain, Lines::further, none, [](const Winding& w) { return w.current; }, 10},
+    {SheetGroup::winding, "N#", Unit::turns, 0, Shown::plain, Lines::further, none, [](const Winding& w) { return ld(w.turns); }, 11},
+    {SheetGroup::winding, "n#", Unit::turns, 0, Shown::plain, Lines::windings, none, [](const Winding& w) { return ld(w.perLayer); }, 3},
+    {SheetGroup::winding, "m#", Unit::none, 0, Shown::coil, Lines::windings, none, [](const Winding& w) { return ld(w.layers); }, 4},
+    {SheetGroup::winding, "w", Unit::mm, 1, Shown::coil, Lines::whole, [](const BuildSheet& s) { return s.build; }, noWinding, -1},
+    {SheetGroup::winding, {}, Unit::percent, 0, Shown::coil, Lines::whole, [](const BuildSheet& s) { return s.fill; }, noWinding, -1},
+    {SheetGroup::winding, "lm#", Unit::cm, 1, Shown::coil, Lines::windings, none, [](const Winding& w) { return w.meanTurn / 10.0L; }, 5},
+    {SheetGroup::winding, "l#", Unit::metre, 1, Shown::coil, Lines::windings, none, [](const Winding& w) { return w.length; }, 6},
+    {SheetGroup::winding, "S", Unit::voltAmpere, 1, Shown::plain, Lines::rating, [](const BuildSheet& s) { return s.S; }, noWinding, -1},
+    {SheetGroup::winding, "N#/2", Unit::turns, 0, Shown::plain, Lines::taps, none, [](const Winding& w) { return ld(w.tapTurns()); }, -1},
+    {SheetGroup::losses, "R#", Unit::ohm, 4, Shown::coil, Lines::windings, none, [](const Winding& w) { return w.R20; }, 7},
+    {SheetGroup::losses, "R#t", Unit::ohm, 4, Shown::coil, Lines::windings, none, [](const Winding& w) { return w.R75; }, 8},
+    {SheetGroup::losses, "mCu", Unit::kg, 3, Shown::coil, Lines::whole, [](const BuildSheet& s) { return s.massCu(); }, noWinding, -1},
+    {SheetGroup::losses, "mFe", Unit::kg, 3, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.core.massFe; }, noWinding, -1},
+    {SheetGroup::losses, "PCu", Unit::watt, 2, Shown::coil, Lines::whole, [](const BuildSheet& s) { return s.PCu; }, noWinding, -1},
+    {SheetGroup::losses, "PFe", Unit::watt, 2, Shown::plain, Lines::whole, [](const BuildSheet& s) { return s.PFe; }, noWinding, -1},
+    {SheetGroup::losses, "η", Unit::percent, 1, Shown::coil, Lines::whole, [](const BuildSheet& s) { return s.efficiency; }, noWinding, -1},
+    {SheetGroup::losses, "ΔT", Unit::kelvin, 0, Shown::coil, Lines::whole, [](const BuildSheet& s) { return s.temperatureRise; }, noWinding, -1},
+    {SheetGroup::losses, "uR", Unit::percent, 2, Shown::coil, Lines::whole, [](const BuildSheet& s) { return s.uR; }, noWinding, -1},
 };
 // clang-format on
-static_assert(std::size(quantities) == sheetLineCount, "a description for every line");
+
+constexpr std::size_t plainLines() {
+    std::size_t n = 0;
+    for (const Quantity& q : quantities) {
+        n += q.lines == Lines::whole ? 1U : q.lines == Lines::windings ? 2U : 0U;
+    }
+    return n;
+}
+static_assert(plainLines() == sheetLineCount, "a description for every line");
 
 std::string_view unitText(Unit unit, const SheetWords& words) {
     switch (unit) {
@@ -98,6 +142,12 @@ std::string_view unitText(Unit unit, const SheetWords& words) {
         return "W";
     case Unit::kelvin:
         return "K";
+    case Unit::volt:
+        return "V";
+    case Unit::ampere:
+        return "A";
+    case Unit::voltAmpere:
+        return "VA";
     }
     return {};
 }
@@ -126,13 +176,99 @@ std::string withDecimalSeparator(std::string_view text, std::string_view sep) {
     return out;
 }
 
-namespace {
-
-const Winding& windingOf(const BuildSheet& sheet, std::string_view symbol) {
-    return symbol[1] == '1' ? sheet.primary : sheet.secondary;
+std::string withArgument(std::string_view text, std::string_view argument) {
+    // Appended piece by piece: GCC 12 at -O3 takes std::string::replace here for an
+    // overlapping copy (-Wrestrict) that cannot happen.
+    const std::size_t at = text.find("%1");
+    if (at == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string out;
+    out.reserve(text.size() + argument.size());
+    out.append(text.substr(0, at));
+    out.append(argument);
+    out.append(text.substr(at + 2));
+    return out;
 }
 
-std::string valueText(const Quantity& q, const BuildSheet& sheet, const SheetWords& words,
+namespace {
+
+// One line to show: the entry, the winding it is of (1, 2, 3, …; 0 for the whole sheet) and
+// its description.
+struct LinePlace {
+    const Quantity& quantity;
+    int winding;
+    std::string description;
+};
+
+std::string symbolOf(const Quantity& q, int winding, const SheetWords& words) {
+    if (q.symbol.empty()) {
+        return q.shown == Shown::lamination ? words.coreSymbol : words.fillSymbol;
+    }
+    const std::size_t at = q.symbol.find('#');
+    if (at == std::string_view::npos) {
+        return std::string(q.symbol);
+    }
+    std::string symbol(q.symbol.substr(0, at));
+    symbol += formatInteger(winding);
+    symbol += q.symbol.substr(at + 1);
+    return symbol;
+}
+
+// Every line of a sheet with `further` further windings, the taps of `tapped` (winding
+// numbers), in order.
+template <typename Visit>
+void forEachLine(std::size_t further, const std::vector<int>& tapped, const SheetWords& words,
+                 Visit visit) {
+    std::size_t plain = 0;
+    const int last = 2 + static_cast<int>(further);
+    for (const Quantity& q : quantities) {
+        switch (q.lines) {
+        case Lines::whole:
+            visit(LinePlace{q, 0, words.descriptions.at(plain++)});
+            break;
+        case Lines::windings:
+            for (int j = 1; j <= last; ++j) {
+                visit(LinePlace{q, j,
+                                j <= 2 ? words.descriptions.at(plain++)
+                                       : withArgument(words.furtherDescriptions.at(
+                                                          static_cast<std::size_t>(q.further)),
+                                                      formatInteger(j))});
+            }
+            break;
+        case Lines::further:
+            for (int j = 3; j <= last; ++j) {
+                visit(LinePlace{
+                    q, j,
+                    withArgument(words.furtherDescriptions.at(static_cast<std::size_t>(q.further)),
+                                 formatInteger(j))});
+            }
+            break;
+        case Lines::rating:
+            if (further > 0) {
+                visit(LinePlace{q, 0, words.wholeRating});
+            }
+            break;
+        case Lines::taps:
+            for (const int j : tapped) {
+                visit(LinePlace{q, -j, {}});
+            }
+            break;
+        }
+    }
+}
+
+const Winding& windingAt(const BuildSheet& sheet, int j) {
+    if (j == 1) {
+        return sheet.primary;
+    }
+    if (j == 2) {
+        return sheet.secondary;
+    }
+    return sheet.further.at(static_cast<std::size_t>(j - 3));
+}
+
+std::string valueText(const Quantity& q, int j, const BuildSheet& sheet, const SheetWords& words,
                       std::string_view sep) {
     if (q.shown == Shown::lamination) {
         return laminationName(sheet.core, words);
@@ -141,12 +277,17 @@ std::string valueText(const Quantity& q, const BuildSheet& sheet, const SheetWor
         return words.notWound;
     }
     std::string text;
-    if (q.shown == Shown::strands) {
-        if (const int strands = windingOf(sheet, q.symbol).wire.strands; strands > 1) {
+    long double value = 0.0L;
+    if (j == 0) {
+        value = q.value(sheet);
+    } else {
+        const Winding& w = windingAt(sheet, j);
+        if (const int strands = w.wire.strands; q.shown == Shown::strands && strands > 1) {
             text = formatInteger(strands) + " × ";
         }
+        value = q.ofWinding(w);
     }
-    text += number(q.value(sheet), q.decimals, sep);
+    text += number(value, q.decimals, sep);
     if (const std::string_view unit = unitText(q.unit, words); !unit.empty()) {
         text += ' ';
         text += unit;
@@ -154,11 +295,14 @@ std::string valueText(const Quantity& q, const BuildSheet& sheet, const SheetWor
     return text;
 }
 
-std::string_view symbolText(const Quantity& q, const SheetWords& words) {
-    if (!q.symbol.empty()) {
-        return q.symbol;
+std::vector<int> tappedWindings(const BuildSheet& sheet) {
+    std::vector<int> tapped;
+    for (int j = 2; j <= 2 + static_cast<int>(sheet.further.size()); ++j) {
+        if (windingAt(sheet, j).tap) {
+            tapped.push_back(j);
+        }
     }
-    return q.shown == Shown::lamination ? words.coreSymbol : words.fillSymbol;
+    return tapped;
 }
 
 } // namespace
@@ -173,43 +317,70 @@ std::string laminationName(const buildsheet::Core& core, const SheetWords& words
 std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords& words,
                                        std::string_view sep) {
     std::vector<SheetLine> lines;
-    lines.reserve(std::size(quantities));
-    for (std::size_t i = 0; i < std::size(quantities); ++i) {
-        const Quantity& q = quantities[i];
-        std::string symbol(symbolText(q, words));
-        std::string value = valueText(q, sheet, words, sep);
+    lines.reserve(sheetLineCount + furtherLineCount * sheet.further.size() + 1);
+    const bool further = !sheet.further.empty();
+    forEachLine(sheet.further.size(), tappedWindings(sheet), words, [&](LinePlace place) {
+        const Quantity& q = place.quantity;
+        // A tap's line is its winding's: its words follow whether the halves are equal.
+        const int j = place.winding < 0 ? -place.winding : place.winding;
+        std::string description = std::move(place.description);
+        if (place.winding < 0) {
+            const bool odd = windingAt(sheet, j).turns % 2 != 0;
+            description = withArgument(odd ? words.tapOdd : words.tapEven, formatInteger(j));
+        } else if (further && q.symbol == "mCu") {
+            description = words.massCuAll;
+        } else if (further && q.symbol == "uR") {
+            description = words.uRWhole;
+        }
+        std::string symbol = symbolOf(q, j, words);
+        std::string value = valueText(q, j, sheet, words, sep);
         std::string text = symbol;
         text += " = ";
         text += value;
         lines.push_back({q.group, std::move(text), std::move(symbol), std::move(value),
-                         words.descriptions.at(i)});
-    }
+                         std::move(description)});
+    });
     return lines;
 }
 
 std::string sheetLineDescription(std::string_view symbol, const SheetWords& words) {
-    for (std::size_t i = 0; i < std::size(quantities); ++i) {
-        if (symbolText(quantities[i], words) == symbol) {
-            return words.descriptions.at(i);
+    std::string found;
+    forEachLine(buildsheet::furtherWindingsMaximum, {}, words, [&](LinePlace place) {
+        if (found.empty() && symbolOf(place.quantity, place.winding, words) == symbol) {
+            found = std::move(place.description);
         }
-    }
-    return {};
+    });
+    return found;
 }
 
 std::vector<std::string> buildSheetWarnings(const BuildSheet& sheet, const SheetWords& words,
                                             std::string_view sep) {
+    using buildsheet::WindingWarnings;
     const buildsheet::Warnings& w = sheet.warnings;
     std::vector<std::string> lines;
-    for (const auto& [on, text] :
-         {std::pair{w.wireTooWide, &words.wireTooWide},
-          std::pair{w.doesNotFit && !w.wireTooWide, &words.doesNotFit},
-          std::pair{w.saturates, &words.saturates},
-          std::pair{w.currentDensity, &words.currentDensity}, std::pair{w.hot, &words.hot},
-          std::pair{w.frequency, &words.frequency}, std::pair{w.strands, &words.strands}}) {
+    // Each kind once for the pair, then once for each further winding that trips it.
+    const auto add = [&](bool on, const std::string& text, bool WindingWarnings::*own) {
         if (on) {
-            lines.push_back(withDecimalSeparator(*text, sep));
+            lines.push_back(withDecimalSeparator(text, sep));
         }
-    }
+        if (own == nullptr) {
+            return;
+        }
+        for (std::size_t j = 0; j < w.further.size(); ++j) {
+            if (w.further[j].*own) {
+                const std::string number = formatInteger(static_cast<std::int64_t>(j) + 3);
+                lines.push_back(withArgument(words.windingWarning, number) +
+                                withDecimalSeparator(text, sep));
+            }
+        }
+    };
+    add(w.wireTooWide, words.wireTooWide, &WindingWarnings::wireTooWide);
+    add(w.doesNotFit && sheet.wound(), words.doesNotFit, nullptr);
+    add(w.saturates, words.saturates, nullptr);
+    add(w.currentDensity, words.currentDensity, &WindingWarnings::currentDensity);
+    add(w.hot, words.hot, nullptr);
+    add(w.frequency, words.frequency, nullptr);
+    add(w.strands, words.strands, &WindingWarnings::strands);
     return lines;
 }
 

@@ -18,7 +18,9 @@ namespace readouts {
 
 enum class SheetGroup { wire, core, winding, losses };
 inline constexpr std::size_t sheetGroupCount = 4;
-inline constexpr std::size_t sheetLineCount = 34;
+inline constexpr std::size_t sheetLineCount = 34; // of a design without further windings
+// The lines each further winding adds: dj, djiz, Jj, nj, mj, lmj, lj, Rj, Rjt, Uj, Ij, Nj.
+inline constexpr std::size_t furtherLineCount = 12;
 
 // Every word the sheet's lines and warnings are made of besides symbols, numbers and SI units,
 // in the program's own language; the window hands in a translated copy.
@@ -114,13 +116,51 @@ struct SheetWords {
         QT_TRANSLATE_NOOP("SheetWords", "činná zložka napätia nakrátko z odporu vinutí, PCu / Sn"),
     };
 
+    // What a further winding's lines mean, "%1" its number: dj, djiz, Jj, nj, mj, lmj, lj, Rj,
+    // Rjt, Uj, Ij, Nj.
+    std::array<std::string, furtherLineCount> furtherDescriptions{
+        QT_TRANSLATE_NOOP("SheetWords", "menovitý priemer drôtu vinutia %1: holá meď, jeden vodič"),
+        QT_TRANSLATE_NOOP("SheetWords", "najväčší vonkajší priemer drôtu vinutia %1 s izoláciou "
+                                        "(lakom); s ním sa kladú závity"),
+        QT_TRANSLATE_NOOP("SheetWords", "prúdová hustota v drôte vinutia %1 pri menovitom prúde"),
+        QT_TRANSLATE_NOOP("SheetWords", "závity vinutia %1 v jednej vrstve"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "počet vrstiev vinutia %1 (pri jadrovom vyhotovení na jednom stĺpiku)"),
+        QT_TRANSLATE_NOOP("SheetWords", "stredná dĺžka jedného závitu vinutia %1"),
+        QT_TRANSLATE_NOOP("SheetWords", "dĺžka drôtu celého vinutia %1, bez prídavku na vývody"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "odpor vinutia %1 pri 20 °C; ten ukáže ohmmeter po navinutí"),
+        QT_TRANSLATE_NOOP("SheetWords", "odpor vinutia %1 pri prevádzkovej teplote 75 °C"),
+        QT_TRANSLATE_NOOP("SheetWords", "napätie vinutia %1 naprázdno, pri odbočke celého vinutia"),
+        QT_TRANSLATE_NOOP("SheetWords", "menovitý prúd vinutia %1, na ktorý je zvolený drôt"),
+        QT_TRANSLATE_NOOP("SheetWords", "závity vinutia %1 spolu, z napätia a závitov na volt"),
+    };
+    std::string wholeRating = QT_TRANSLATE_NOOP(
+        "SheetWords", "celkový výkon: Sn vinutia 2 a Uj · Ij ďalších vinutí; naň je navinutý "
+                      "primár a z neho sú η a uR");
+    std::string tapEven = QT_TRANSLATE_NOOP(
+        "SheetWords", "závity vinutia %1 od začiatku po strednú odbočku, polovica vinutia");
+    std::string tapOdd =
+        QT_TRANSLATE_NOOP("SheetWords", "závity vinutia %1 od začiatku po strednú odbočku; pri "
+                                        "nepárnom počte sa polovice líšia o jeden závit");
+    // The copper lines of a design with further windings, which sum all of them.
+    std::string massCuAll = QT_TRANSLATE_NOOP("SheetWords", "hmotnosť medi všetkých vinutí");
+    std::string uRWhole = QT_TRANSLATE_NOOP(
+        "SheetWords", "činná zložka napätia nakrátko z odporu všetkých vinutí, PCu / S");
+    // Before a warning a further winding trips: "vinutie 3: …".
+    std::string windingWarning = QT_TRANSLATE_NOOP("SheetWords", "vinutie %1: ");
+
     // Every translatable word above, for translating them all in one pass.
     std::vector<std::string*> texts() {
-        std::vector<std::string*> all{&title,          &groups[0],  &groups[1],   &groups[2],
-                                      &groups[3],      &turnsUnit,  &coreSymbol,  &fillSymbol,
-                                      &customCore,     &doesNotFit, &wireTooWide, &saturates,
-                                      &currentDensity, &hot,        &frequency,   &strands};
+        std::vector<std::string*> all{
+            &title,          &groups[0],  &groups[1],  &groups[2],     &groups[3],   &turnsUnit,
+            &coreSymbol,     &fillSymbol, &customCore, &doesNotFit,    &wireTooWide, &saturates,
+            &currentDensity, &hot,        &frequency,  &strands,       &wholeRating, &tapEven,
+            &tapOdd,         &massCuAll,  &uRWhole,    &windingWarning};
         for (std::string& description : descriptions) {
+            all.push_back(&description);
+        }
+        for (std::string& description : furtherDescriptions) {
             all.push_back(&description);
         }
         return all;
@@ -137,14 +177,20 @@ struct SheetLine {
 
 // One line per quantity, in the sheet's order: d1, d2, d1iz, d2iz, J1, J2; jadro, a, b, c, hw,
 // Bfe, lFe; n1, n2, m1, m2, w, plnenie, lm1, lm2, l1, l2; R1, R2, R1t, R2t, mCu, mFe, PCu,
-// PFe, η, ΔT, uR.
+// PFe, η, ΔT, uR. A further winding j adds its line after winding j − 1's in each of the
+// groups (d1, d2, d3, …, d1iz, d2iz, d3iz, …); its Uj, Ij and Nj open the winding group (U3,
+// U4, …, I3, …, N3, …), and the whole rating S and the taps' Nj/2 close it.
 std::vector<SheetLine> buildSheetLines(const buildsheet::BuildSheet& sheet, const SheetWords& words,
                                        std::string_view sep);
 
 // What the line of `symbol` means, in the words' language: "n1" gives "závity primárneho
-// vinutia v jednej vrstve". The lamination's and the fill's symbols are the words' own
-// (coreSymbol, fillSymbol, translated as they are). Empty for a symbol the sheet lacks.
+// vinutia v jednej vrstve", "n3" "závity vinutia 3 v jednej vrstve". The lamination's and the
+// fill's symbols are the words' own (coreSymbol, fillSymbol, translated as they are). Empty
+// for a symbol the sheet lacks and for the taps' lines, whose words depend on the turns.
 std::string sheetLineDescription(std::string_view symbol, const SheetWords& words);
+
+// `text` with its "%1" made `argument`: a winding's number, a leg's letter.
+std::string withArgument(std::string_view text, std::string_view argument);
 
 // The warnings that apply, one short line each, in a fixed order; the decimal commas of their
 // numbers become `sep`.

@@ -27,21 +27,6 @@ std::string millimetres(long double value, std::string_view sep) {
     return formatGeneral(value, sep) + " mm";
 }
 
-// Appended piece by piece: GCC 12 at -O3 takes std::string::replace here for an overlapping
-// copy (-Wrestrict) that cannot happen.
-std::string withLeg(std::string_view text, std::string_view leg) {
-    const std::size_t at = text.find("%1");
-    if (at == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string out;
-    out.reserve(text.size() + leg.size());
-    out.append(text.substr(0, at));
-    out.append(leg);
-    out.append(text.substr(at + 2));
-    return out;
-}
-
 // The values of the sheet's lines by symbol, so the plan repeats them as the sheet shows them.
 class SheetValues {
 public:
@@ -96,13 +81,26 @@ struct PlanText {
                                                             : words.singleChamber}}};
     }
 
+    std::string title(int index) const {
+        if (index == 1) {
+            return words.primaryTitle;
+        }
+        return index == 2 ? words.secondaryTitle
+                          : withArgument(words.furtherTitle, formatInteger(index));
+    }
+
     PlanSection winding(const Winding& w, int index, int grade) const {
         const std::string digit = formatInteger(index);
         const bool split = sheet.bobbin == buildsheet::Bobbin::split;
-        PlanSection section{index == 1 ? words.primaryTitle : words.secondaryTitle, {}};
+        const int last = 2 + static_cast<int>(sheet.further.size());
+        PlanSection section{title(index), {}};
         std::vector<PlanLine>& lines = section.lines;
+        if (!w.name.empty()) {
+            lines.push_back({words.name, {}, w.name});
+        }
         if (split) {
-            lines.push_back({words.chamber, {}, digit});
+            // The primary has a chamber of its own, the secondaries share the other.
+            lines.push_back({words.chamber, {}, index == 1 ? "1" : "2"});
         }
         lines.push_back(values.line(words.nominal, "d" + digit));
         lines.push_back({words.grade, {}, formatInteger(grade)});
@@ -115,11 +113,11 @@ struct PlanText {
             const std::string_view leg = i == 0 ? "A" : "B";
             const CoilPlan& coil = coils[i];
             if (twoLegs) {
-                lines.push_back({withLeg(words.legTurns, leg), {}, turns(coil.turns)});
+                lines.push_back({withArgument(words.legTurns, leg), {}, turns(coil.turns)});
             }
             lines.push_back(
-                {twoLegs ? withLeg(words.legLayers, leg) : words.layers, {}, layers(coil)});
-            lines.push_back({twoLegs ? withLeg(words.legCut, leg) : words.cut,
+                {twoLegs ? withArgument(words.legLayers, leg) : words.layers, {}, layers(coil)});
+            lines.push_back({twoLegs ? withArgument(words.legCut, leg) : words.cut,
                              {},
                              number(coil.cut, 1, sep) + " m"});
         }
@@ -128,6 +126,12 @@ struct PlanText {
         }
         if (twoLegs) {
             lines.push_back({words.seriesAiding, {}, {}});
+        }
+        if (w.tap) {
+            lines.push_back({words.tap, "N" + digit + "/2", turns(w.tapTurns())});
+            if (twoLegs) {
+                lines.push_back({words.tapJoint, {}, {}});
+            }
         }
         const bool layered = !coils.empty() && coils.front().layers > 1;
         lines.push_back({words.betweenLayers,
@@ -138,6 +142,8 @@ struct PlanText {
                 {words.toSecondary,
                  {},
                  split ? words.ownChamber : millimetres(buildsheet::windingInsulation, sep)});
+        } else if (index < last) {
+            lines.push_back({words.toNext, {}, millimetres(buildsheet::windingInsulation, sep)});
         } else {
             lines.push_back({split ? words.outerWrapBoth : words.outerWrap,
                              {},
@@ -146,16 +152,28 @@ struct PlanText {
         return section;
     }
 
+    PlanLine ratio(const Winding& w, int index) const {
+        const long double ratio = static_cast<long double>(sheet.primary.turns) /
+                                  static_cast<long double>(std::max<std::int64_t>(w.turns, 1));
+        return {words.ratio, "N1/N" + formatInteger(index),
+                formatInteger(sheet.primary.turns) + " / " + formatInteger(w.turns) + " = " +
+                    number(ratio, 3, sep)};
+    }
+
     PlanSection measure() const {
-        const long double ratio =
-            static_cast<long double>(sheet.primary.turns) /
-            static_cast<long double>(std::max<std::int64_t>(sheet.secondary.turns, 1));
-        return {words.measureTitle,
-                {values.line(words.primaryResistance, "R1"),
-                 values.line(words.secondaryResistance, "R2"),
-                 {words.ratio, "N1/N2",
-                  formatInteger(sheet.primary.turns) + " / " +
-                      formatInteger(sheet.secondary.turns) + " = " + number(ratio, 3, sep)}}};
+        PlanSection section{words.measureTitle,
+                            {values.line(words.primaryResistance, "R1"),
+                             values.line(words.secondaryResistance, "R2")}};
+        for (std::size_t j = 0; j < sheet.further.size(); ++j) {
+            const std::string digit = formatInteger(static_cast<std::int64_t>(j) + 3);
+            section.lines.push_back(
+                values.line(withArgument(words.windingResistance, digit), "R" + digit));
+        }
+        section.lines.push_back(ratio(sheet.secondary, 2));
+        for (std::size_t j = 0; j < sheet.further.size(); ++j) {
+            section.lines.push_back(ratio(sheet.further[j], static_cast<int>(j) + 3));
+        }
+        return section;
     }
 };
 
@@ -199,9 +217,17 @@ WindingPlan windingPlan(const BuildSheet& sheet, int grade, const SheetWords& sh
                      text.core(),
                      text.winding(sheet.primary, 1, grade),
                      text.winding(sheet.secondary, 2, grade),
+                     {},
                      text.measure()};
+    for (std::size_t j = 0; j < sheet.further.size(); ++j) {
+        plan.further.push_back(text.winding(sheet.further[j], static_cast<int>(j) + 3, grade));
+    }
     // Some captions hold numbers ("1,05·ℓ + 0,3 m").
-    for (PlanSection* section : {&plan.core, &plan.primary, &plan.secondary, &plan.measure}) {
+    std::vector<PlanSection*> sections{&plan.core, &plan.primary, &plan.secondary, &plan.measure};
+    for (PlanSection& section : plan.further) {
+        sections.push_back(&section);
+    }
+    for (PlanSection* section : sections) {
         for (PlanLine& line : section->lines) {
             line.caption = withDecimalSeparator(line.caption, sep);
         }

@@ -55,10 +55,19 @@ struct PlanWords {
     std::string primaryResistance = QT_TRANSLATE_NOOP("PlanWords", "odpor primáru pri 20 °C");
     std::string secondaryResistance = QT_TRANSLATE_NOOP("PlanWords", "odpor sekundáru pri 20 °C");
     std::string ratio = QT_TRANSLATE_NOOP("PlanWords", "pomer závitov (napätí naprázdno)");
+    // A further winding: its title ("%1" its number), its tap and name, and what insulates
+    // one secondary from the next.
+    std::string furtherTitle = QT_TRANSLATE_NOOP("PlanWords", "%1. vinutie");
+    std::string name = QT_TRANSLATE_NOOP("PlanWords", "názov");
+    std::string tap = QT_TRANSLATE_NOOP("PlanWords", "stredná odbočka po");
+    std::string tapJoint =
+        QT_TRANSLATE_NOOP("PlanWords", "Stredná odbočka je spoj cievok oboch stĺpikov.");
+    std::string toNext = QT_TRANSLATE_NOOP("PlanWords", "izolácia k ďalšiemu vinutiu");
+    std::string windingResistance = QT_TRANSLATE_NOOP("PlanWords", "odpor vinutia %1 pri 20 °C");
     std::string none = "–"; // nothing of the kind, as a single layer has no insulation between
 
     // Every translatable word above, for translating them all in one pass.
-    std::array<std::string*, 33> texts() {
+    std::array<std::string*, 39> texts() {
         return {&title,
                 &coreTitle,
                 &lamination,
@@ -91,7 +100,13 @@ struct PlanWords {
                 &measureTitle,
                 &primaryResistance,
                 &secondaryResistance,
-                &ratio};
+                &ratio,
+                &furtherTitle,
+                &name,
+                &tap,
+                &tapJoint,
+                &toNext,
+                &windingResistance};
     }
 };
 
@@ -138,6 +153,7 @@ struct WindingPlan {
     PlanSection core;
     PlanSection primary;
     PlanSection secondary;
+    std::vector<PlanSection> further; // windings 3, 4, … in the order they are wound
     PlanSection measure;
 };
 

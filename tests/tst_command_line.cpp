@@ -98,6 +98,7 @@ private slots:
     void reportPrintsTheCopiedText();
     void pdfIsTextAndVectors();
     void optimisePrintsTheFront();
+    void ratePrintsTheLargestPower();
     void badInputExitsTwo_data();
     void badInputExitsTwo();
     void specialFilesAreRefusedAtOnce();
@@ -116,6 +117,7 @@ void TestCommandLine::helpAndVersion() {
     QVERIFY(help.out.contains(u8("--pdf")));
     QVERIFY2(help.out.contains(u8("VÝSTUP - je štandardný výstup")), qPrintable(help.out));
     QVERIFY(help.out.contains(u8("--optimise")));
+    QVERIFY(help.out.contains(u8("--rate")));
     // --help-all adds Qt's own options, and must exit like --help rather than open the window.
     const Run helpAll = run({u8("--help-all")});
     QCOMPARE(helpAll.exitCode, 0);
@@ -242,6 +244,56 @@ void TestCommandLine::optimisePrintsTheFront() {
     QVERIFY2(nothing.err.contains(u8("Žiadny návrh nespĺňa obmedzenia")), qPrintable(nothing.err));
 }
 
+// The rating of the file's own core: a series lamination with its stack, or a custom core, as
+// the header and one row; the file's limits apply; a core too small for anything is exit 3
+// with one line naming the failing limit.
+void TestCommandLine::ratePrintsTheLargestPower() {
+    QTemporaryDir dir;
+    const QByteArray series =
+        QByteArray(defaultDesign) + "[build-sheet]\ncore=series\nlamination=90\nstack=30\n";
+    const QString design = writeFile(dir, "jadro.mavek", series);
+    const Run rated = run({u8("--rate"), design});
+    QCOMPARE(rated.exitCode, 0);
+    QVERIFY(rated.err.isEmpty());
+    const QStringList rows = rated.out.split(u8("\r\n"));
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0], u8("lamination,a,b,c,hw,Sn,B,h,N1,N2,d1,d2,fill,Bfe,mass,losses,efficiency,"
+                         "rise,regulation,limit"));
+    QVERIFY2(rows[1].startsWith(u8("UI 90,30.0,30.0,30.0,90.0,480,")), qPrintable(rows[1]));
+    QVERIFY2(rows[1].endsWith(u8(",rise")), qPrintable(rows[1]));
+    QCOMPARE(rows[1].count(u8(",")), 19);
+    QVERIFY(rows[2].isEmpty());
+    QCOMPARE(run({u8("--language=en"), u8("--rate"), design}).out, rated.out);
+
+    // A regulation limit in the file lowers the power and becomes the limit.
+    const Run regulated =
+        run({u8("--rate"), writeFile(dir, "uR.mavek",
+                                     QByteArray(series).replace("format=1", "format=3") +
+                                         "[optimiser]\nmax-regulation=3.0\n")});
+    QCOMPARE(regulated.exitCode, 0);
+    const QStringList regulatedRow = regulated.out.split(u8("\r\n")).at(1).split(u8(","));
+    QVERIFY(regulatedRow.at(5).toInt() < 480);
+    QVERIFY(regulatedRow.at(18).toDouble() <= 3.0);
+    QCOMPARE(regulatedRow.at(19), u8("regulation"));
+
+    const QByteArray custom =
+        QByteArray(defaultDesign) + "[build-sheet]\ncore=custom\na=30.0\nb=30.0\nc=30.0\nhw=90.0\n";
+    const Run customRated = run({u8("--rate"), writeFile(dir, "vlastné.mavek", custom)});
+    QCOMPARE(customRated.exitCode, 0);
+    QVERIFY2(customRated.out.contains(u8("\r\ncustom,30.0,30.0,30.0,90.0,480,")),
+             qPrintable(customRated.out));
+
+    const QByteArray small =
+        QByteArray(defaultDesign) + "[build-sheet]\ncore=series\nlamination=30\nstack=10\n";
+    const Run nothing = run({u8("--rate"), writeFile(dir, "malé.mavek", small)});
+    QCOMPARE(nothing.exitCode, 3);
+    QVERIFY(nothing.out.isEmpty());
+    QCOMPARE(nothing.err.trimmed().count(u8("\n")), 0);
+    QVERIFY2(nothing.err.contains(u8("zlyháva zaplnenie okna (fit)")), qPrintable(nothing.err));
+    const Run english = run({u8("--language=en"), u8("--rate"), dir.filePath(u8("malé.mavek"))});
+    QVERIFY2(english.err.contains(u8("the fit fails (fit)")), qPrintable(english.err));
+}
+
 void TestCommandLine::badInputExitsTwo_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -275,6 +327,25 @@ void TestCommandLine::badInputExitsTwo_data() {
     QTest::newRow("pdf and optimise")
         << QStringList{u8("--pdf"), u8("@dir/x.pdf"), u8("--optimise"), u8("@dir/dobrý.mavek")}
         << u8("--optimise sa nedá použiť s --report ani s --pdf");
+    QTest::newRow("rate of an automatic core")
+        << QStringList{u8("--rate"), u8("@dir/dobrý.mavek")} << u8("nezávisí od Sn");
+    QTest::newRow("rate of a series core on the stack from Sfe")
+        << QStringList{u8("--rate"), u8("@dir/bez-zväzku.mavek")} << u8("nezávisí od Sn");
+    QTest::newRow("rate of a bad file")
+        << QStringList{u8("--rate"), u8("@dir/zlý.mavek")} << u8("zlý.mavek");
+    QTest::newRow("rate of two files")
+        << QStringList{u8("--rate"), u8("@dir/dobrý.mavek"), u8("@dir/dobrý.mavek")}
+        << u8("mavek --rate SÚBOR");
+    QTest::newRow("rate and optimise")
+        << QStringList{u8("--optimise"), u8("@dir/dobrý.mavek"), u8("--rate"),
+                       u8("@dir/dobrý.mavek")}
+        << u8("--rate sa nedá použiť s --report, --pdf ani --optimise");
+    QTest::newRow("rate and report")
+        << QStringList{u8("--rate"), u8("@dir/dobrý.mavek"), u8("--report"), u8("@dir/dobrý.mavek")}
+        << u8("--rate sa nedá použiť s --report, --pdf ani --optimise");
+    QTest::newRow("rate twice") << QStringList{u8("--rate"), u8("@dir/dobrý.mavek"),
+                                               u8("--rate=@dir/dobrý.mavek")}
+                                << u8("--rate je zadaná viac ako raz");
     QTest::newRow("pdf twice") << QStringList{u8("--pdf"), u8("@dir/x.pdf"), u8("--pdf=@dir/x.pdf"),
                                               u8("@dir/dobrý.mavek")}
                                << u8("--pdf je zadaná viac ako raz");
@@ -289,6 +360,8 @@ void TestCommandLine::badInputExitsTwo() {
     QTemporaryDir dir;
     writeFile(dir, "zlý.mavek", "[MAVEK]\nformat=1\n[design]\nU1=70000\n");
     writeFile(dir, "dobrý.mavek", defaultDesign);
+    writeFile(dir, "bez-zväzku.mavek",
+              QByteArray(defaultDesign) + "[build-sheet]\ncore=series\nlamination=90\n");
     arguments.replaceInStrings(u8("@dir"), dir.path());
     const Run bad = run(arguments);
     QCOMPARE(bad.exitCode, 2);

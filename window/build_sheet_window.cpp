@@ -3,6 +3,7 @@
 #include "window/build_sheet_window.hpp"
 
 #include "buildsheet/laminations.hpp"
+#include "calc/core_calc.hpp"
 #include "document/translated_words.hpp"
 #include "ui_build_sheet.h"
 
@@ -11,6 +12,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -64,17 +67,12 @@ BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent
     for (std::size_t g = 0; g < groups.size(); ++g) {
         groups[g]->setTitle(fromUtf8(words_.groups[g]));
     }
-    for (const readouts::SheetLine& line : readouts::buildSheetLines(sheet_, words_, sep_)) {
-        auto* label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        groups[static_cast<std::size_t>(line.group)]->layout()->addWidget(label);
-        lines_.push_back(label);
-    }
+    ui.groupsGrid->setContentsMargins(0, 0, 0, 0);
     // Lines at their natural spacing from the top, so the groups of a row line up.
     for (QGroupBox* group : groups) {
         static_cast<QVBoxLayout*>(group->layout())->addStretch();
     }
+    layOutLines(readouts::buildSheetLines(sheet_, words_, sep_));
     auto* close = new QAction(this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -127,7 +125,14 @@ void BuildSheetWindow::connectChoices() {
     }
     connect(ui.usePkButton, &QPushButton::clicked, this, [this] {
         const QScopedValueRollback<QWidget*> naming(changing_, ui.usePkButton);
-        emit pkFromWindingRequested(rounded(sheet_.PCu));
+        emit pkFromWindingRequested(rounded(sheet_.pairPCu));
+    });
+    connect(ui.windingTable, &WindingTable::edited, this, [this](const WindingChoices& windings) {
+        // Named as the table is: "Windings".
+        const QScopedValueRollback<QWidget*> naming(changing_, &ui.windingTable->table());
+        buildsheet::SheetChoices next = choices_;
+        setWindingChoices(next, windings);
+        setChoices(next);
     });
     connect(ui.useLButton, &QPushButton::clicked, this, [this] {
         const QScopedValueRollback<QWidget*> naming(changing_, ui.useLButton);
@@ -179,6 +184,7 @@ void BuildSheetWindow::showChoices() {
     ui.stackBox->setEnabled(ui.stackCheck->isChecked());
     showStack();
     ui.bobbinBox->setCurrentIndex(static_cast<int>(choices_.bobbin));
+    showWindings();
     showingChoices_ = false;
 }
 
@@ -271,6 +277,23 @@ void BuildSheetWindow::follow(const calc::DesignState& state) {
     }
 }
 
+// A window placed for fewer lines grows to the right and down as lines come: kept on its screen.
+void BuildSheetWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QScreen* shown = screen();
+    if (!isVisible() || shown == nullptr) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect room = shown->availableGeometry();
+    const int left =
+        std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) {
+        move(pos() + QPoint(left - frame.left(), top - frame.top()));
+    }
+}
+
 void BuildSheetWindow::showEvent(QShowEvent* event) {
     recompute();
     QMainWindow::showEvent(event);
@@ -288,8 +311,59 @@ void BuildSheetWindow::recompute() {
     showSheet();
 }
 
+// A label for each line in its group, above the group's stretch; further windings and taps
+// add lines and take them away.
+void BuildSheetWindow::layOutLines(const std::vector<readouts::SheetLine>& lines) {
+    std::vector<readouts::SheetGroup> groups;
+    groups.reserve(lines.size());
+    for (const readouts::SheetLine& line : lines) {
+        groups.push_back(line.group);
+    }
+    if (groups == lineGroups_) {
+        return;
+    }
+    for (QLabel* label : lines_) {
+        delete label;
+    }
+    lines_.clear();
+    const std::array boxes{ui.wireGroup, ui.coreGroup, ui.windingGroup, ui.lossesGroup};
+    for (const readouts::SheetGroup group : groups) {
+        auto* label = new QLabel(this);
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto* layout =
+            static_cast<QVBoxLayout*>(boxes.at(static_cast<std::size_t>(group))->layout());
+        layout->insertWidget(layout->count() - 1, label);
+        label->show(); // counted by the layout at once, also in a window already shown
+        lines_.push_back(label);
+    }
+    lineGroups_ = std::move(groups);
+}
+
+// The lines whole where the screen has room for them; many windings scroll beyond.
+void BuildSheetWindow::fitResults() {
+    const QSize content = ui.groupsGrid->sizeHint();
+    const QScreen* shown = screen();
+    const int room =
+        shown != nullptr ? shown->availableGeometry().height() * 45 / 100 : content.height();
+    const bool scrolls = content.height() > room;
+    const int bar = scrolls ? ui.resultsScroll->verticalScrollBar()->sizeHint().width() : 0;
+    const QSize least(content.width() + bar, std::min(content.height(), room));
+    if (ui.resultsScroll->minimumSize() == least) {
+        return;
+    }
+    ui.resultsScroll->setMinimumSize(least);
+}
+
+// Winding 2's U and I as the main window has them, whether or not the sheet is computed.
+void BuildSheetWindow::showWindings() {
+    ui.windingTable->showWindings(windingChoicesOf(choices_), static_cast<long double>(state_.U2),
+                                  calc::secondaryCurrent(state_), sep_);
+}
+
 void BuildSheetWindow::showSheet() {
     const std::vector<readouts::SheetLine> lines = readouts::buildSheetLines(sheet_, words_, sep_);
+    layOutLines(lines);
     for (std::size_t i = 0; i < lines.size() && i < lines_.size(); ++i) {
         QLabel& label = *lines_[i];
         const QString text = fromUtf8(lines[i].text);
@@ -307,9 +381,11 @@ void BuildSheetWindow::showSheet() {
     for (const std::string& warning : readouts::buildSheetWarnings(sheet_, words_, sep_)) {
         warnings << fromUtf8(warning);
     }
+    fitResults();
     ui.warningsLabel->setText(warnings.join(QLatin1Char('\n')));
     ui.warningsLabel->setVisible(!warnings.isEmpty());
     ui.sectionView->setSheet(sheet_);
+    showWindings();
     if (choices_.core != buildsheet::CoreChoice::custom) {
         // The disabled dimensions show the core chosen for the user.
         showingChoices_ = true;

@@ -52,6 +52,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -63,6 +64,9 @@ private:
     void showStack();
     void recompute();
     void showSheet();
+    void showWindings();
+    void layOutLines(const std::vector<readouts::SheetLine>& lines);
+    void fitResults();
 
     std::unique_ptr<Ui::BuildSheetWindow> form_;
     Ui::BuildSheetWindow& ui;
@@ -73,6 +77,7 @@ private:
     std::optional<calc::DesignState> computedFor_; // what sheet_ was computed from
     buildsheet::BuildSheet sheet_;
     std::vector<QLabel*> lines_;
+    std::vector<readouts::SheetGroup> lineGroups_;   // of lines_
     std::optional<buildsheet::Construction> listed_; // the series the core box lists
     bool showingChoices_ = false;
     QWidget* changing_ = nullptr;

@@ -424,7 +424,8 @@ void OptimiserWindow::showLimits() {
 }
 
 void OptimiserWindow::takeLimits() {
-    OptimiserLimits limits;
+    // What the boxes do not show (the regulation limit) is kept as the design has it.
+    OptimiserLimits limits = form_.optimiserLimits();
     for (std::size_t i = 0; i < optimiserFields.size(); ++i) {
         const OptimiserField& field = optimiserFields.at(i);
         limits.*field.member =

@@ -160,6 +160,7 @@ private slots:
     void newerKeysSayFormat2();
     void format1WithNewerKeys();
     void optimiserSection();
+    void regulationLimit();
     void invisibleCharactersEscaped_data();
     void invisibleCharactersEscaped();
     void longValuesCut();
@@ -172,6 +173,12 @@ private slots:
     void specialFilesAreRefused();
     void saveOntoFullDisk();
     void nameNotUtf8();
+    void windingsSayFormat3();
+    void windingsRoundTrip_data();
+    void windingsRoundTrip();
+    void badWindings_data();
+    void badWindings();
+    void windingsInAnOlderFormat();
 };
 
 void DesignFileTest::roundTrip_data() {
@@ -273,7 +280,7 @@ void DesignFileTest::badFiles_data() {
     row("format 1.0", defaultWith("format", "1.0"), {"format", "„1.0“", "celé číslo"});
     row("format abc", defaultWith("format", "abc"), {"format", "„abc“"});
     row("format 0", defaultWith("format", "0"), {"format", "„0“"});
-    row("format 3", defaultWith("format", "3"), {"novšou verziou", "formát 3", "formáty 1 až 2"});
+    row("format 4", defaultWith("format", "4"), {"novšou verziou", "formát 4", "formáty 1 až 3"});
     row("truncated", defaultText.left(defaultText.indexOf("Uk=")), {"chýba kľúč Uk", "[design]"});
     row("B missing", defaultWith("B", nullptr), {"chýba kľúč B"});
     // Keys differ by case alone: h must not stand in for H.
@@ -421,9 +428,9 @@ void DesignFileTest::exactMessages() {
     QCOMPARE(parseDesignFile(defaultWith("B", "1.005"), fileName).error,
              QStringLiteral("Súbor „návrh.mavek“: B = „1.005“ nie je násobok 0.01; povolené je "
                             "0.01 až 4.00 T v krokoch po 0.01."));
-    QCOMPARE(parseDesignFile(defaultWith("format", "3"), fileName).error,
-             QStringLiteral("Súbor „návrh.mavek“ bol uložený novšou verziou programu (formát 3); "
-                            "tento program číta formáty 1 až 2."));
+    QCOMPARE(parseDesignFile(defaultWith("format", "4"), fileName).error,
+             QStringLiteral("Súbor „návrh.mavek“ bol uložený novšou verziou programu (formát 4); "
+                            "tento program číta formáty 1 až 3."));
     QCOMPARE(
         parseDesignFile(
             defaultWith("core", "series").replace("lamination=90\n", "lamination=90\nstack=61\n"),
@@ -572,6 +579,45 @@ void DesignFileTest::optimiserSection() {
         defaultText + "[optimiser]\nmax-flux=1.5\nmax-current-density=4.5\nmax-rise=60\n"
                       "max-mass=\nsteel-price=2.5\ncopper-price=12\n";
     QVERIFY(*parseDesignFile(explicitDefaults, fileName).inputs == DesignInputs{});
+}
+
+// A regulation limit is kept last in [optimiser], and only when set: the whole group is written
+// then, as for any other limit, and the file says format 3; the key is checked like every other.
+void DesignFileTest::regulationLimit() {
+    DesignInputs in;
+    in.optimiser.maxRegulation10 = 55;
+    QCOMPARE(designFileText(in), QByteArray(defaultText).replace("format=1", "format=3") +
+                                     "[optimiser]\n"
+                                     "max-flux=1.50\n"
+                                     "max-current-density=4.5\n"
+                                     "max-rise=60\n"
+                                     "max-mass=\n"
+                                     "steel-price=2.50\n"
+                                     "copper-price=12.00\n"
+                                     "max-regulation=5.5\n");
+    QVERIFY(*parseDesignFile(designFileText(in), fileName).inputs == in);
+    in.optimiser.maxRegulation10 = 0;
+    in.optimiser.maxRise = 75;
+    QVERIFY(designFileText(in).startsWith("[MAVEK]\nformat=2\n"));
+    QVERIFY(!designFileText(in).contains("max-regulation"));
+
+    const auto read = [](const QByteArray& value) {
+        return parseDesignFile(defaultText + "[optimiser]\nmax-regulation=" + value + "\n",
+                               fileName);
+    };
+    QCOMPARE(read("0.1").inputs->optimiser.maxRegulation10, 1);
+    QCOMPARE(read("50").inputs->optimiser.maxRegulation10, 500);
+    QCOMPARE(read(" 12.5 ").inputs->optimiser.maxRegulation10, 125);
+    for (const QByteArray& bad : {QByteArray("0"), QByteArray("50.1"), QByteArray("2.25"),
+                                  QByteArray(""), QByteArray("-1"), QByteArray("5 %")}) {
+        const DesignFileResult result = read(bad);
+        QVERIFY2(!result.inputs, bad.constData());
+        QVERIFY2(result.error.contains(QStringLiteral("max-regulation")), qPrintable(result.error));
+        QVERIFY2(result.error.contains(QStringLiteral("0.1 až 50.0 %")), qPrintable(result.error));
+    }
+    QCOMPARE(parseDesignFile(defaultText + "[optimiser]\nmax-rise=70\n", fileName)
+                 .inputs->optimiser.maxRegulation10,
+             0);
 }
 
 // A format-1 file holding a newer key was edited by hand (no MAVEK writes one); the key means
@@ -820,6 +866,144 @@ void DesignFileTest::nameNotUtf8() {
 #else
     QSKIP("Windows names are UTF-16, which QString holds whole");
 #endif
+}
+
+// Further windings, a tap or a name of winding 2 are groups of their own after every other,
+// and only such a file says format 3.
+void DesignFileTest::windingsSayFormat3() {
+    DesignInputs in;
+    in.sheet.secondaryTap = true;
+    in.sheet.further = {{63, 100, false, "žhavenie"}, {2500, 5, true, " anóda "}};
+    QCOMPARE(designFileText(in), QByteArray(defaultText).replace("format=1", "format=3") +
+                                     "[winding-2]\n"
+                                     "tap=yes\n"
+                                     "[winding-3]\n"
+                                     "U=6.3\n"
+                                     "I=1.00\n"
+                                     "tap=no\n"
+                                     "name=žhavenie\n"
+                                     "[winding-4]\n"
+                                     "U=250.0\n"
+                                     "I=0.05\n"
+                                     "tap=yes\n"
+                                     "name=\" anóda \"\n");
+    in.sheet = {};
+    in.sheet.secondaryName = "±15 V";
+    QVERIFY(designFileText(in).endsWith("[winding-2]\ntap=no\nname=±15 V\n"));
+    QVERIFY(designFileText(in).startsWith("[MAVEK]\nformat=3\n"));
+}
+
+void DesignFileTest::windingsRoundTrip_data() {
+    QTest::addColumn<DesignInputs>("inputs");
+    QTest::newRow("tap of winding 2")
+        << changed([](DesignInputs& in) { in.sheet.secondaryTap = true; });
+    QTest::newRow("six further windings, every limit") << changed([](DesignInputs& in) {
+        in.sheet.further = {{1, 1, false, {}},
+                            {100000, 100000, true, "x"},
+                            {63, 100, false, "žhavenie"},
+                            {120, 200, true, "<b>12 V</b>"},
+                            {50, 300, false, "\"quoted\""},
+                            {2500, 5, true, "čččččččččččččččččččččččč"}}; // 24 letters
+        in.sheet.bobbin = buildsheet::Bobbin::split;
+    });
+    QTest::newRow("names on spaces and quotes") << changed([](DesignInputs& in) {
+        in.sheet.secondaryName = " a";
+        in.sheet.further = {{10, 10, false, "b "}, {10, 10, false, "\""}, {10, 10, false, "a\"b"}};
+    });
+}
+
+void DesignFileTest::windingsRoundTrip() {
+    QFETCH(DesignInputs, inputs);
+    const DesignFileResult result = parseDesignFile(designFileText(inputs), fileName);
+    QCOMPARE(result.error, QString());
+    QVERIFY(result.inputs.has_value());
+    QVERIFY(*result.inputs == inputs);
+}
+
+void DesignFileTest::badWindings_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    const QByteArray three = defaultText + "[winding-3]\nU=6.3\nI=1.00\n";
+    const auto row = [](const char* name, const QByteArray& content, const char* error) {
+        QTest::newRow(name) << content << QString::fromUtf8(error);
+    };
+    row("U missing", defaultText + "[winding-3]\nI=1\n",
+        "Súbor „návrh.mavek“: chýba kľúč U v skupine [winding-3].");
+    row("empty group", defaultText + "[winding-3]\n",
+        "Súbor „návrh.mavek“: chýba kľúč U v skupine [winding-3].");
+    row("U off step", QByteArray(three).replace("U=6.3", "U=6.35"),
+        "Súbor „návrh.mavek“: [winding-3] U = „6.35“ nie je násobok 0.1; povolené je 0.1 až "
+        "10000.0 V v krokoch po 0.1.");
+    row("U zero", QByteArray(three).replace("U=6.3", "U=0.0"),
+        "Súbor „návrh.mavek“: [winding-3] U = „0.0“ je mimo rozsahu; povolené je 0.1 až 10000.0 V "
+        "v krokoch po 0.1.");
+    row("U above", QByteArray(three).replace("U=6.3", "U=10000.1"),
+        "Súbor „návrh.mavek“: [winding-3] U = „10000.1“ je mimo rozsahu; povolené je 0.1 až "
+        "10000.0 V v krokoch po 0.1.");
+    row("I not a number", QByteArray(three).replace("I=1.00", "I=1,00"),
+        "Súbor „návrh.mavek“: [winding-3] I = „1,00“ nie je číslo; povolené je 0.01 až 1000.00 A "
+        "v krokoch po 0.01.");
+    row("I above", QByteArray(three).replace("I=1.00", "I=1000.01"),
+        "Súbor „návrh.mavek“: [winding-3] I = „1000.01“ je mimo rozsahu; povolené je 0.01 až "
+        "1000.00 A v krokoch po 0.01.");
+    row("tap", three + "tap=ano\n",
+        "Súbor „návrh.mavek“: [winding-3] tap = „ano“ nie je povolená hodnota; povolené je „no“ "
+        "alebo „yes“.");
+    row("name empty", three + "name=\n",
+        "Súbor „návrh.mavek“: [winding-3] name = „“ nie je povolený názov; povolené je 1 až 24 "
+        "znakov bez riadiacich znakov.");
+    row("name with a control", three + "name=a\x1b[2Jb\n",
+        "Súbor „návrh.mavek“: [winding-3] name = „a\\x1b[2Jb“ nie je povolený názov; povolené je 1 "
+        "až 24 znakov bez riadiacich znakov.");
+    row("name of 25", three + "name=aaaaaaaaaaaaaaaaaaaaaaaaa\n",
+        "Súbor „návrh.mavek“: [winding-3] name = „aaaaaaaaaaaaaaaaaaaaaaaaa“ nie je povolený "
+        "názov; "
+        "povolené je 1 až 24 znakov bez riadiacich znakov.");
+    row("repeated group", three + "[build-sheet]\n[winding-3]\nU=1.0\n",
+        "Súbor „návrh.mavek“: skupina [winding-3] je v súbore viackrát; každé vinutie má jednu "
+        "skupinu.");
+    row("repeated key", three + "U=1.0\n",
+        "Súbor „návrh.mavek“: kľúč U je v skupine [winding-3] viackrát.");
+    row("gap", defaultText + "[winding-4]\nU=6.3\nI=1\n",
+        "Súbor „návrh.mavek“: skupina [winding-4] bez skupiny [winding-3]; ďalšie vinutia sú "
+        "číslované od 3 bez medzery.");
+    row("too many", defaultText + "[winding-9]\nU=6.3\nI=1\n",
+        "Súbor „návrh.mavek“: [winding-9] je vinutie navyše; návrh má najviac 8 vinutí, ďalšie "
+        "vinutia v skupinách [winding-3] až [winding-8].");
+    row("primary as a winding", defaultText + "[winding-1]\ntap=no\n",
+        "Súbor „návrh.mavek“: skupina [winding-1] nie je povolená; primár je v skupine [design], "
+        "vinutia 2 až 8 v [winding-2] až [winding-8].");
+    row("U of winding 2", defaultText + "[winding-2]\nU=10.0\n",
+        "Súbor „návrh.mavek“: [winding-2] U nie je kľúč vinutia 2; jeho napätie a výkon sú U2 a Sn "
+        "v skupine [design].");
+    row("tap of winding 2", defaultText + "[winding-2]\ntap=\n",
+        "Súbor „návrh.mavek“: [winding-2] tap = „“ nie je povolená hodnota; povolené je „no“ alebo "
+        "„yes“.");
+}
+
+void DesignFileTest::badWindings() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    const DesignFileResult result = parseDesignFile(content, fileName);
+    QVERIFY(!result.inputs.has_value());
+    QCOMPARE(result.error, error);
+}
+
+// Winding groups in a file that says format 1 or 2 were added by hand: they mean what they
+// mean in format 3, and the next save says so. Other groups keep "the last one counts".
+void DesignFileTest::windingsInAnOlderFormat() {
+    const QByteArray text = defaultText + "[winding-3]\nU=6.3\nI=1\n[winding-2]\nname=x\n";
+    const DesignFileResult result = parseDesignFile(text, fileName);
+    QCOMPARE(result.error, QString());
+    QCOMPARE(result.inputs->sheet.further.size(), std::size_t{1});
+    QCOMPARE(result.inputs->sheet.further[0].U10, 63);
+    QCOMPARE(result.inputs->sheet.further[0].I100, 100);
+    QVERIFY(!result.inputs->sheet.further[0].tap);
+    QCOMPARE(result.inputs->sheet.secondaryName, std::string("x"));
+    QVERIFY(designFileText(*result.inputs).startsWith("[MAVEK]\nformat=3\n"));
+    const DesignFileResult twice =
+        parseDesignFile(defaultText + "[build-sheet]\ngrade=2\n", fileName);
+    QCOMPARE(twice.inputs->sheet.grade, 2);
 }
 
 QTEST_GUILESS_MAIN(DesignFileTest)

@@ -167,6 +167,10 @@ std::vector<Case> cases() {
     cool.maxFlux = 1.2L;
     all.push_back({"300 VA UI, cool and low flux", Requirements{}, cool,
                    reduced({30, 34, 38}, 60, 120, 10, 40)});
+    Limits regulated;
+    regulated.maxRegulation = 4.0L;
+    all.push_back({"300 VA UI, uR within 4 %", Requirements{}, regulated,
+                   reduced({25, 30, 34}, 80, 160, 15, 50)});
     return all;
 }
 
@@ -209,6 +213,27 @@ TEST(DesignSearch, AWorkerThreadFindsTheSameBits) {
     worker.join();
 #endif
     expectSameResult(there.result, here.result);
+}
+
+// A regulation limit takes out the points whose uR is above it, and only those: the same
+// search without it shows some, and with it every point shown is within it.
+TEST(DesignSearch, TheRegulationLimitBinds) {
+    const Grid grid = reduced({25, 30, 34}, 80, 160, 15, 50);
+    const Result free = optimiser::search(Requirements{}, Limits{}, nullptr, grid);
+    ASSERT_GT(free.pick(Pick::lightest)->regulation, 4.0L);
+    Limits regulated;
+    regulated.maxRegulation = 4.0L;
+    const Result result = optimiser::search(Requirements{}, regulated, nullptr, grid);
+    ASSERT_TRUE(result.feasible());
+    std::vector<Candidate> shown = result.front;
+    for (const Pick p : optimiser::allPicks) {
+        shown.push_back(*result.pick(p));
+    }
+    for (const Candidate& c : shown) {
+        SCOPED_TRACE(keyOf(c));
+        EXPECT_LE(c.regulation, 4.0L);
+        EXPECT_EQ(c.regulation, c.PCu / 300.0L * 100.0L);
+    }
 }
 
 // Every point shown meets every limit; the lightest of all without the flux limit breaks it

@@ -94,9 +94,43 @@ TEST(FrontCsv, QuotesWhereRfc4180AsksIt) {
     EXPECT_EQ(optimiser::csvField(""), "");
 }
 
+// The rating's header and its one row: the core in mm with one decimal, the lamination named
+// as the sheet names it or "custom"; nothing feasible is the header alone.
+TEST(FrontCsv, RatingRow) {
+    optimiser::Rating rating;
+    rating.core = optimiser::seriesCore(buildsheet::Construction::shell, 32, 40);
+    rating.Sn = 812;
+    rating.design = point(32, 40, 2.5L, 30.0L);
+    rating.design->regulation = 2.75L;
+    rating.limit = optimiser::Limit::currentDensity;
+    const std::vector<std::string> rows = lines(optimiser::ratingCsv(rating));
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0], "lamination,a,b,c,hw,Sn,B,h,N1,N2,d1,d2,fill,Bfe,mass,losses,efficiency,"
+                       "rise,regulation,limit");
+    EXPECT_EQ(rows[1], "EI 96,32.0,40.0,16.0,48.0,812,1.12,3.5,1042,58,0.450,2x4.000,81.25,1.4321,"
+                       "2.5,30,95.5,42,2.75,current-density");
+    buildsheet::CustomCore custom;
+    custom.a10 = 255;
+    custom.b10 = 401;
+    custom.c10 = 125;
+    custom.hw10 = 375;
+    rating.core = optimiser::customCore(custom);
+    rating.limit = optimiser::Limit::none;
+    EXPECT_TRUE(
+        lines(optimiser::ratingCsv(rating)).at(1).starts_with("custom,25.5,40.1,12.5,37.5,812,"));
+    EXPECT_TRUE(lines(optimiser::ratingCsv(rating)).at(1).ends_with(",none"));
+    rating.Sn.reset();
+    rating.design.reset();
+    EXPECT_EQ(optimiser::ratingCsv(rating), std::string(optimiser::ratingCsvHeader) + "\r\n");
+}
+
 // A locale whose decimal separator is a comma changes not one byte.
 TEST(FrontCsv, TheSameInEveryLocale) {
-    const std::string before = optimiser::frontCsv(sample());
+    optimiser::Rating rating;
+    rating.core = optimiser::seriesCore(buildsheet::Construction::core, 30, 30);
+    rating.Sn = 480;
+    rating.design = point(30, 30, 3.5L, 22.5L);
+    const std::string before = optimiser::frontCsv(sample()) + optimiser::ratingCsv(rating);
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     bool commaLocale = false;
     for (const char* name : {"sk_SK.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "C.UTF-8"}) {
@@ -105,7 +139,7 @@ TEST(FrontCsv, TheSameInEveryLocale) {
             break;
         }
     }
-    const std::string after = optimiser::frontCsv(sample());
+    const std::string after = optimiser::frontCsv(sample()) + optimiser::ratingCsv(rating);
     std::setlocale(LC_ALL, previous.c_str());
     if (!commaLocale) {
         GTEST_SKIP() << "no locale with a decimal comma is installed";

@@ -3,8 +3,10 @@
 #include "buildsheet/build_sheet.hpp"
 #include "readouts/build_sheet_texts.hpp"
 #include "readouts/winding_plan.hpp"
+#include "tests/fixtures/several_windings.hpp"
 #include "tests/fixtures/starting_design.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -210,6 +212,57 @@ TEST(WindingPlan, OddTurnsAndUnwoundWinding) {
     BuildSheet sheet = sheetOf(2.0L, buildsheet::Bobbin::single);
     sheet.primary.perLayer = 0;
     EXPECT_EQ(valueOf(planOf(sheet).primary, "vrstvy"), "–");
+}
+
+// 2 × 15 V with a tap and the 6,3 V heater on the core type: the heater is wound last, over
+// winding 2, its 59 turns as 30 on leg A and 29 on leg B; the tap of winding 2 is the joint of
+// its legs' coils, after 141 turns.
+TEST(WindingPlan, FurtherWindingWithTapAndName) {
+    const WindingPlan plan =
+        planOf(buildsheet::computeBuildSheet(fixtures::plusMinus15(), fixtures::withHeater()));
+    ASSERT_EQ(plan.further.size(), 1U);
+    const PlanSection& heater = plan.further[0];
+    EXPECT_EQ(heater.title, "3. vinutie");
+    EXPECT_EQ(heater.lines.front(), (PlanLine{"názov", {}, "žhavenie"}));
+    EXPECT_EQ(valueOf(heater, "drôt, menovitý priemer"), "0,630 mm");
+    EXPECT_EQ(valueOf(heater, "závity spolu"), "59 z");
+    EXPECT_EQ(valueOf(heater, "stĺpik A: závity"), "30 z");
+    EXPECT_EQ(valueOf(heater, "stĺpik B: vrstvy"), "1 × 107 z, posledná 29 z");
+    EXPECT_EQ(valueOf(heater, "izolácia navrch"), "0,3 mm");
+    EXPECT_EQ(valueOf(heater, "stredná odbočka po"), "");
+
+    EXPECT_EQ(valueOf(plan.secondary, "stredná odbočka po"), "141 z");
+    EXPECT_TRUE(std::any_of(plan.secondary.lines.begin(), plan.secondary.lines.end(),
+                            [](const PlanLine& l) { return l.caption == PlanWords{}.tapJoint; }));
+    EXPECT_EQ(valueOf(plan.secondary, "izolácia k ďalšiemu vinutiu"), "0,3 mm");
+    EXPECT_EQ(valueOf(plan.secondary, "izolácia navrch"), "");
+
+    EXPECT_EQ(valueOf(plan.measure, "odpor vinutia 3 pri 20 °C"), "0,4337 Ω");
+    EXPECT_EQ(plan.measure.lines.back(),
+              (PlanLine{"pomer závitov (napätí naprázdno)", "N1/N3", "2165 / 59 = 36,695"}));
+}
+
+// On two chambers the secondaries share the second chamber, one over the other.
+TEST(WindingPlan, FurtherWindingsShareTheSecondChamber) {
+    buildsheet::SheetChoices choices = fixtures::withHeater();
+    choices.bobbin = buildsheet::Bobbin::split;
+    choices.further.push_back({120, 50, true, {}});
+    calc::DesignState s = fixtures::plusMinus15();
+    s.k = 1.0L;
+    const WindingPlan plan =
+        planOf(buildsheet::computeBuildSheet(fixtures::computedDesign(s), choices));
+    ASSERT_EQ(plan.further.size(), 2U);
+    EXPECT_EQ(valueOf(plan.primary, "komora kostry"), "1");
+    EXPECT_EQ(valueOf(plan.primary, "izolácia k sekundáru"), "žiadna: sekundár má svoju komoru");
+    for (const PlanSection* section : {&plan.secondary, &plan.further[0], &plan.further[1]}) {
+        EXPECT_EQ(valueOf(*section, "komora kostry"), "2") << section->title;
+    }
+    EXPECT_EQ(valueOf(plan.further[0], "izolácia k ďalšiemu vinutiu"), "0,3 mm");
+    EXPECT_EQ(valueOf(plan.further[1], "izolácia navrch cez obe komory"), "0,3 mm");
+    // One coil on the shell type: the tap lies after ⌈N/2⌉ turns, no joint of legs.
+    EXPECT_EQ(valueOf(plan.further[1], "stredná odbočka po"), "40 z"); // 12·6,65485 → 80
+    EXPECT_EQ(valueOf(plan.further[1], PlanWords{}.tapJoint), "");
+    EXPECT_EQ(valueOf(plan.further[1], "názov"), "");
 }
 
 } // namespace

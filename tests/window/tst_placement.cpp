@@ -44,6 +44,9 @@ private:
 // Each run has settings of its own: the runs per screen go in parallel.
 void TestPlacement::initTestCase() {
     QVERIFY(settings_.isValid());
+    // Without an organisation QSettings keeps nothing on Windows (the registry needs a key).
+    QCoreApplication::setOrganizationName(QStringLiteral("MAVEK-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_placement"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
 }
