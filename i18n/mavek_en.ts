@@ -462,6 +462,25 @@
     </message>
 </context>
 <context>
+    <name>DesignHistory</name>
+    <message>
+        <source>&amp;Späť %1</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Späť</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Znova %1</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Znova</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
     <name>DesignSheet</name>
     <message>
         <source>PDF „%1“ sa nedá zapísať: %2</source>
@@ -723,17 +742,6 @@
     <message>
         <source>Súbor „%1“ už existuje. Nahradiť ho?</source>
         <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
-    </message>
-</context>
-<context>
-    <name>OptimiserLoad</name>
-    <message>
-        <source>&amp;Späť</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>Vráti návrh, aký bol pred posledným použitím návrhu optimalizácie</source>
-        <translation>Puts back the design as it was before the optimiser&apos;s last design was used</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -115,37 +116,50 @@ void BuildSheetWindow::retranslate() {
 void BuildSheetWindow::connectChoices() {
     // currentIndexChanged and valueChanged also fire for changes made by showChoices(), which
     // then must not read the boxes back half-filled.
-    auto changed = [this] {
-        if (!showingChoices_) {
-            takeChoices();
-        }
+    // The control is named while the change is handed on, for the design's history.
+    auto changed = [this](QWidget* control) {
+        return [this, control] {
+            if (!showingChoices_) {
+                const QScopedValueRollback<QWidget*> naming(changing_, control);
+                takeChoices();
+            }
+        };
     };
-    connect(ui.gradeBox, &QComboBox::currentIndexChanged, this, changed);
-    connect(ui.coreBox, &QComboBox::currentIndexChanged, this, changed);
-    connect(ui.steelBox, &QComboBox::currentIndexChanged, this, changed);
-    connect(ui.bobbinBox, &QComboBox::currentIndexChanged, this, changed);
-    connect(ui.stackCheck, &QCheckBox::toggled, this, changed);
-    connect(ui.stackBox, &QSpinBox::valueChanged, this, changed);
+    connect(ui.gradeBox, &QComboBox::currentIndexChanged, this, changed(ui.gradeBox));
+    connect(ui.coreBox, &QComboBox::currentIndexChanged, this, changed(ui.coreBox));
+    connect(ui.steelBox, &QComboBox::currentIndexChanged, this, changed(ui.steelBox));
+    connect(ui.bobbinBox, &QComboBox::currentIndexChanged, this, changed(ui.bobbinBox));
+    connect(ui.stackCheck, &QCheckBox::toggled, this, changed(ui.stackCheck));
+    connect(ui.stackBox, &QSpinBox::valueChanged, this, changed(ui.stackBox));
     for (QDoubleSpinBox* box : {ui.customA, ui.customB, ui.customC, ui.customHw}) {
-        connect(box, &QDoubleSpinBox::valueChanged, this, changed);
+        connect(box, &QDoubleSpinBox::valueChanged, this, changed(box));
     }
-    connect(ui.usePkButton, &QPushButton::clicked, this,
-            [this] { emit pkFromWindingRequested(rounded(sheet_.pairPCu)); });
+    connect(ui.usePkButton, &QPushButton::clicked, this, [this] {
+        const QScopedValueRollback<QWidget*> naming(changing_, ui.usePkButton);
+        emit pkFromWindingRequested(rounded(sheet_.pairPCu));
+    });
     connect(ui.windingTable, &WindingTable::edited, this, [this](const WindingChoices& windings) {
+        // Named as the table is: "Windings".
+        const QScopedValueRollback<QWidget*> naming(changing_, &ui.windingTable->table());
         buildsheet::SheetChoices next = choices_;
         setWindingChoices(next, windings);
         setChoices(next);
     });
-    connect(ui.useLButton, &QPushButton::clicked, this,
-            [this] { emit lFromCoreRequested(rounded(sheet_.core.lFe)); });
+    connect(ui.useLButton, &QPushButton::clicked, this, [this] {
+        const QScopedValueRollback<QWidget*> naming(changing_, ui.useLButton);
+        emit lFromCoreRequested(rounded(sheet_.core.lFe));
+    });
+    // One step for any edit of the box, named after the box.
     connect(ui.keptPrimaryBox, &KeptPrimaryBox::edited, this,
             [this](buildsheet::Primary primary, const buildsheet::KeptPrimary& kept) {
+                const QScopedValueRollback<QWidget*> naming(changing_, ui.keptPrimaryBox);
                 buildsheet::SheetChoices next = choices_;
                 next.primary = primary;
                 next.kept = kept;
                 setChoices(next);
             });
     connect(ui.keptPrimaryBox, &KeptPrimaryBox::useInDesignRequested, this, [this] {
+        const QScopedValueRollback<QWidget*> naming(changing_, &ui.keptPrimaryBox->useButton());
         const long double Uizm = buildsheet::measuredTurnsPerVolt(choices_.kept);
         emit fluxStepRequested(buildsheet::nearestFluxStep(state_, Uizm));
     });

@@ -41,6 +41,9 @@ public:
     const buildsheet::BuildSheet& sheet() const { return sheet_; }
     // The texts of the lines, in the sheet's order, as shown now.
     QStringList shownLines() const;
+    // The control the user changed or pressed, while its signal below is emitted; null when
+    // the choices change because setChoices was called.
+    QWidget* changingControl() const { return changing_; }
 
 signals:
     void choicesChanged();
@@ -79,4 +82,5 @@ private:
     std::vector<readouts::SheetGroup> lineGroups_;   // of lines_
     std::optional<buildsheet::Construction> listed_; // the series the core box lists
     bool showingChoices_ = false;
+    QWidget* changing_ = nullptr;
 };

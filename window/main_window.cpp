@@ -7,9 +7,9 @@
 #include "document/output_file.hpp"
 #include "printout/design_sheet_pdf.hpp"
 #include "release_info.hpp"
+#include "window/design_history.hpp"
 #include "window/mavek.hpp"
 #include "window/message_box_text.hpp"
-#include "window/optimiser_load.hpp"
 #include "window/ui_language.hpp"
 #include "window/window_placement.hpp"
 
@@ -154,7 +154,8 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::buildMenus() {
     buildFileMenu();
     QMenu* edit = menuBar()->addMenu(tr("Úp&ravy"));
-    edit->addAction(form_->undoLoadAction());
+    edit->addAction(form_->undoAction());
+    edit->addAction(form_->redoAction());
     edit->addSeparator();
     edit->addAction(form_->copyDesignAction());
     edit->addAction(form_->copyChartAction());
@@ -281,7 +282,7 @@ bool MainWindow::openDesign(const NativePath& path) {
         return false;
     }
     form_->applyDesignInputs(*result.inputs);
-    form_->optimiserLoad().forget();
+    form_->history().clear();
     file_ = path.absolute();
     saved_ = form_->designInputs();
     if (keepsRecentFiles) {
@@ -346,7 +347,7 @@ void MainWindow::newDesign() {
         return;
     }
     form_->applyDesignInputs(DesignInputs{});
-    form_->optimiserLoad().forget();
+    form_->history().clear();
     file_ = {};
     saved_.reset();
     updateTitle();

@@ -11,6 +11,7 @@
 #include "readouts/readout_texts.hpp"
 #include "ui_mavek.h"
 #include "window/build_sheet_window.hpp"
+#include "window/design_history.hpp"
 #include "window/load_chart.hpp"
 #include "window/readout_clip.hpp"
 
@@ -36,7 +37,8 @@ std::string TForm1::readoutText(const QLabel& label) const {
 }
 
 // Each slider takes its range, step and position from the live design, and hands a move on to
-// it; what the live design sets comes back without running anything a second time.
+// it, through the history; what the live design sets comes back without running anything a
+// second time.
 void TForm1::bindToDesign() {
     for (int n = 1; n <= LiveDesign::sliderCount; ++n) {
         QScrollBar* bar = sliders_.at(static_cast<std::size_t>(n - 1));
@@ -44,10 +46,12 @@ void TForm1::bindToDesign() {
         bar->setPageStep(1);
         showRange(n);
         showPosition(n);
-        connect(bar, &QScrollBar::valueChanged, this, [this, n](int value) {
-            if (!mirroring_) {
-                live_.setPosition(n, value);
+        history_->watch(bar);
+        connect(bar, &QScrollBar::valueChanged, this, [this, n, bar](int value) {
+            if (mirroring_) {
+                return;
             }
+            history_->change(bar, [this, n, value] { live_.setPosition(n, value); });
         });
     }
     connect(&live_, &LiveDesign::rangeChanged, this, &TForm1::showRange);
@@ -63,12 +67,12 @@ void TForm1::bindToDesign() {
     // toggled(false) reaches the button being unchecked; only the one becoming checked chooses.
     connect(ui.RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
         if (on && !mirroring_) {
-            live_.chooseConstruction(true);
+            history_->change(ui.RadioButton1, [this] { live_.chooseConstruction(true); });
         }
     });
     connect(ui.RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
         if (on && !mirroring_) {
-            live_.chooseConstruction(false);
+            history_->change(ui.RadioButton2, [this] { live_.chooseConstruction(false); });
         }
     });
 }
@@ -142,8 +146,9 @@ void TForm1::FormCreate() {
     live_.FormCreate();
 }
 
+// One step, though the refresh moves sliders 1 to 8 over the next tick.
 void TForm1::ResetClick() {
-    live_.ResetClick();
+    history_->change(ui.Reset, [this] { live_.ResetClick(); });
     repaint();
 }
 

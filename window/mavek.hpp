@@ -50,6 +50,7 @@
 #include <vector>
 
 class BuildSheetWindow;
+class DesignHistory;
 class OptimiserLoad;
 class OptimiserWindow;
 class CopyCommands;
@@ -141,18 +142,22 @@ public:
     DesignInputs settledDesignInputs() { return live_.settledInputs(); }
     void applyDesignInputs(const DesignInputs& inputs) { live_.load(inputs); }
 
-    // The optimiser, made when first opened; null until then. Its loads, and their undo.
+    // The optimiser, made when first opened; null until then, and how it loads a point.
     OptimiserWindow* optimiser() const { return optimiser_; }
     void showOptimiser();
     OptimiserLoad& optimiserLoad() const { return *optimiserLoad_; }
 
-    // Commands a menu offers: copying (Ctrl+C, Ctrl+Shift+C), the build sheet (F2), the
-    // optimiser (F3) and undoing its last load (Ctrl+Z).
+    // Every change the user makes to the design, for undo and redo.
+    DesignHistory& history() const { return *history_; }
+
+    // Commands a menu offers: undo and redo (Ctrl+Z; Ctrl+Shift+Z, Ctrl+Y), copying (Ctrl+C,
+    // Ctrl+Shift+C), the build sheet (F2) and the optimiser (F3).
+    QAction* undoAction() const;
+    QAction* redoAction() const;
     QAction* copyDesignAction() const;
     QAction* copyChartAction() const;
     QAction* buildSheetAction() const { return sheetAction_; }
     QAction* optimiserAction() const { return optimiserAction_; }
-    QAction* undoLoadAction() const;
 
     // Shown the first time: centred on its screen, the frame's top-left kept on it.
     void setVisible(bool visible) override;
@@ -213,6 +218,7 @@ private:
     QAction* optimiserAction_ = nullptr;
     OptimiserLoad* optimiserLoad_ = nullptr;
     OptimiserWindow* optimiser_ = nullptr; // owned by the window as its child
+    DesignHistory* history_ = nullptr;
     bool centred_ = false;
     bool mirroring_ = false;             // the form is being set from the live design
     std::optional<ChartInputs> charted_; // what the series were last filled from

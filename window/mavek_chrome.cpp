@@ -12,6 +12,7 @@
 #include "window/build_sheet_window.hpp"
 #include "window/classic_keys.hpp"
 #include "window/copy_commands.hpp"
+#include "window/design_history.hpp"
 #include "window/focus_mark.hpp"
 #include "window/load_chart.hpp"
 #include "window/mavek.hpp"
@@ -21,6 +22,7 @@
 #include "window/second_window_place.hpp"
 #include "window/window_placement.hpp"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -54,6 +56,10 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Series1 = series.reference;
     Series2 = series.loaded;
 
+    history_ = new DesignHistory(live_, this);
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y work in the sheet's and the optimiser's windows too.
+    addAction(history_->undoAction());
+    addAction(history_->redoAction());
     bindToDesign();
     connectHandlers();
     copy_ = new CopyCommands(*this, *ui.Chart1, [this] { return shownReport(); });
@@ -72,7 +78,6 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     connect(optimiserAction, &QAction::triggered, this, &TForm1::showOptimiser);
     addAction(optimiserAction);
     optimiserLoad_ = new OptimiserLoad(*this);
-    addAction(optimiserLoad_->undoAction());
     copy_->menu()->addSeparator();
     copy_->menu()->addAction(sheetAction);
     watchKeyboard();
@@ -102,7 +107,7 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::retranslate() {
     sheetAction_->setText(tr("Podklady na navinutie"));
     optimiserAction_->setText(tr("Optimalizácia návrhu"));
-    optimiserLoad_->retranslate();
+    history_->retranslate();
     copy_->retranslate();
     retitleLoadChart(*ui.Chart1);
     const readouts::ReadoutDescriptions descriptions = translatedReadoutDescriptions();
@@ -180,12 +185,26 @@ void TForm1::showBuildSheet() {
     if (sheet_ == nullptr) {
         sheet_ = new BuildSheetWindow(live_.separator(), this);
         sheet_->setChoices(live_.sheetChoices());
-        connect(sheet_, &BuildSheetWindow::choicesChanged, this,
-                [this] { live_.setSheetChoices(sheet_->choices()); });
-        connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, &live_,
-                &LiveDesign::usePkFromWinding);
-        connect(sheet_, &BuildSheetWindow::lFromCoreRequested, &live_, &LiveDesign::useLOfCore);
-        connect(sheet_, &BuildSheetWindow::fluxStepRequested, &live_, &LiveDesign::useFluxStep);
+        // A change the sheet shows because the design changed is no step of its own: it
+        // names no control.
+        connect(sheet_, &BuildSheetWindow::choicesChanged, this, [this] {
+            history_->change(sheet_->changingControl(),
+                             [this] { live_.setSheetChoices(sheet_->choices()); });
+        });
+        connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, this, [this](int watts) {
+            history_->change(sheet_->changingControl(),
+                             [this, watts] { live_.usePkFromWinding(watts); });
+        });
+        connect(sheet_, &BuildSheetWindow::lFromCoreRequested, this, [this](int centimetres) {
+            history_->change(sheet_->changingControl(),
+                             [this, centimetres] { live_.useLOfCore(centimetres); });
+        });
+        connect(sheet_, &BuildSheetWindow::fluxStepRequested, this, [this](int step) {
+            history_->change(sheet_->changingControl(), [this, step] { live_.useFluxStep(step); });
+        });
+        for (QAbstractSpinBox* box : sheet_->findChildren<QAbstractSpinBox*>()) {
+            history_->watch(box);
+        }
         placeBesideForm(*sheet_);
     }
     sheet_->follow(live_.record());
@@ -204,8 +223,12 @@ void TForm1::showOptimiser() {
     optimiser_->activateWindow();
 }
 
-QAction* TForm1::undoLoadAction() const {
-    return optimiserLoad_->undoAction();
+QAction* TForm1::undoAction() const {
+    return history_->undoAction();
+}
+
+QAction* TForm1::redoAction() const {
+    return history_->redoAction();
 }
 
 // Where the user left it, else beside the main window, so the design and the window that

@@ -4,11 +4,12 @@
 
 #include "document/pk_bound.hpp"
 #include "livedesign/evaluate_design.hpp"
+#include "window/design_history.hpp"
 #include "window/mavek.hpp"
 
-#include <QAction>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -43,50 +44,13 @@ LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candida
     return loaded;
 }
 
-OptimiserLoad::OptimiserLoad(TForm1& form) : QObject(&form), form_(form) {
-    undo_ = new QAction(this);
-    undo_->setShortcut(QKeySequence::Undo);
-    undo_->setShortcutContext(Qt::ApplicationShortcut);
-    undo_->setEnabled(false);
-    connect(undo_, &QAction::triggered, this, &OptimiserLoad::undo);
-    connect(&form_, &TForm1::designChanged, this, &OptimiserLoad::followDesign);
-    retranslate();
-}
+OptimiserLoad::OptimiserLoad(TForm1& form) : QObject(&form), form_(form) {}
 
-void OptimiserLoad::retranslate() {
-    undo_->setText(tr("&Späť"));
-    undo_->setToolTip(tr("Vráti návrh, aký bol pred posledným použitím návrhu optimalizácie"));
-}
-
-LoadedInputs OptimiserLoad::load(const optimiser::Candidate& point) {
-    const DesignInputs before = form_.settledDesignInputs();
-    LoadedInputs loaded = inputsLoading(before, point);
-    loaded_.reset();
-    form_.applyDesignInputs(loaded.inputs);
-    before_ = before;
-    loaded_ = form_.settledDesignInputs();
-    undo_->setEnabled(true);
-    return loaded;
-}
-
-void OptimiserLoad::undo() {
-    if (!loaded_ || !before_) {
-        return;
-    }
-    const DesignInputs before = *before_;
-    forget();
-    form_.applyDesignInputs(before);
-}
-
-void OptimiserLoad::forget() {
-    loaded_.reset();
-    before_.reset();
-    undo_->setEnabled(false);
-}
-
-// Any change but the load's own ends what Undo can take back.
-void OptimiserLoad::followDesign() {
-    if (loaded_ && form_.designInputs() != *loaded_) {
-        forget();
-    }
+LoadedInputs OptimiserLoad::load(const optimiser::Candidate& point, QWidget& control) {
+    std::optional<LoadedInputs> loaded;
+    form_.history().change(&control, [this, &point, &loaded] {
+        loaded = inputsLoading(form_.settledDesignInputs(), point);
+        form_.applyDesignInputs(loaded->inputs);
+    });
+    return *loaded;
 }

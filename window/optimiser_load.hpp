@@ -6,9 +6,8 @@
 #include "optimiser/design_search.hpp"
 
 #include <QObject>
-#include <optional>
 
-class QAction;
+class QWidget;
 class TForm1;
 
 // What loading an optimiser's point makes of the design: B and h, the sheet's series
@@ -22,28 +21,16 @@ struct LoadedInputs {
 };
 LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candidate& point);
 
-// A point loaded into the design, as one change of its inputs, and its undo (Ctrl+Z), which
-// holds only while nothing else has changed the design since.
+// A point loaded into the design, as one change of its inputs, which the design's history keeps
+// as one step named after `control` (the optimiser's "use" button).
 class OptimiserLoad : public QObject {
     Q_OBJECT
 
 public:
     explicit OptimiserLoad(TForm1& form);
 
-    LoadedInputs load(const optimiser::Candidate& point);
-    bool canUndo() const { return loaded_.has_value(); }
-    void undo();
-    // Another design replaced this one (Open, New): nothing to undo.
-    void forget();
-
-    QAction* undoAction() const { return undo_; }
-    void retranslate();
+    LoadedInputs load(const optimiser::Candidate& point, QWidget& control);
 
 private:
-    void followDesign();
-
     TForm1& form_;
-    QAction* undo_ = nullptr;
-    std::optional<DesignInputs> before_; // the design before the last load
-    std::optional<DesignInputs> loaded_; // what that load set
 };

@@ -7,6 +7,7 @@
 #include "document/optimiser_inputs.hpp"
 #include "livedesign/evaluate_design.hpp"
 #include "readouts/number_format.hpp"
+#include "window/design_history.hpp"
 #include "window/filled_columns.hpp"
 #include "window/mavek.hpp"
 #include "window/optimiser_load.hpp"
@@ -184,10 +185,12 @@ QFormLayout* OptimiserWindow::buildLimits() {
         limits->addRow(label, box);
         limitLabels_.at(i) = label;
         limitBoxes_.at(i) = box;
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
-            if (!showingLimits_) {
-                takeLimits();
+        form_.history().watch(box);
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this, box] {
+            if (showingLimits_) {
+                return;
             }
+            form_.history().change(box, [this] { takeLimits(); });
         });
     }
     return limits;
@@ -456,7 +459,7 @@ bool OptimiserWindow::loadSelected() {
 }
 
 void OptimiserWindow::loadPoint(const optimiser::Candidate& point) {
-    const LoadedInputs loaded = load_.load(point);
+    const LoadedInputs loaded = load_.load(point, *useButton_);
     cut_->setText(loaded.pkCut() ? tr("Pk = %1 W z vinutia je nad hranicou zo Sn a Uk; použitá "
                                       "je hranica %2 W.")
                                        .arg(integer(loaded.pkWanted), integer(loaded.pkBound))

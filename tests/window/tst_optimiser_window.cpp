@@ -4,6 +4,7 @@
 #include "document/design_file.hpp"
 #include "livedesign/evaluate_design.hpp"
 #include "window/build_sheet_window.hpp"
+#include "window/design_history.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
 #include "window/optimiser_load.hpp"
@@ -110,7 +111,7 @@ private slots:
     void loadByKeyboard();
     void loadKeepsFurtherWindings();
     void pkCutToItsBound();
-    void undoAndWhatForgetsIt();
+    void loadIsOneStepOfTheHistory();
     void followsTheRatingLive();
     void newerChangeCancelsTheOlder();
     void limitsSetTheModifiedMark();
@@ -209,41 +210,51 @@ void TestOptimiserWindow::pkCutToItsBound() {
     QVERIFY(w.optimiser->cutText().isEmpty());
 }
 
-void TestOptimiserWindow::undoAndWhatForgetsIt() {
+// A load is one step of the design's history: undone and redone whole, kept under the
+// changes that follow it, and gone with the history when Open or New starts another design.
+void TestOptimiserWindow::loadIsOneStepOfTheHistory() {
     Window w;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("návrh.mavek"));
     QVERIFY(w.main->saveDesignAs(path));
-    QAction* undo = w.form.undoLoadAction();
+    QAction* undo = w.form.undoAction();
+    QAction* redo = w.form.redoAction();
     QVERIFY(!undo->isEnabled());
     const DesignInputs before = w.form.settledDesignInputs();
 
     w.optimiser->loadPoint(w.pick(optimiser::Pick::efficient));
-    QVERIFY(undo->isEnabled());
-    QVERIFY(w.form.settledDesignInputs() != before);
-    // The refreshes that follow the load itself keep it.
+    const DesignInputs loaded = w.form.settledDesignInputs();
+    QVERIFY(loaded != before);
+    QCOMPARE(undo->text(), QStringLiteral("&Späť Použiť návrh"));
+    // The refreshes that follow the load itself are part of it.
     QTest::qWait(3 * TForm1::chartIntervalMs);
-    QVERIFY(undo->isEnabled());
+    QCOMPARE(w.form.history().stack().count(), 1);
     undo->trigger();
     QVERIFY(w.form.settledDesignInputs() == before);
     QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    redo->trigger();
+    QVERIFY(w.form.settledDesignInputs() == loaded);
 
-    // Another change: a slider.
-    w.optimiser->loadPoint(w.pick(optimiser::Pick::efficient));
+    // A change after it no longer forgets it: each is undone in turn.
     w.slider(9)->setValue(50);
-    QTRY_VERIFY(!undo->isEnabled());
-    // Open, even of a file that holds the loaded design.
+    QCOMPARE(w.form.history().stack().count(), 2);
+    undo->trigger();
+    QVERIFY(w.form.settledDesignInputs() == loaded);
+    undo->trigger();
+    QVERIFY(w.form.settledDesignInputs() == before);
+
+    // Open, even of a file that holds the loaded design, and New start a fresh history.
     w.optimiser->loadPoint(w.pick(optimiser::Pick::cheapest));
-    const QString loaded = dir.filePath(QStringLiteral("loaded.mavek"));
-    QVERIFY(writeDesignFile(loaded, w.form.settledDesignInputs()).isEmpty());
+    const QString cheapest = dir.filePath(QStringLiteral("loaded.mavek"));
+    QVERIFY(writeDesignFile(cheapest, w.form.settledDesignInputs()).isEmpty());
     QVERIFY(undo->isEnabled());
-    QVERIFY(w.main->openDesign(loaded));
-    QVERIFY(!undo->isEnabled());
-    // New.
+    QVERIFY(w.main->openDesign(cheapest));
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
     w.optimiser->loadPoint(w.pick(optimiser::Pick::coolest));
     QVERIFY(undo->isEnabled());
     w.main->newDesign();
-    QVERIFY(!undo->isEnabled());
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
     QVERIFY(w.form.settledDesignInputs() == DesignInputs{});
 }
 
