@@ -39,6 +39,27 @@ BENCHMARK(BM_OptimiserSearch)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The default design with further windings of 6,3 V 1 A and 12,0 V 2 A.
+void BM_OptimiserSearchFurtherWindings(benchmark::State& state) {
+    optimiser::Requirements r = requirementsFor(300, false);
+    r.further = {{63, 100, false, {}}, {120, 200, false, {}}};
+    const optimiser::Limits limits;
+    std::int64_t evaluated = 0;
+    std::int64_t gridPoints = 0;
+    for (auto _ : state) {
+        const optimiser::Result result = optimiser::search(r, limits);
+        evaluated = result.evaluated;
+        gridPoints = result.gridPoints;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["evaluated"] = static_cast<double>(evaluated);
+    state.counters["grid"] = static_cast<double>(gridPoints);
+}
+BENCHMARK(BM_OptimiserSearchFurtherWindings)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // The exhaustive evaluation of the same grid, measured on a slice of flux densities (every
 // lamination, stack and current density at 8 of the 400 steps of B) and scaled to the whole
 // grid: the whole takes minutes per design. The time reported is the whole grid's estimate.

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 
-// The search. The grid collapses first: h acts only through the two wires, so each distinct
-// pair of wires is tried once, at the smallest h that gives it; pairs whose current density
-// breaks the limit go. For one lamination a, stack b and pair of wires, B runs over an
-// interval: from the lowest B whose coil fits (a coil that fits keeps fitting as B rises) to
-// the highest whose Bfe is within the limit (Bfe rises with B). Along it, with the core and
-// the wires kept, m, mCu, PCu, the build and so the cooling surface do not rise with B, and
-// PFe rises; so over any run of B the endpoints bound every point between them:
+// The search. The grid collapses first: h acts only through the wires, so each distinct set of
+// wires (one for every winding) is tried once, at the smallest h that gives it; sets in which
+// any winding's current density breaks the limit go. For one lamination a, stack b and set of
+// wires, B runs over an interval: from the lowest B whose coil fits (a coil that fits keeps
+// fitting as B rises) to the highest whose Bfe is within the limit (Bfe rises with B). Along
+// it, with the core and the wires kept, m, mCu, PCu, the build and so the cooling surface do
+// not rise with B, and PFe rises; so over any run of B the endpoints bound every point between
+// them:
 //   m ≥ m(hi), cost ≥ cost(hi), P ≥ PFe(lo) + PCu(hi), ΔT ≥ P bound / cooling of lo,
 // and a run is split only while those bounds leave a point that could be feasible and change
 // a pick or the front. The lightest point meeting the other limits is found first, so that
@@ -47,16 +48,28 @@ struct TurnsAt {
     long double B = 0;
     std::int64_t N1 = 0;
     std::int64_t N2 = 0;
+    std::vector<std::int64_t> further; // windings 3, 4, …
 };
 
-struct WirePair {
+// The wires of every winding, with their currents, at the smallest h that gives them.
+struct WireSet {
     int h10 = 0;
     buildsheet::WindingDesign primary;
     buildsheet::WindingDesign secondary;
+    std::vector<buildsheet::WindingDesign> further;
 };
 
 bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
     return x.strands == y.strands && x.d == y.d && x.od == y.od && x.area == y.area && x.J == y.J;
+}
+
+bool sameWires(const WireSet& set, const SheetDesign& d) {
+    return sameWire(set.primary.wire, d.primary.wire) &&
+           sameWire(set.secondary.wire, d.secondary.wire) &&
+           std::equal(set.further.begin(), set.further.end(), d.further.begin(), d.further.end(),
+                      [](const buildsheet::WindingDesign& x, const buildsheet::WindingDesign& y) {
+                          return sameWire(x.wire, y.wire);
+                      });
 }
 
 // One point evaluated, with what the bounds take from it.
@@ -66,7 +79,7 @@ struct Evaluated {
     bool meetsLimitsButMass = false;
 };
 
-// The B interval of one lamination, stack and pair of wires, as indices into the turns.
+// The B interval of one lamination, stack and set of wires, as indices into the turns.
 struct Run {
     int lo = 0;
     int hi = 0;
@@ -90,7 +103,7 @@ private:
     int highestWithinFlux();
     const CoilLayout& coilAt(std::size_t w, int i);
     const IronEvaluation& ironAt(int i);
-    SheetDesign designAt(std::size_t w, int i) const;
+    const SheetDesign& designAt(std::size_t w, int i);
     Evaluated evaluate(std::size_t w, int i);
     void offer(Phase phase, std::size_t w, int i, const Evaluated& x);
     void explore(Phase phase, std::size_t w, int lo, int hi, const Evaluated& atLo,
@@ -106,8 +119,13 @@ private:
     const std::atomic<bool>* cancel_;
     Grid grid_;
     SheetDesign base_;
+    // The point being judged, and the B of the iron being evaluated, each set in place on a
+    // copy of base_: a design with further windings copied whole for each point would cost an
+    // allocation each time.
+    SheetDesign point_;
+    SheetDesign ironDesign_;
     std::vector<TurnsAt> turns_;
-    std::vector<WirePair> wires_;
+    std::vector<WireSet> wires_;
     std::optional<long double> maxMass_;
     // Phase one: the lightest point meeting the other limits.
     std::optional<Objectives> lightest_;
@@ -122,10 +140,10 @@ private:
     CoreGeometry geometry_;
     // Kept parts, valid where their stamp is the current lamination's (or stack's): a new one
     // only moves the stamp, so nothing is cleared.
-    std::vector<CoilLayout> coils_; // by pair of wires, then B
+    std::vector<CoilLayout> coils_; // by set of wires, then B
     std::vector<std::uint32_t> coilStamps_;
     std::uint32_t laminationStamp_ = 0;
-    std::vector<int> lowestFitting_;    // by pair of wires; −2: not known yet
+    std::vector<int> lowestFitting_;    // by set of wires; −2: not known yet
     std::vector<IronEvaluation> irons_; // by B
     std::vector<std::uint32_t> ironStamps_;
     std::uint32_t stackStamp_ = 0;
@@ -136,6 +154,8 @@ Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bo
     : r_(r), limits_(limits), cancel_(cancel), grid_(grid), maxMass_(limits.maxMass) {
     calc::DesignState s = recordAt(r, grid.B100Minimum, grid.h10Minimum);
     base_ = buildsheet::sheetDesign(s, choicesOf(r));
+    point_ = base_;
+    ironDesign_ = base_;
     SheetDesign d = base_;
     for (int B100 = grid.B100Minimum; B100 <= grid.B100Maximum; B100 += grid.B100Step) {
         s.B100 = static_cast<std::uint16_t>(B100);
@@ -143,32 +163,38 @@ Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bo
         calc::computePrimaryTurns(s);
         calc::computeSecondaryTurns(s);
         buildsheet::setTurns(d, s);
-        turns_.push_back({B100, d.B, d.primary.turns, d.secondary.turns});
+        TurnsAt t{B100, d.B, d.primary.turns, d.secondary.turns, {}};
+        for (const buildsheet::WindingDesign& w : d.further) {
+            t.further.push_back(w.turns);
+        }
+        turns_.push_back(std::move(t));
     }
     for (int h10 = grid.h10Minimum; h10 <= grid.h10Maximum; h10 += grid.h10Step) {
         s.h10 = static_cast<std::uint16_t>(h10);
         calc::computeWires(s);
         buildsheet::setWires(d, s, r.grade);
-        const bool seen = std::any_of(wires_.begin(), wires_.end(), [&](const WirePair& w) {
-            return sameWire(w.primary.wire, d.primary.wire) &&
-                   sameWire(w.secondary.wire, d.secondary.wire);
-        });
-        if (!seen && d.primary.wire.J <= limits.maxCurrentDensity &&
-            d.secondary.wire.J <= limits.maxCurrentDensity) {
-            wires_.push_back({h10, d.primary, d.secondary});
+        const bool seen = std::any_of(wires_.begin(), wires_.end(),
+                                      [&](const WireSet& w) { return sameWires(w, d); });
+        if (!seen && withinCurrentDensity(d, limits)) {
+            wires_.push_back({h10, d.primary, d.secondary, d.further});
         }
     }
 }
 
-SheetDesign Search::designAt(std::size_t w, int i) const {
-    SheetDesign d = base_;
+// The point at set w and turns i, written over the last one.
+const SheetDesign& Search::designAt(std::size_t w, int i) {
     const TurnsAt& t = turns_[static_cast<std::size_t>(i)];
-    d.B = t.B;
-    d.primary = wires_[w].primary;
-    d.secondary = wires_[w].secondary;
-    d.primary.turns = t.N1;
-    d.secondary.turns = t.N2;
-    return d;
+    const WireSet& set = wires_[w];
+    point_.B = t.B;
+    point_.primary = set.primary;
+    point_.secondary = set.secondary;
+    point_.primary.turns = t.N1;
+    point_.secondary.turns = t.N2;
+    for (std::size_t j = 0; j < set.further.size(); ++j) {
+        point_.further[j] = set.further[j];
+        point_.further[j].turns = t.further[j];
+    }
+    return point_;
 }
 
 void Search::startLamination(int a) {
@@ -200,7 +226,9 @@ const CoilLayout& Search::coilAt(std::size_t w, int i) {
 const IronEvaluation& Search::ironAt(int i) {
     const auto at = static_cast<std::size_t>(i);
     if (ironStamps_[at] != stackStamp_) {
-        irons_[at] = buildsheet::evaluateIron(designAt(0, i), geometry_);
+        // The iron sees the design's B, section, steel and construction alone.
+        ironDesign_.B = turns_[at].B;
+        irons_[at] = buildsheet::evaluateIron(ironDesign_, geometry_);
         ironStamps_[at] = stackStamp_;
     }
     return irons_[at];
@@ -246,9 +274,11 @@ int Search::highestWithinFlux() {
 }
 
 Evaluated Search::evaluate(std::size_t w, int i) {
-    const SheetDesign d = designAt(w, i);
+    const CoilLayout& coil = coilAt(w, i);
+    const IronEvaluation& iron = ironAt(i);
+    const SheetDesign& d = designAt(w, i);
     Evaluated x;
-    x.e = buildsheet::evaluateCore(d, geometry_, coilAt(w, i), ironAt(i));
+    x.e = buildsheet::evaluateCore(d, geometry_, coil, iron);
     x.o = {x.e.mass(), x.e.iron.PFe + x.e.PCu, x.e.temperatureRise, costOf(x.e, limits_)};
     x.meetsLimitsButMass = meetsLimitsButMass(d, x.e, limits_);
     if (++evaluated_ % cancelCheckInterval == 0 && cancel_ != nullptr &&
@@ -270,7 +300,7 @@ void Search::offer(Phase phase, std::size_t w, int i, const Evaluated& x) {
         }
         return;
     }
-    ranking_.offer(x.o, key, [&] { return candidateOf(designAt(w, i), x.e, key, limits_); });
+    ranking_.offer(x.o, key, [&] { return candidateOf(r_, designAt(w, i), x.e, key, limits_); });
 }
 
 // Whether a point strictly between lo and hi could be feasible and change what is kept.
@@ -353,6 +383,7 @@ void Search::sweep(Phase phase) {
 Result Search::run() {
     Result result;
     result.gridPoints = gridPointCount(r_, grid_);
+    result.furtherWindings = r_.further.size();
     if (!turns_.empty() && !wires_.empty()) {
         if (!maxMass_) {
             sweep(Phase::lightest);

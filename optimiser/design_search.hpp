@@ -27,13 +27,16 @@ struct Requirements {
     int grade = 1;                       // enamel grade 1 or 2
     buildsheet::Steel steel = buildsheet::Steel::M530_50A;
     buildsheet::Bobbin bobbin = buildsheet::Bobbin::single;
+    // Windings 3, 4, … as the sheet winds them after winding 2; a tap or a name changes nothing
+    // the search judges.
+    std::vector<buildsheet::FurtherWinding> further;
     friend bool operator==(const Requirements&, const Requirements&) = default;
 };
 
 // What a point must meet, and the prices of its materials (per kg, the user's currency).
 struct Limits {
     long double maxFlux = 1.50L;          // T, Bfe
-    long double maxCurrentDensity = 4.5L; // A/mm², J1 and J2
+    long double maxCurrentDensity = 4.5L; // A/mm², J of every winding
     long double maxRise = 60.0L;          // K, ΔT
     std::optional<long double> maxMass;   // kg; none: twice the lightest point meeting the rest
     long double steelPrice = 2.50L;
@@ -55,6 +58,12 @@ struct Grid {
     int h10Step = 1;
 };
 
+// A further winding of a grid point: its whole turns and its wire.
+struct FurtherWound {
+    std::int64_t turns = 0;
+    buildsheet::Wire wire;
+};
+
 // One grid point as the build sheet shows it, with its lamination a and stack b.
 struct Candidate {
     buildsheet::Construction construction = buildsheet::Construction::core;
@@ -66,14 +75,16 @@ struct Candidate {
     std::int64_t N2 = 0;
     buildsheet::Wire wire1;
     buildsheet::Wire wire2;
-    long double fill = 0;       // %
-    long double Bfe = 0;        // T
-    long double lFe = 0;        // cm
-    long double massFe = 0;     // kg
-    long double massCu = 0;     // kg
-    long double mass = 0;       // kg, mFe + mCu
-    long double PFe = 0;        // W
-    long double PCu = 0;        // W
+    std::vector<FurtherWound> further; // windings 3, 4, … in the sheet's order
+    long double fill = 0;              // %
+    long double Bfe = 0;               // T
+    long double lFe = 0;               // cm
+    long double massFe = 0;            // kg
+    long double massCu = 0;            // kg
+    long double mass = 0;              // kg, mFe + mCu
+    long double PFe = 0;               // W
+    long double PCu = 0;               // W, every winding
+    long double pairPCu = 0;    // W, the pair the main window models, as the sheet's Pk button
     long double losses = 0;     // W, PFe + PCu
     long double efficiency = 0; // %
     long double rise = 0;       // K
@@ -84,16 +95,17 @@ enum class Pick { lightest, efficient, coolest, cheapest };
 inline constexpr std::array<Pick, 4> allPicks{Pick::lightest, Pick::efficient, Pick::coolest,
                                               Pick::cheapest};
 
-// A point is feasible when both windings are wound and fit, Bfe, J1, J2, ΔT and m are within
-// the limits. The picks minimise m, P, ΔT and cost over the feasible points; the front holds
-// every feasible point no other dominates in (m, P), one per distinct (m, P). Among equal
-// values the smallest (a, b, B, h), in that order, is kept.
+// A point is feasible when every winding is wound and the whole coil fits, Bfe, the J of every
+// winding, ΔT and m are within the limits. The picks minimise m, P, ΔT and cost over the feasible
+// points; the front holds every feasible point no other dominates in (m, P), one per distinct (m,
+// P). Among equal values the smallest (a, b, B, h), in that order, is kept.
 struct Result {
     std::vector<Candidate> front;                  // ascending mass, descending losses
     std::array<std::optional<Candidate>, 4> picks; // by Pick; none when nothing is feasible
     std::optional<long double> maxMass;            // kg, the mass limit applied
     std::int64_t gridPoints = 0;                   // points of the grid
     std::int64_t evaluated = 0;                    // points the search evaluated
+    std::size_t furtherWindings = 0;               // windings 3, 4, … of the requirements
     bool cancelled = false;                        // stopped by the flag: nothing else holds
     const std::optional<Candidate>& pick(Pick p) const {
         return picks.at(static_cast<std::size_t>(p));

@@ -74,7 +74,7 @@ Candidate candidateAt(const Requirements& r, const Limits& limits, const PointKe
         buildsheet::sheetDesign(recordAt(r, key.B100, key.h10), choicesOf(r));
     const buildsheet::CoreEvaluation e = buildsheet::evaluateCore(
         d, buildsheet::seriesGeometry(d.construction, key.a, static_cast<long double>(key.b)));
-    return candidateOf(d, e, key, limits);
+    return candidateOf(r, d, e, key, limits);
 }
 
 long double valueOf(const Point& c, Pick pick) {
@@ -126,6 +126,7 @@ Result exhaustive(const Requirements& requirements, const Limits& limits, const 
     useExtendedPrecision();
     Result result;
     result.gridPoints = gridPointCount(requirements, grid);
+    result.furtherWindings = requirements.further.size();
     std::vector<Point> points =
         pointsMeetingLimitsButMass(requirements, limits, grid, result.evaluated);
     result.maxMass = limits.maxMass;

@@ -64,7 +64,7 @@ std::string pickNames(const Result& result, const Candidate& c) {
 }
 
 std::string row(const Result& result, const Candidate& c) {
-    const std::array<std::string, 21> fields{
+    std::vector<std::string> fields{
         csvField(pickNames(result, c)),
         csvField(laminationName(c.construction, c.a)),
         whole(c.a),
@@ -73,20 +73,19 @@ std::string row(const Result& result, const Candidate& c) {
         decimals(static_cast<long double>(c.h10) / 10.0L, 1),
         whole(c.N1),
         whole(c.N2),
-        wireText(c.wire1),
-        wireText(c.wire2),
-        number(c.fill),
-        number(c.Bfe),
-        number(c.massFe),
-        number(c.massCu),
-        number(c.mass),
-        number(c.PFe),
-        number(c.PCu),
-        number(c.losses),
-        number(c.efficiency),
-        number(c.rise),
-        number(c.cost),
     };
+    for (const FurtherWound& w : c.further) {
+        fields.push_back(whole(w.turns));
+    }
+    fields.push_back(wireText(c.wire1));
+    fields.push_back(wireText(c.wire2));
+    for (const FurtherWound& w : c.further) {
+        fields.push_back(wireText(w.wire));
+    }
+    for (const long double value : {c.fill, c.Bfe, c.massFe, c.massCu, c.mass, c.PFe, c.PCu,
+                                    c.losses, c.efficiency, c.rise, c.cost}) {
+        fields.push_back(number(value));
+    }
     std::string line = fields.front();
     for (std::size_t i = 1; i < fields.size(); ++i) {
         line += ',';
@@ -116,6 +115,28 @@ std::string laminationName(buildsheet::Construction construction, int a) {
     return kind + whole(3 * static_cast<std::int64_t>(a));
 }
 
+std::string csvHeaderFor(std::size_t furtherWindings) {
+    if (furtherWindings == 0) {
+        return std::string(csvHeader);
+    }
+    // Winding j's column after winding j − 1's, in each of the two groups.
+    const auto columns = [&](std::string_view symbol) {
+        std::string names;
+        for (std::size_t j = 3; j < 3 + furtherWindings; ++j) {
+            names += ',';
+            names += symbol;
+            names += whole(static_cast<std::int64_t>(j));
+        }
+        return names;
+    };
+    std::string header(csvHeader);
+    const std::size_t turnsEnd = header.find(",d1,");
+    header.insert(turnsEnd, columns("N"));
+    const std::size_t wiresEnd = header.find(",fill,");
+    header.insert(wiresEnd, columns("d"));
+    return header;
+}
+
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
         return std::string(text);
@@ -131,7 +152,7 @@ std::string csvField(std::string_view text) {
 }
 
 std::string frontCsv(const Result& result) {
-    std::string csv = std::string(csvHeader) + std::string(lineEnd);
+    std::string csv = csvHeaderFor(result.furtherWindings) + std::string(lineEnd);
     for (const Candidate& c : result.front) {
         csv += row(result, c);
     }

@@ -29,6 +29,7 @@ buildsheet::SheetChoices choicesOf(const Requirements& r) {
     choices.grade = r.grade;
     choices.steel = r.steel;
     choices.bobbin = r.bobbin;
+    choices.further = r.further;
     return choices;
 }
 
@@ -70,19 +71,37 @@ std::int64_t gridPointCount(const Requirements& r, const Grid& grid) {
     return stacks * fluxSteps * densitySteps;
 }
 
+bool withinCurrentDensity(const buildsheet::SheetDesign& d, const Limits& limits) {
+    const auto within = [&](const buildsheet::WindingDesign& w) {
+        return w.wire.J <= limits.maxCurrentDensity;
+    };
+    return within(d.primary) && within(d.secondary) &&
+           std::all_of(d.further.begin(), d.further.end(), within);
+}
+
 bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
                         const Limits& limits) {
-    return e.coil.fits && e.iron.Bfe <= limits.maxFlux &&
-           d.primary.wire.J <= limits.maxCurrentDensity &&
-           d.secondary.wire.J <= limits.maxCurrentDensity && e.temperatureRise <= limits.maxRise;
+    return e.coil.fits && e.iron.Bfe <= limits.maxFlux && withinCurrentDensity(d, limits) &&
+           e.temperatureRise <= limits.maxRise;
 }
 
 long double costOf(const buildsheet::CoreEvaluation& e, const Limits& limits) {
     return e.iron.massFe * limits.steelPrice + e.massCu() * limits.copperPrice;
 }
 
-Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
-                      const PointKey& key, const Limits& limits) {
+long double pairLoss(const Requirements& r, const buildsheet::SheetDesign& d,
+                     const buildsheet::CoreEvaluation& e) {
+    if (!e.coil.wound()) {
+        return 0.0L;
+    }
+    const long double I1 = static_cast<long double>(r.Sn) / static_cast<long double>(r.U1);
+    const long double I2 = d.secondary.current;
+    return I1 * I1 * e.primary.R75 + I2 * I2 * e.secondary.R75;
+}
+
+Candidate candidateOf(const Requirements& r, const buildsheet::SheetDesign& d,
+                      const buildsheet::CoreEvaluation& e, const PointKey& key,
+                      const Limits& limits) {
     Candidate c;
     c.construction = d.construction;
     c.a = key.a;
@@ -93,6 +112,9 @@ Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEv
     c.N2 = d.secondary.turns;
     c.wire1 = d.primary.wire;
     c.wire2 = d.secondary.wire;
+    for (const buildsheet::WindingDesign& w : d.further) {
+        c.further.push_back({w.turns, w.wire});
+    }
     c.fill = e.coil.fill;
     c.Bfe = e.iron.Bfe;
     c.lFe = e.iron.lFe;
@@ -101,6 +123,7 @@ Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEv
     c.mass = e.mass();
     c.PFe = e.iron.PFe;
     c.PCu = e.PCu;
+    c.pairPCu = pairLoss(r, d, e);
     c.losses = e.iron.PFe + e.PCu;
     c.efficiency = e.efficiency;
     c.rise = e.temperatureRise;

@@ -44,13 +44,22 @@ int stepCount(int minimum, int maximum, int step);
 
 std::int64_t gridPointCount(const Requirements& r, const Grid& grid);
 
+// Whether the J of every winding is within the limit.
+bool withinCurrentDensity(const buildsheet::SheetDesign& d, const Limits& limits);
+
 // Whether the evaluation of a point meets every limit but the mass limit.
 bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
                         const Limits& limits);
 
 long double costOf(const buildsheet::CoreEvaluation& e, const Limits& limits);
 
-Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
-                      const PointKey& key, const Limits& limits);
+// The copper loss (W) of the pair the main window models, as the sheet has it for its Pk: the
+// primary at Sn/U1 and winding 2 at I2; 0 unless the coil is wound.
+long double pairLoss(const Requirements& r, const buildsheet::SheetDesign& d,
+                     const buildsheet::CoreEvaluation& e);
+
+Candidate candidateOf(const Requirements& r, const buildsheet::SheetDesign& d,
+                      const buildsheet::CoreEvaluation& e, const PointKey& key,
+                      const Limits& limits);
 
 } // namespace optimiser
