@@ -23,7 +23,7 @@ int withinField(std::string_view key, int value) {
 } // namespace
 
 LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candidate& point) {
-    LoadedInputs loaded{current, rounded(point.PCu), 0};
+    LoadedInputs loaded{current, rounded(point.pairPCu), 0};
     DesignInputs& in = loaded.inputs;
     in.B100 = withinField("B", point.B100);
     in.h10 = withinField("h", point.h10);
