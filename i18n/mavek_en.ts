@@ -147,6 +147,10 @@
         <source>dvojkomorová</source>
         <translation>two chambers</translation>
     </message>
+    <message>
+        <source>Vinutia</source>
+        <translation>Windings</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -363,6 +367,42 @@
     <message>
         <source>%1 alebo prázdne (predvolené pravidlo)</source>
         <translation>%1 or empty (the default rule)</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: chýba kľúč %2 v skupine [%3].</source>
+        <translation>The file &quot;%1&quot;: the key %2 is missing from the group [%3].</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: [%2] je vinutie navyše; návrh má najviac 8 vinutí, ďalšie vinutia v skupinách [winding-3] až [winding-8].</source>
+        <translation>The file &quot;%1&quot;: [%2] is one winding too many; a design has at most 8 windings, the further ones in the groups [winding-3] to [winding-8].</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: skupina [%2] nie je povolená; primár je v skupine [design], vinutia 2 až 8 v [winding-2] až [winding-8].</source>
+        <translation>The file &quot;%1&quot;: the group [%2] is not allowed; the primary is in the group [design], windings 2 to 8 in [winding-2] to [winding-8].</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: skupina [%2] je v súbore viackrát; každé vinutie má jednu skupinu.</source>
+        <translation>The file &quot;%1&quot;: the group [%2] is in the file more than once; each winding has one group.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: kľúč %2 je v skupine [%3] viackrát.</source>
+        <translation>The file &quot;%1&quot;: the key %2 is in the group [%3] more than once.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: skupina [%2] bez skupiny [winding-%3]; ďalšie vinutia sú číslované od 3 bez medzery.</source>
+        <translation>The file &quot;%1&quot;: the group [%2] without the group [winding-%3]; further windings are numbered from 3 without a gap.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: %2 = „%3“ nie je povolený názov; povolené je %4.</source>
+        <translation>The file &quot;%1&quot;: %2 = &quot;%3&quot; is not an allowed name; allowed is %4.</translation>
+    </message>
+    <message>
+        <source>1 až 24 znakov bez riadiacich znakov</source>
+        <translation>1 to 24 characters without control characters</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“: %2 nie je kľúč vinutia 2; jeho napätie a výkon sú U2 a Sn v skupine [design].</source>
+        <translation>The file &quot;%1&quot;: %2 is not a key of winding 2; its voltage and power are U2 and Sn in the group [design].</translation>
     </message>
 </context>
 <context>
@@ -909,6 +949,30 @@ cost %7
         <source>pomer závitov (napätí naprázdno)</source>
         <translation>turns ratio (no-load voltage ratio)</translation>
     </message>
+    <message>
+        <source>%1. vinutie</source>
+        <translation>%1. winding</translation>
+    </message>
+    <message>
+        <source>názov</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>stredná odbočka po</source>
+        <translation>centre tap after</translation>
+    </message>
+    <message>
+        <source>Stredná odbočka je spoj cievok oboch stĺpikov.</source>
+        <translation>The centre tap is the joint of the two legs&apos; coils.</translation>
+    </message>
+    <message>
+        <source>izolácia k ďalšiemu vinutiu</source>
+        <translation>insulation to the next winding</translation>
+    </message>
+    <message>
+        <source>odpor vinutia %1 pri 20 °C</source>
+        <translation>resistance of winding %1 at 20 °C</translation>
+    </message>
 </context>
 <context>
     <name>ReadoutDescriptions</name>
@@ -1290,6 +1354,78 @@ cost %7
         <source>činná zložka napätia nakrátko z odporu vinutí, PCu / Sn</source>
         <translation>resistive part of the short-circuit voltage from the windings&apos; resistance, PCu / Sn</translation>
     </message>
+    <message>
+        <source>menovitý priemer drôtu vinutia %1: holá meď, jeden vodič</source>
+        <translation>nominal diameter of the wire of winding %1: bare copper, one strand</translation>
+    </message>
+    <message>
+        <source>najväčší vonkajší priemer drôtu vinutia %1 s izoláciou (lakom); s ním sa kladú závity</source>
+        <translation>maximum overall diameter of the wire of winding %1 with its insulation (enamel); the turns are laid with it</translation>
+    </message>
+    <message>
+        <source>prúdová hustota v drôte vinutia %1 pri menovitom prúde</source>
+        <translation>current density in the wire of winding %1 at rated current</translation>
+    </message>
+    <message>
+        <source>závity vinutia %1 v jednej vrstve</source>
+        <translation>turns of winding %1 in one layer</translation>
+    </message>
+    <message>
+        <source>počet vrstiev vinutia %1 (pri jadrovom vyhotovení na jednom stĺpiku)</source>
+        <translation>number of layers of winding %1 (in the core type on one leg)</translation>
+    </message>
+    <message>
+        <source>stredná dĺžka jedného závitu vinutia %1</source>
+        <translation>mean length of one turn of winding %1</translation>
+    </message>
+    <message>
+        <source>dĺžka drôtu celého vinutia %1, bez prídavku na vývody</source>
+        <translation>wire length of the whole winding %1, with no allowance for the leads</translation>
+    </message>
+    <message>
+        <source>odpor vinutia %1 pri 20 °C; ten ukáže ohmmeter po navinutí</source>
+        <translation>resistance of winding %1 at 20 °C; an ohmmeter shows it after winding</translation>
+    </message>
+    <message>
+        <source>odpor vinutia %1 pri prevádzkovej teplote 75 °C</source>
+        <translation>resistance of winding %1 at the working temperature of 75 °C</translation>
+    </message>
+    <message>
+        <source>napätie vinutia %1 naprázdno, pri odbočke celého vinutia</source>
+        <translation>no-load voltage of winding %1, of the whole winding when it has a tap</translation>
+    </message>
+    <message>
+        <source>menovitý prúd vinutia %1, na ktorý je zvolený drôt</source>
+        <translation>rated current of winding %1, which its wire is chosen for</translation>
+    </message>
+    <message>
+        <source>závity vinutia %1 spolu, z napätia a závitov na volt</source>
+        <translation>all turns of winding %1, from its voltage and the turns per volt</translation>
+    </message>
+    <message>
+        <source>celkový výkon: Sn vinutia 2 a Uj · Ij ďalších vinutí; naň je navinutý primár a z neho sú η a uR</source>
+        <translation>whole rating: Sn of winding 2 and Uj · Ij of the further windings; the primary is wound for it, and η and uR are taken from it</translation>
+    </message>
+    <message>
+        <source>závity vinutia %1 od začiatku po strednú odbočku, polovica vinutia</source>
+        <translation>turns of winding %1 from its start to the centre tap, half the winding</translation>
+    </message>
+    <message>
+        <source>závity vinutia %1 od začiatku po strednú odbočku; pri nepárnom počte sa polovice líšia o jeden závit</source>
+        <translation>turns of winding %1 from its start to the centre tap; with an odd count the halves differ by one turn</translation>
+    </message>
+    <message>
+        <source>hmotnosť medi všetkých vinutí</source>
+        <translation>copper mass of all windings</translation>
+    </message>
+    <message>
+        <source>činná zložka napätia nakrátko z odporu všetkých vinutí, PCu / S</source>
+        <translation>resistive part of the short-circuit voltage from the resistance of all windings, PCu / S</translation>
+    </message>
+    <message>
+        <source>vinutie %1: </source>
+        <translation>winding %1: </translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -1399,6 +1535,101 @@ cost %7
     <message>
         <source>90 % okna</source>
         <translation>90 % limit</translation>
+    </message>
+</context>
+<context>
+    <name>WindingTable</name>
+    <message>
+        <source>Vinutie</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <source>U (V)</source>
+        <translation>U (V)</translation>
+    </message>
+    <message>
+        <source>I (A)</source>
+        <translation>I (A)</translation>
+    </message>
+    <message>
+        <source>Odbočka</source>
+        <translation>Tap</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vinutia</source>
+        <translation>Windings</translation>
+    </message>
+    <message>
+        <source>Vinutie 2 je sekundár hlavného okna; ďalšie vinutia 3 až 8 sa navinú po ňom. Insert pridá vinutie, Delete ho odstráni, Ctrl+šípka hore a dole ho presunie.</source>
+        <translation>Winding 2 is the main window&apos;s secondary; further windings 3 to 8 are wound after it. Insert adds a winding, Delete removes it, Ctrl+Up and Ctrl+Down move it.</translation>
+    </message>
+    <message>
+        <source>Pridá ďalšie vinutie pod vybrané (Insert)</source>
+        <translation>Adds a further winding below the selected one (Insert)</translation>
+    </message>
+    <message>
+        <source>Odstráni vybrané ďalšie vinutie (Delete)</source>
+        <translation>Removes the selected further winding (Delete)</translation>
+    </message>
+    <message>
+        <source>Vy&amp;ššie</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>Presunie vybrané vinutie o riadok vyššie (Ctrl+šípka hore)</source>
+        <translation>Moves the selected winding one row up (Ctrl+Up)</translation>
+    </message>
+    <message>
+        <source>Ni&amp;žšie</source>
+        <translation>Move dow&amp;n</translation>
+    </message>
+    <message>
+        <source>Presunie vybrané vinutie o riadok nižšie (Ctrl+šípka dole)</source>
+        <translation>Moves the selected winding one row down (Ctrl+Down)</translation>
+    </message>
+    <message>
+        <source>áno</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Vinutie %1</source>
+        <translation>Winding %1</translation>
+    </message>
+    <message>
+        <source>Napätie vinutia %1</source>
+        <translation>Voltage of winding %1</translation>
+    </message>
+    <message>
+        <source>Prúd vinutia %1</source>
+        <translation>Current of winding %1</translation>
+    </message>
+    <message>
+        <source>Stredná odbočka vinutia %1</source>
+        <translation>Centre tap of winding %1</translation>
+    </message>
+    <message>
+        <source>Názov vinutia %1</source>
+        <translation>Name of winding %1</translation>
+    </message>
+    <message>
+        <source>Napätie a prúd vinutia 2 sú U2 a I2 hlavného okna; tu sa nemenia.</source>
+        <translation>The voltage and current of winding 2 are the main window&apos;s U2 and I2; they are not changed here.</translation>
+    </message>
+    <message>
+        <source>Pr&amp;idať vinutie</source>
+        <translation>A&amp;dd winding</translation>
+    </message>
+    <message>
+        <source>Odst&amp;rániť vinutie</source>
+        <translation>&amp;Remove winding</translation>
     </message>
 </context>
 </TS>

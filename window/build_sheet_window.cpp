@@ -3,6 +3,7 @@
 #include "window/build_sheet_window.hpp"
 
 #include "buildsheet/laminations.hpp"
+#include "calc/core_calc.hpp"
 #include "document/translated_words.hpp"
 #include "ui_build_sheet.h"
 
@@ -116,6 +117,11 @@ void BuildSheetWindow::connectChoices() {
     }
     connect(ui.usePkButton, &QPushButton::clicked, this,
             [this] { emit pkFromWindingRequested(rounded(sheet_.pairPCu)); });
+    connect(ui.windingTable, &WindingTable::edited, this, [this](const WindingChoices& windings) {
+        buildsheet::SheetChoices next = choices_;
+        setWindingChoices(next, windings);
+        setChoices(next);
+    });
     connect(ui.useLButton, &QPushButton::clicked, this,
             [this] { emit lFromCoreRequested(rounded(sheet_.core.lFe)); });
 }
@@ -165,6 +171,7 @@ void BuildSheetWindow::showChoices() {
     ui.stackBox->setEnabled(ui.stackCheck->isChecked());
     showStack();
     ui.bobbinBox->setCurrentIndex(static_cast<int>(choices_.bobbin));
+    showWindings();
     showingChoices_ = false;
 }
 
@@ -301,6 +308,12 @@ void BuildSheetWindow::layOutLines(const std::vector<readouts::SheetLine>& lines
     lineGroups_ = std::move(groups);
 }
 
+// Winding 2's U and I as the main window has them, whether or not the sheet is computed.
+void BuildSheetWindow::showWindings() {
+    ui.windingTable->showWindings(windingChoicesOf(choices_), static_cast<long double>(state_.U2),
+                                  calc::secondaryCurrent(state_), sep_);
+}
+
 void BuildSheetWindow::showSheet() {
     const std::vector<readouts::SheetLine> lines = readouts::buildSheetLines(sheet_, words_, sep_);
     layOutLines(lines);
@@ -324,6 +337,7 @@ void BuildSheetWindow::showSheet() {
     ui.warningsLabel->setText(warnings.join(QLatin1Char('\n')));
     ui.warningsLabel->setVisible(!warnings.isEmpty());
     ui.sectionView->setSheet(sheet_);
+    showWindings();
     if (choices_.core != buildsheet::CoreChoice::custom) {
         // The disabled dimensions show the core chosen for the user.
         showingChoices_ = true;

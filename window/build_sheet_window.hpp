@@ -59,6 +59,7 @@ private:
     void showStack();
     void recompute();
     void showSheet();
+    void showWindings();
     void layOutLines(const std::vector<readouts::SheetLine>& lines);
 
     std::unique_ptr<Ui::BuildSheetWindow> form_;

@@ -5,6 +5,7 @@
 #include "window/build_sheet_window.hpp"
 #include "window/mavek.hpp"
 #include "window/ui_language.hpp"
+#include "window/winding_table.hpp"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,7 +20,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
+#include <QValidator>
 #include <cmath>
 #include <memory>
 
@@ -107,6 +111,9 @@ private slots:
     void useButtonsMoveTheirSliders();
     void copiedReportEndsWithTheSheet();
     void extremeDesignsShowNoNonFinite();
+    void windingTableByKeys();
+    void windingTableByMouse();
+    void windingCellsEditAndAreNamed();
 };
 
 void TestBuildSheet::opensByKeyAndMenu_data() {
@@ -336,7 +343,10 @@ void TestBuildSheet::mnemonicsAreDistinct() {
         }
     }
     for (const QAbstractButton* button : sheet->findChildren<QAbstractButton*>()) {
-        texts << button->text();
+        // A table's corner button selects the table, with no text to reach it by.
+        if (qobject_cast<const QAbstractItemView*>(button->parent()) == nullptr) {
+            texts << button->text();
+        }
     }
     QString letters;
     for (const QString& text : texts) {
@@ -346,7 +356,7 @@ void TestBuildSheet::mnemonicsAreDistinct() {
         QVERIFY2(!letters.contains(letter), qPrintable(text));
         letters += letter;
     }
-    QCOMPARE(letters.size(), 11);
+    QCOMPARE(letters.size(), 15);
     QCOMPARE(sheet->findChild<QLabel*>(u8("bobbinBoxLabel"))->text(),
              language == u8("en") ? u8("&Bobbin:") : u8("&Kostra:"));
 }
@@ -408,6 +418,186 @@ void TestBuildSheet::extremeDesignsShowNoNonFinite() {
             }
         }
     }
+}
+
+namespace {
+
+struct Windings {
+    explicit Windings(BuildSheetWindow* sheet)
+        : table(*sheet->findChild<WindingTable*>(u8("windingTable"))), grid(table.table()),
+          changes(sheet, &BuildSheetWindow::choicesChanged) {}
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        grid.setFocus();
+        QTest::keyClick(&grid, key, modifiers);
+    }
+    std::vector<int> voltages(const BuildSheetWindow& sheet) const {
+        std::vector<int> U10;
+        for (const buildsheet::FurtherWinding& w : sheet.choices().further) {
+            U10.push_back(w.U10);
+        }
+        return U10;
+    }
+    WindingTable& table;
+    QTableWidget& grid;
+    QSignalSpy changes;
+};
+
+} // namespace
+
+// Insert adds a 6,3 V 1 A winding below the current row, Ctrl+Up and Ctrl+Down move the row,
+// Delete removes it: each one change of the design, the sheet's lines following. Winding 2's
+// row is neither moved nor removed; six further windings are the most.
+void TestBuildSheet::windingTableByKeys() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    const QStringList before = w.shown();
+    Windings t(sheet);
+    t.grid.setCurrentCell(0, WindingTable::voltageColumn);
+    t.key(Qt::Key_Delete);
+    t.key(Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(t.changes.count(), 0);
+    t.key(Qt::Key_Insert);
+    QCOMPARE(t.changes.count(), 1);
+    QCOMPARE(sheet->choices().further.size(), std::size_t{1});
+    QCOMPARE(t.grid.currentRow(), 1);
+    QCOMPARE(line(*sheet, "U3"), u8("U3 = 6,3 V"));
+    QCOMPARE(line(*sheet, "N3"), u8("N3 = 27 z")); // 6,3·4,20889 = 26,5
+    QVERIFY(!line(*sheet, "S").isEmpty());
+    QCOMPARE(sheet->shownLines().size(), 34 + 12 + 1);
+    QCOMPARE(w.form->buildSheetChoices().further.size(), std::size_t{1});
+
+    buildsheet::SheetChoices marked = sheet->choices();
+    marked.further[0].U10 = 50;
+    sheet->setChoices(marked);
+    t.changes.clear();
+    t.key(Qt::Key_Insert); // below winding 3: a new winding 4
+    QCOMPARE(t.voltages(*sheet), (std::vector<int>{50, 63}));
+    QCOMPARE(t.grid.currentRow(), 2);
+    t.key(Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(t.voltages(*sheet), (std::vector<int>{63, 50}));
+    QCOMPARE(t.grid.currentRow(), 1);
+    t.key(Qt::Key_Up, Qt::ControlModifier); // not above winding 2
+    t.key(Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(t.voltages(*sheet), (std::vector<int>{50, 63}));
+    t.key(Qt::Key_Delete);
+    QCOMPARE(t.voltages(*sheet), (std::vector<int>{50}));
+    QCOMPARE(t.changes.count(), 4);
+    QCOMPARE(t.grid.currentRow(), 1);
+    for (int i = 0; i < 8; ++i) {
+        t.key(Qt::Key_Insert);
+    }
+    QCOMPARE(sheet->choices().further.size(), buildsheet::furtherWindingsMaximum);
+    QCOMPARE(t.changes.count(), 9);
+    QVERIFY(!sheet->findChild<QPushButton*>(u8("insertWindingButton"))->isEnabled());
+    QCOMPARE(line(*sheet, "R8t").left(6), u8("R8t = "));
+    QCOMPARE(w.shown(), before); // the main window answers winding 2 alone
+}
+
+void TestBuildSheet::windingTableByMouse() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    Windings t(sheet);
+    auto* insert = sheet->findChild<QPushButton*>(u8("insertWindingButton"));
+    auto* remove = sheet->findChild<QPushButton*>(u8("deleteWindingButton"));
+    auto* up = sheet->findChild<QPushButton*>(u8("windingUpButton"));
+    auto* down = sheet->findChild<QPushButton*>(u8("windingDownButton"));
+    QVERIFY(!remove->isEnabled() && !up->isEnabled() && !down->isEnabled());
+    QTest::mouseClick(insert, Qt::LeftButton);
+    QTest::mouseClick(insert, Qt::LeftButton);
+    QCOMPARE(t.grid.currentRow(), 2);
+    QVERIFY(up->isEnabled() && !down->isEnabled() && remove->isEnabled());
+    buildsheet::SheetChoices marked = sheet->choices();
+    marked.further[1].U10 = 120;
+    sheet->setChoices(marked);
+    t.changes.clear();
+    QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(t.voltages(*sheet), (std::vector<int>{120, 63}));
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(t.voltages(*sheet), (std::vector<int>{63, 120}));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(t.voltages(*sheet), (std::vector<int>{63}));
+    QCOMPARE(t.changes.count(), 3);
+}
+
+// U, I, tap and name edited in their cells, each one change; winding 2's U and I are the main
+// window's; a name with a control character or over 24 characters cannot be typed; every cell
+// says which winding and what it is.
+void TestBuildSheet::windingCellsEditAndAreNamed() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    Windings t(sheet);
+    t.grid.setCurrentCell(0, 0);
+    t.key(Qt::Key_Insert);
+    QCOMPARE(t.grid.item(0, WindingTable::voltageColumn)->text(), u8("10,0"));
+    QCOMPARE(t.grid.item(0, WindingTable::currentColumn)->text(), u8("30,00"));
+    QVERIFY(!(t.grid.item(0, WindingTable::voltageColumn)->flags() & Qt::ItemIsEditable));
+
+    t.changes.clear();
+    QTableWidgetItem* U = t.grid.item(1, WindingTable::voltageColumn);
+    t.grid.setCurrentItem(U);
+    t.grid.editItem(U);
+    auto* box = t.grid.findChild<QDoubleSpinBox*>();
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->decimals(), 1);
+    QCOMPARE(box->maximum(), 10000.0);
+    box->setValue(12.6);
+    QTest::keyClick(box, Qt::Key_Return); // the delegate commits on the next turn of the loop
+    QTRY_COMPARE(sheet->choices().further[0].U10, 126);
+    QCOMPARE(t.changes.count(), 1);
+    QCOMPARE(t.grid.item(1, WindingTable::voltageColumn)->text(), u8("12,6"));
+
+    QTableWidgetItem* I = t.grid.item(1, WindingTable::currentColumn);
+    t.grid.setCurrentItem(I);
+    t.grid.editItem(I);
+    box = t.grid.findChild<QDoubleSpinBox*>();
+    QCOMPARE(box->decimals(), 2);
+    box->setValue(0.25);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(sheet->choices().further[0].I100, 25);
+    QCOMPARE(line(*sheet, "I3"), u8("I3 = 0,25 A"));
+
+    t.grid.setCurrentCell(0, WindingTable::tapColumn);
+    t.key(Qt::Key_Space);
+    QVERIFY(sheet->choices().secondaryTap);
+    QCOMPARE(line(*sheet, "N2/2"), u8("N2/2 = 21 z"));
+
+    QTableWidgetItem* name = t.grid.item(1, WindingTable::nameColumn);
+    t.grid.setCurrentItem(name);
+    t.grid.editItem(name);
+    auto* edit = t.grid.findChild<QLineEdit*>();
+    QVERIFY(edit != nullptr);
+    QString text = u8("a\tb");
+    int at = 0;
+    QCOMPARE(edit->validator()->validate(text, at), QValidator::Invalid);
+    text = QString(25, QChar(u'x'));
+    QCOMPARE(edit->validator()->validate(text, at), QValidator::Invalid);
+    edit->setText(u8("<b>žhavenie</b>"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_COMPARE(sheet->choices().further[0].name, std::string("<b>žhavenie</b>"));
+    QCOMPARE(t.changes.count(), 4);
+
+    QCOMPARE(t.grid.item(1, WindingTable::voltageColumn)->data(Qt::AccessibleTextRole).toString(),
+             u8("Napätie vinutia 3: 12,6"));
+    QCOMPARE(t.grid.item(0, WindingTable::tapColumn)->data(Qt::AccessibleTextRole).toString(),
+             u8("Stredná odbočka vinutia 2: áno"));
+    QCOMPARE(t.grid.item(1, WindingTable::nameColumn)->data(Qt::AccessibleTextRole).toString(),
+             u8("Názov vinutia 3: <b>žhavenie</b>"));
+    for (int row = 0; row < t.grid.rowCount(); ++row) {
+        for (int column = 0; column < t.grid.columnCount(); ++column) {
+            QVERIFY(!t.grid.item(row, column)->data(Qt::AccessibleTextRole).toString().isEmpty());
+        }
+    }
+    {
+        UiTranslation translation;
+        translation.install(u8("en"));
+        QTRY_COMPARE(
+            t.grid.item(1, WindingTable::voltageColumn)->data(Qt::AccessibleTextRole).toString(),
+            u8("Voltage of winding 3: 12,6"));
+        QCOMPARE(t.grid.horizontalHeaderItem(WindingTable::nameColumn)->text(), u8("Name"));
+    }
+    QTRY_COMPARE(
+        t.grid.item(1, WindingTable::voltageColumn)->data(Qt::AccessibleTextRole).toString(),
+        u8("Napätie vinutia 3: 12,6"));
 }
 
 QTEST_MAIN(TestBuildSheet)
