@@ -96,15 +96,18 @@ long double CoreEvaluation::massCu() const {
     return m;
 }
 
-CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
-    CoilLayout coil;
+void layCoil(const SheetDesign& d, const CoreGeometry& core, CoilLayout& coil) {
     coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
     coil.secondary = lay(d.secondary, d.construction, d.bobbin, core.hw);
+    coil.further.clear();
     for (const WindingDesign& w : d.further) {
         coil.further.push_back(lay(w, d.construction, d.bobbin, core.hw));
     }
+    coil.build = 0.0L;
+    coil.fill = 0.0L;
+    coil.fits = false;
     if (!coil.wound()) {
-        return coil;
+        return;
     }
     // Winding 2 and every further winding lie one over the other, insulated between.
     long double secondaries = coil.secondary.build;
@@ -121,6 +124,11 @@ CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
         d.construction == Construction::shell ? coil.build : 2.0L * coil.build;
     coil.fill = across / core.c * 100.0L;
     coil.fits = atMost(across, usableWindowShare * core.c);
+}
+
+CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
+    CoilLayout coil;
+    layCoil(d, core, coil);
     return coil;
 }
 
@@ -146,24 +154,29 @@ IronEvaluation evaluateIron(const SheetDesign& d, const CoreGeometry& core) {
     return iron;
 }
 
-CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
-                            const IronEvaluation& iron) {
-    CoreEvaluation e;
+void evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
+                  const IronEvaluation& iron, CoreEvaluation& e) {
     e.coil = coil;
     e.iron = iron;
+    e.primary = {};
+    e.secondary = {};
+    e.PCu = 0.0L;
+    e.efficiency = 0.0L;
+    e.temperatureRise = 0.0L;
     const long double around = 2.0L * (core.a + core.b);
     const long double w1 = coil.primary.build;
     if (coil.primary.wound()) {
         e.primary = copper(d.primary, around + 2.0L * pi * (bobbinWall + w1 / 2.0L));
     }
     // On two chambers the secondaries start on the tube as the primary does.
-    long double under = d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
+    long double under =
+        d.bobbin == Bobbin::split ? bobbinWall : bobbinWall + w1 + windingInsulation;
     if (coil.secondary.wound()) {
         const long double w2 = coil.secondary.build;
         e.secondary = copper(d.secondary, around + 2.0L * pi * (under + w2 / 2.0L));
     }
     under = under + coil.secondary.build;
-    e.further.resize(d.further.size());
+    e.further.assign(d.further.size(), WindingCopper{});
     for (std::size_t j = 0; j < d.further.size(); ++j) {
         const WindingLayout& layout = coil.further.at(j);
         under = under + windingInsulation;
@@ -173,7 +186,7 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
         under = under + layout.build;
     }
     if (!coil.wound()) {
-        return e;
+        return;
     }
     const long double I1 = d.primary.current;
     const long double I2 = d.secondary.current;
@@ -185,6 +198,12 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     const long double losses = iron.PFe + e.PCu;
     e.efficiency = d.S / (d.S + losses) * 100.0L;
     e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, coil.build));
+}
+
+CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
+                            const IronEvaluation& iron) {
+    CoreEvaluation e;
+    evaluateCore(d, core, coil, iron, e);
     return e;
 }
 

@@ -53,6 +53,8 @@ struct CoilLayout {
 };
 
 CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core);
+// The same written over `coil`, whose storage a search reuses.
+void layCoil(const SheetDesign& d, const CoreGeometry& core, CoilLayout& coil);
 
 // The iron: flux density Bfe = B·Sfe·100/(a·b·kFe), mean path, mass and loss.
 struct IronEvaluation {
@@ -94,6 +96,9 @@ struct CoreEvaluation {
 // design and core (a search may keep them between calls).
 CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
                             const IronEvaluation& iron);
+// The same written over `e`, whose storage a search reuses.
+void evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
+                  const IronEvaluation& iron, CoreEvaluation& e);
 
 // The whole evaluation of a design on a core.
 CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core);

@@ -72,10 +72,11 @@ bool sameWires(const WireSet& set, const SheetDesign& d) {
                       });
 }
 
-// One point evaluated, with what the bounds take from it.
+// What the bounds take from one evaluated point; the whole evaluation is the search's latest.
 struct Evaluated {
-    CoreEvaluation e;
     Objectives o;
+    long double PFe = 0; // W
+    long double PCu = 0; // W
     bool meetsLimitsButMass = false;
 };
 
@@ -104,6 +105,8 @@ private:
     const CoilLayout& coilAt(std::size_t w, int i);
     const IronEvaluation& ironAt(int i);
     const SheetDesign& designAt(std::size_t w, int i);
+    // A point evaluated and offered to what is kept.
+    Evaluated visit(Phase phase, std::size_t w, int i);
     Evaluated evaluate(std::size_t w, int i);
     void offer(Phase phase, std::size_t w, int i, const Evaluated& x);
     void explore(Phase phase, std::size_t w, int lo, int hi, const Evaluated& atLo,
@@ -123,7 +126,11 @@ private:
     // copy of base_: a design with further windings copied whole for each point would cost an
     // allocation each time.
     SheetDesign point_;
+    std::size_t pointWires_ = 0; // the set of wires point_ holds
     SheetDesign ironDesign_;
+    // The evaluation of the point evaluated last, written over the one before for the same
+    // reason.
+    CoreEvaluation evaluation_;
     std::vector<TurnsAt> turns_;
     std::vector<WireSet> wires_;
     std::optional<long double> maxMass_;
@@ -155,6 +162,7 @@ Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bo
     calc::DesignState s = recordAt(r, grid.B100Minimum, grid.h10Minimum);
     base_ = buildsheet::sheetDesign(s, choicesOf(r));
     point_ = base_;
+    pointWires_ = wires_.size();
     ironDesign_ = base_;
     SheetDesign d = base_;
     for (int B100 = grid.B100Minimum; B100 <= grid.B100Maximum; B100 += grid.B100Step) {
@@ -184,14 +192,17 @@ Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bo
 // The point at set w and turns i, written over the last one.
 const SheetDesign& Search::designAt(std::size_t w, int i) {
     const TurnsAt& t = turns_[static_cast<std::size_t>(i)];
-    const WireSet& set = wires_[w];
+    if (pointWires_ != w) {
+        const WireSet& set = wires_[w];
+        point_.primary = set.primary;
+        point_.secondary = set.secondary;
+        std::copy(set.further.begin(), set.further.end(), point_.further.begin());
+        pointWires_ = w;
+    }
     point_.B = t.B;
-    point_.primary = set.primary;
-    point_.secondary = set.secondary;
     point_.primary.turns = t.N1;
     point_.secondary.turns = t.N2;
-    for (std::size_t j = 0; j < set.further.size(); ++j) {
-        point_.further[j] = set.further[j];
+    for (std::size_t j = 0; j < t.further.size(); ++j) {
         point_.further[j].turns = t.further[j];
     }
     return point_;
@@ -217,7 +228,7 @@ void Search::startStack(int b) {
 const CoilLayout& Search::coilAt(std::size_t w, int i) {
     const std::size_t at = w * turns_.size() + static_cast<std::size_t>(i);
     if (coilStamps_[at] != laminationStamp_) {
-        coils_[at] = buildsheet::layCoil(designAt(w, i), geometry_);
+        buildsheet::layCoil(designAt(w, i), geometry_, coils_[at]);
         coilStamps_[at] = laminationStamp_;
     }
     return coils_[at];
@@ -277,10 +288,13 @@ Evaluated Search::evaluate(std::size_t w, int i) {
     const CoilLayout& coil = coilAt(w, i);
     const IronEvaluation& iron = ironAt(i);
     const SheetDesign& d = designAt(w, i);
+    CoreEvaluation& e = evaluation_;
+    buildsheet::evaluateCore(d, geometry_, coil, iron, e);
     Evaluated x;
-    x.e = buildsheet::evaluateCore(d, geometry_, coil, iron);
-    x.o = {x.e.mass(), x.e.iron.PFe + x.e.PCu, x.e.temperatureRise, costOf(x.e, limits_)};
-    x.meetsLimitsButMass = meetsLimitsButMass(d, x.e, limits_);
+    x.o = {e.mass(), e.iron.PFe + e.PCu, e.temperatureRise, costOf(e, limits_)};
+    x.PFe = e.iron.PFe;
+    x.PCu = e.PCu;
+    x.meetsLimitsButMass = meetsLimitsButMass(d, e, limits_);
     if (++evaluated_ % cancelCheckInterval == 0 && cancel_ != nullptr &&
         cancel_->load(std::memory_order_relaxed)) {
         cancelled_ = true;
@@ -288,6 +302,13 @@ Evaluated Search::evaluate(std::size_t w, int i) {
     return x;
 }
 
+Evaluated Search::visit(Phase phase, std::size_t w, int i) {
+    const Evaluated x = evaluate(w, i);
+    offer(phase, w, i, x);
+    return x;
+}
+
+// The point must be the one evaluated last: its evaluation is evaluation_.
 void Search::offer(Phase phase, std::size_t w, int i, const Evaluated& x) {
     if (!x.meetsLimitsButMass || (maxMass_ && x.o.mass > *maxMass_)) {
         return;
@@ -300,7 +321,8 @@ void Search::offer(Phase phase, std::size_t w, int i, const Evaluated& x) {
         }
         return;
     }
-    ranking_.offer(x.o, key, [&] { return candidateOf(r_, designAt(w, i), x.e, key, limits_); });
+    ranking_.offer(x.o, key,
+                   [&] { return candidateOf(r_, designAt(w, i), evaluation_, key, limits_); });
 }
 
 // Whether a point strictly between lo and hi could be feasible and change what is kept.
@@ -312,7 +334,7 @@ bool Search::worthSplitting(Phase phase, std::size_t w, int lo, int hi, const Ev
     Objectives bound;
     bound.mass = atHi.o.mass;
     bound.cost = atHi.o.cost;
-    bound.losses = atLo.e.iron.PFe + atHi.e.PCu;
+    bound.losses = atLo.PFe + atHi.PCu;
     // losses/ΔT is the cooling surface's conductance, which does not grow with B.
     bound.rise = bound.losses / (atLo.o.losses / atLo.o.rise) * (1.0L - riseBoundMargin);
     if ((maxMass_ && bound.mass > *maxMass_) || bound.rise > limits_.maxRise) {
@@ -331,8 +353,7 @@ void Search::explore(Phase phase, std::size_t w, int lo, int hi, const Evaluated
         return;
     }
     const int mid = lo + (hi - lo) / 2;
-    const Evaluated atMid = evaluate(w, mid);
-    offer(phase, w, mid, atMid);
+    const Evaluated atMid = visit(phase, w, mid);
     explore(phase, w, lo, mid, atLo, atMid);
     explore(phase, w, mid, hi, atMid, atHi);
 }
@@ -359,13 +380,11 @@ void Search::sweepLamination(Phase phase, const GridLamination& l) {
             if (lo > hi) {
                 continue;
             }
-            const Evaluated atLo = evaluate(w, lo);
-            offer(phase, w, lo, atLo);
+            const Evaluated atLo = visit(phase, w, lo);
             if (lo == hi || cancelled_) {
                 continue;
             }
-            const Evaluated atHi = evaluate(w, hi);
-            offer(phase, w, hi, atHi);
+            const Evaluated atHi = visit(phase, w, hi);
             explore(phase, w, lo, hi, atLo, atHi);
         }
     }
