@@ -100,6 +100,7 @@ void layCoil(const SheetDesign& d, const CoreGeometry& core, CoilLayout& coil) {
     coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
     coil.secondary = lay(d.secondary, d.construction, d.bobbin, core.hw);
     coil.further.clear();
+    coil.further.reserve(d.further.size());
     for (const WindingDesign& w : d.further) {
         coil.further.push_back(lay(w, d.construction, d.bobbin, core.hw));
     }
