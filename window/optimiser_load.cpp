@@ -54,7 +54,7 @@ void OptimiserLoad::retranslate() {
 
 LoadedInputs OptimiserLoad::load(const optimiser::Candidate& point) {
     const DesignInputs before = form_.settledDesignInputs();
-    const LoadedInputs loaded = inputsLoading(before, point);
+    LoadedInputs loaded = inputsLoading(before, point);
     loaded_.reset();
     form_.applyDesignInputs(loaded.inputs);
     before_ = before;

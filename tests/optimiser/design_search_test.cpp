@@ -431,8 +431,8 @@ TEST(DesignSearch, DISABLED_WholeGridMatchesTheExhaustiveEvaluation) {
 }
 
 // The same with further windings, each design a test of its own so that they can run side by
-// side (two or three minutes each): the default design with 6,3 V 1 A and 12 V 2 A, a 60 VA ± supply
-// with a tap, a 5 V and a heater winding, and six windings on a two-chamber core type.
+// side (two or three minutes each): the default design with 6,3 V 1 A and 12 V 2 A, a 60 VA ±
+// supply with a tap, a 5 V and a heater winding, and six windings on a two-chamber core type.
 class WholeGridWithFurtherWindings : public testing::TestWithParam<Case> {};
 
 void PrintTo(const Case& c, std::ostream* out) {
