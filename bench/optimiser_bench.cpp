@@ -17,9 +17,8 @@ optimiser::Requirements requirementsFor(int Sn, bool shell) {
     return r;
 }
 
-void BM_OptimiserSearch(benchmark::State& state) {
-    const optimiser::Requirements r =
-        requirementsFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+// One whole search after another, with the counts of the last.
+void searchEach(benchmark::State& state, const optimiser::Requirements& r) {
     const optimiser::Limits limits;
     std::int64_t evaluated = 0;
     std::int64_t gridPoints = 0;
@@ -32,6 +31,10 @@ void BM_OptimiserSearch(benchmark::State& state) {
     state.counters["evaluated"] = static_cast<double>(evaluated);
     state.counters["grid"] = static_cast<double>(gridPoints);
 }
+
+void BM_OptimiserSearch(benchmark::State& state) {
+    searchEach(state, requirementsFor(static_cast<int>(state.range(0)), state.range(1) != 0));
+}
 BENCHMARK(BM_OptimiserSearch)
     ->ArgNames({"Sn", "shell"})
     ->ArgsProduct({{50, 120, 300, 1000}, {0, 1}})
@@ -43,17 +46,7 @@ BENCHMARK(BM_OptimiserSearch)
 void BM_OptimiserSearchFurtherWindings(benchmark::State& state) {
     optimiser::Requirements r = requirementsFor(300, false);
     r.further = {{63, 100, false, {}}, {120, 200, false, {}}};
-    const optimiser::Limits limits;
-    std::int64_t evaluated = 0;
-    std::int64_t gridPoints = 0;
-    for (auto _ : state) {
-        const optimiser::Result result = optimiser::search(r, limits);
-        evaluated = result.evaluated;
-        gridPoints = result.gridPoints;
-        benchmark::DoNotOptimize(result);
-    }
-    state.counters["evaluated"] = static_cast<double>(evaluated);
-    state.counters["grid"] = static_cast<double>(gridPoints);
+    searchEach(state, r);
 }
 BENCHMARK(BM_OptimiserSearchFurtherWindings)
     ->Unit(benchmark::kMillisecond)

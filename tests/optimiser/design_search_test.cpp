@@ -158,25 +158,30 @@ Requirements withFurther(Requirements r, std::vector<buildsheet::FurtherWinding>
 // Designs with further windings: a heater beside the default design's winding; a ± supply with
 // a tap, a 5 V and a heater winding; six windings on two chambers; three on a core type's two
 // chambers, one of them thick enough to need strands.
+Requirements supplyWithHeater() {
+    Requirements supply =
+        withFurther(rating(60, 12, true),
+                    {{300, 100, true, "±15 V"}, {50, 200, false, {}}, {63, 50, false, "heater"}});
+    supply.grade = 2;
+    return supply;
+}
+
+Requirements sixOnTwoChambers(Requirements r) {
+    r.further = {{63, 30, false, {}},  {50, 50, true, {}},   {120, 20, false, {}},
+                 {2500, 2, false, {}}, {33, 100, false, {}}, {90, 40, true, {}}};
+    r.bobbin = buildsheet::Bobbin::split;
+    return r;
+}
+
 std::vector<Case> withFurtherWindings() {
     std::vector<Case> all;
     all.push_back({"300 VA UI with a 6,3 V 1 A winding",
                    withFurther(Requirements{}, {{63, 100, false, {}}}), Limits{},
                    reduced({25, 30}, 80, 140, 15, 50)});
-    Requirements supply =
-        withFurther(rating(60, 12, true),
-                    {{300, 100, true, "±15 V"}, {50, 200, false, {}}, {63, 50, false, "heater"}});
-    supply.grade = 2;
-    all.push_back({"60 VA EI, grade 2, three further windings, one with a tap", supply, Limits{},
-                   reduced({28, 32, 34, 36}, 110, 180, 20, 45)});
-    Requirements six = withFurther(rating(50, 24, true), {{63, 30, false, {}},
-                                                          {50, 50, true, {}},
-                                                          {120, 20, false, {}},
-                                                          {2500, 2, false, {}},
-                                                          {33, 100, false, {}},
-                                                          {90, 40, true, {}}});
-    six.bobbin = buildsheet::Bobbin::split;
-    all.push_back({"50 VA EI, two chambers, six further windings", six, Limits{},
+    all.push_back({"60 VA EI, grade 2, three further windings, one with a tap", supplyWithHeater(),
+                   Limits{}, reduced({28, 32, 34, 36}, 110, 180, 20, 45)});
+    all.push_back({"50 VA EI, two chambers, six further windings",
+                   sixOnTwoChambers(rating(50, 24, true)), Limits{},
                    reduced({26, 28, 32, 34}, 120, 180, 20, 45)});
     Requirements coreType = withFurther(
         rating(200, 24, false), {{120, 1000, false, {}}, {63, 300, true, {}}, {50, 50, false, {}}});
@@ -446,22 +451,12 @@ TEST_P(WholeGridWithFurtherWindings, MatchesTheExhaustiveEvaluation) {
 }
 
 std::vector<Case> wholeGridsWithFurtherWindings() {
-    Requirements supply = withFurther(
-        rating(60, 12, true), {{300, 100, true, {}}, {50, 200, false, {}}, {63, 50, false, {}}});
-    supply.grade = 2;
-    Requirements six = withFurther(rating(100, 24, false), {{63, 30, false, {}},
-                                                            {50, 50, true, {}},
-                                                            {120, 20, false, {}},
-                                                            {2500, 2, false, {}},
-                                                            {33, 100, false, {}},
-                                                            {90, 40, true, {}}});
-    six.bobbin = buildsheet::Bobbin::split;
     return {
         {"default_with_two",
          withFurther(Requirements{}, {{63, 100, false, {}}, {120, 200, false, {}}}), Limits{},
          Grid{}},
-        {"supply_with_a_tap", supply, Limits{}, Grid{}},
-        {"six_on_two_chambers", six, Limits{}, Grid{}},
+        {"supply_with_a_tap", supplyWithHeater(), Limits{}, Grid{}},
+        {"six_on_two_chambers", sixOnTwoChambers(rating(100, 24, false)), Limits{}, Grid{}},
     };
 }
 
