@@ -41,9 +41,9 @@ inline constexpr int customMaximum10 = 5000; // 500,0 mm
 // A winding beyond the design's secondary (windings 3 to 8), wound after it in the table's
 // order. U and I are whole numbers of the steps the table gives them, so 6,3 V is exact.
 struct FurtherWinding {
-    int U10 = 63;     // tenths of a volt at no load
-    int I100 = 100;   // hundredths of an ampere at rated load
-    bool tap = false; // centre tap: U and I are the whole winding's
+    int U10 = 63;       // tenths of a volt at no load
+    int I100 = 100;     // hundredths of an ampere at rated load
+    bool tap = false;   // centre tap: U and I are the whole winding's
     std::string name{}; // UTF-8, may be empty (validWindingName otherwise)
     friend bool operator==(const FurtherWinding&, const FurtherWinding&) = default;
 };
@@ -65,8 +65,8 @@ struct SheetChoices {
     CustomCore custom;
     Steel steel = Steel::M530_50A;
     Bobbin bobbin = Bobbin::single;
-    bool secondaryTap = false; // a centre tap on winding 2
-    std::string secondaryName{}; // winding 2's name, UTF-8, may be empty
+    bool secondaryTap = false;             // a centre tap on winding 2
+    std::string secondaryName{};           // winding 2's name, UTF-8, may be empty
     std::vector<FurtherWinding> further{}; // at most furtherWindingsMaximum
     friend bool operator==(const SheetChoices&, const SheetChoices&) = default;
 };

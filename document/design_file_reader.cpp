@@ -543,8 +543,8 @@ private:
     }
 
     bool groupFault(const char* message, const QString& group) {
-        return fail(QCoreApplication::translate("DesignFile", message)
-                        .arg(name_, visibleText(group)));
+        return fail(
+            QCoreApplication::translate("DesignFile", message).arg(name_, visibleText(group)));
     }
 
     // The groups of the windings: each once and each key once in it, 2 to 8, the further ones
@@ -583,10 +583,10 @@ private:
         for (const QString& repeated : layout_.repeatedKeys) {
             const QString group = repeated.section(u'/', 0, 0);
             if (windingNumber(group)) {
-                return fail(QCoreApplication::translate(
-                                "DesignFile", "Súbor „%1“: kľúč %2 je v skupine [%3] viackrát.")
-                                .arg(name_, visibleText(repeated.section(u'/', 1)),
-                                     visibleText(group)));
+                return fail(
+                    QCoreApplication::translate("DesignFile",
+                                                "Súbor „%1“: kľúč %2 je v skupine [%3] viackrát.")
+                        .arg(name_, visibleText(repeated.section(u'/', 1)), visibleText(group)));
             }
         }
         for (std::size_t j = 2; j < groups.size(); ++j) {
@@ -614,13 +614,13 @@ private:
             return true;
         }
         const QByteArray utf8 = value->toUtf8();
-        if (!buildsheet::validWindingName(std::string_view(utf8.constData(),
-                                                           static_cast<std::size_t>(utf8.size())))) {
-            return refuse(QT_TRANSLATE_NOOP("DesignFile", "Súbor „%1“: %2 = „%3“ nie je povolený "
-                                                          "názov; povolené je %4."),
-                          "name", *value,
-                          QCoreApplication::translate("DesignFile",
-                                                      "1 až 24 znakov bez riadiacich znakov"));
+        if (!buildsheet::validWindingName(
+                std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
+            return refuse(
+                QT_TRANSLATE_NOOP("DesignFile", "Súbor „%1“: %2 = „%3“ nie je povolený "
+                                                "názov; povolené je %4."),
+                "name", *value,
+                QCoreApplication::translate("DesignFile", "1 až 24 znakov bez riadiacich znakov"));
         }
         name = utf8.toStdString();
         return true;

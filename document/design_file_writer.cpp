@@ -101,7 +101,7 @@ void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
 
 // Quoted when a reader would otherwise trim or unquote it.
 QString nameValue(const std::string& name) {
-    const QString text = QString::fromStdString(name);
+    QString text = QString::fromStdString(name);
     const auto edge = [](QChar c) { return c.isSpace() || c == u'"'; };
     if (!text.isEmpty() && (edge(text.front()) || edge(text.back()))) {
         return u'"' + text + u'"';

@@ -439,6 +439,10 @@
         <source>Značky na tejto strane</source>
         <translation>Symbols on this page</translation>
     </message>
+    <message>
+        <source>stredná odbočka vinutia</source>
+        <translation>centre tap of a winding</translation>
+    </message>
 </context>
 <context>
     <name>LoadChart</name>
@@ -1535,6 +1539,10 @@ cost %7
     <message>
         <source>90 % okna</source>
         <translation>90 % limit</translation>
+    </message>
+    <message>
+        <source>ďalšie</source>
+        <translation>further</translation>
     </message>
 </context>
 <context>

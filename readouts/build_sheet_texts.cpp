@@ -66,8 +66,7 @@ long double noWinding(const Winding&) {
     return 0.0L;
 }
 
-template <typename T>
-long double ld(T value) {
+template <typename T> long double ld(T value) {
     return static_cast<long double>(value);
 }
 
@@ -229,12 +228,11 @@ void forEachLine(std::size_t further, const std::vector<int>& tapped, const Shee
             break;
         case Lines::windings:
             for (int j = 1; j <= last; ++j) {
-                visit(LinePlace{
-                    q, j,
-                    j <= 2 ? words.descriptions.at(plain++)
-                           : withArgument(words.furtherDescriptions.at(
-                                              static_cast<std::size_t>(q.further)),
-                                          formatInteger(j))});
+                visit(LinePlace{q, j,
+                                j <= 2 ? words.descriptions.at(plain++)
+                                       : withArgument(words.furtherDescriptions.at(
+                                                          static_cast<std::size_t>(q.further)),
+                                                      formatInteger(j))});
             }
             break;
         case Lines::further:
@@ -339,8 +337,8 @@ std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords
         std::string text = symbol;
         text += " = ";
         text += value;
-        lines.push_back(
-            {q.group, std::move(text), std::move(symbol), std::move(value), std::move(description)});
+        lines.push_back({q.group, std::move(text), std::move(symbol), std::move(value),
+                         std::move(description)});
     });
     return lines;
 }

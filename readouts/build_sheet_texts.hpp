@@ -124,16 +124,14 @@ struct SheetWords {
                                         "(lakom); s ním sa kladú závity"),
         QT_TRANSLATE_NOOP("SheetWords", "prúdová hustota v drôte vinutia %1 pri menovitom prúde"),
         QT_TRANSLATE_NOOP("SheetWords", "závity vinutia %1 v jednej vrstve"),
-        QT_TRANSLATE_NOOP(
-            "SheetWords",
-            "počet vrstiev vinutia %1 (pri jadrovom vyhotovení na jednom stĺpiku)"),
+        QT_TRANSLATE_NOOP("SheetWords",
+                          "počet vrstiev vinutia %1 (pri jadrovom vyhotovení na jednom stĺpiku)"),
         QT_TRANSLATE_NOOP("SheetWords", "stredná dĺžka jedného závitu vinutia %1"),
         QT_TRANSLATE_NOOP("SheetWords", "dĺžka drôtu celého vinutia %1, bez prídavku na vývody"),
         QT_TRANSLATE_NOOP("SheetWords",
                           "odpor vinutia %1 pri 20 °C; ten ukáže ohmmeter po navinutí"),
         QT_TRANSLATE_NOOP("SheetWords", "odpor vinutia %1 pri prevádzkovej teplote 75 °C"),
-        QT_TRANSLATE_NOOP("SheetWords",
-                          "napätie vinutia %1 naprázdno, pri odbočke celého vinutia"),
+        QT_TRANSLATE_NOOP("SheetWords", "napätie vinutia %1 naprázdno, pri odbočke celého vinutia"),
         QT_TRANSLATE_NOOP("SheetWords", "menovitý prúd vinutia %1, na ktorý je zvolený drôt"),
         QT_TRANSLATE_NOOP("SheetWords", "závity vinutia %1 spolu, z napätia a závitov na volt"),
     };
@@ -155,11 +153,10 @@ struct SheetWords {
     // Every translatable word above, for translating them all in one pass.
     std::vector<std::string*> texts() {
         std::vector<std::string*> all{
-            &title,          &groups[0],   &groups[1],   &groups[2], &groups[3],
-            &turnsUnit,      &coreSymbol,  &fillSymbol,  &customCore, &doesNotFit,
-            &wireTooWide,    &saturates,   &currentDensity, &hot,     &frequency,
-            &strands,        &wholeRating, &tapEven,     &tapOdd,    &massCuAll,
-            &uRWhole,        &windingWarning};
+            &title,          &groups[0],  &groups[1],  &groups[2],     &groups[3],   &turnsUnit,
+            &coreSymbol,     &fillSymbol, &customCore, &doesNotFit,    &wireTooWide, &saturates,
+            &currentDensity, &hot,        &frequency,  &strands,       &wholeRating, &tapEven,
+            &tapOdd,         &massCuAll,  &uRWhole,    &windingWarning};
         for (std::string& description : descriptions) {
             all.push_back(&description);
         }

@@ -85,7 +85,8 @@ struct PlanText {
         if (index == 1) {
             return words.primaryTitle;
         }
-        return index == 2 ? words.secondaryTitle : withArgument(words.furtherTitle, formatInteger(index));
+        return index == 2 ? words.secondaryTitle
+                          : withArgument(words.furtherTitle, formatInteger(index));
     }
 
     PlanSection winding(const Winding& w, int index, int grade) const {

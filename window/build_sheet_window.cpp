@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -64,6 +66,7 @@ BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent
     for (std::size_t g = 0; g < groups.size(); ++g) {
         groups[g]->setTitle(fromUtf8(words_.groups[g]));
     }
+    ui.groupsGrid->setContentsMargins(0, 0, 0, 0);
     // Lines at their natural spacing from the top, so the groups of a row line up.
     for (QGroupBox* group : groups) {
         static_cast<QVBoxLayout*>(group->layout())->addStretch();
@@ -301,11 +304,24 @@ void BuildSheetWindow::layOutLines(const std::vector<readouts::SheetLine>& lines
         auto* label = new QLabel(this);
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        auto* layout = static_cast<QVBoxLayout*>(boxes.at(static_cast<std::size_t>(group))->layout());
+        auto* layout =
+            static_cast<QVBoxLayout*>(boxes.at(static_cast<std::size_t>(group))->layout());
         layout->insertWidget(layout->count() - 1, label);
+        label->show(); // counted by the layout at once, also in a window already shown
         lines_.push_back(label);
     }
     lineGroups_ = std::move(groups);
+}
+
+// The lines whole where the screen has room for them; many windings scroll beyond.
+void BuildSheetWindow::fitResults() {
+    const QSize content = ui.groupsGrid->sizeHint();
+    const QScreen* shown = screen();
+    const int room =
+        shown != nullptr ? shown->availableGeometry().height() * 45 / 100 : content.height();
+    const bool scrolls = content.height() > room;
+    const int bar = scrolls ? ui.resultsScroll->verticalScrollBar()->sizeHint().width() : 0;
+    ui.resultsScroll->setMinimumSize(content.width() + bar, std::min(content.height(), room));
 }
 
 // Winding 2's U and I as the main window has them, whether or not the sheet is computed.
@@ -334,6 +350,7 @@ void BuildSheetWindow::showSheet() {
     for (const std::string& warning : readouts::buildSheetWarnings(sheet_, words_, sep_)) {
         warnings << fromUtf8(warning);
     }
+    fitResults();
     ui.warningsLabel->setText(warnings.join(QLatin1Char('\n')));
     ui.warningsLabel->setVisible(!warnings.isEmpty());
     ui.sectionView->setSheet(sheet_);

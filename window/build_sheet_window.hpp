@@ -61,6 +61,7 @@ private:
     void showSheet();
     void showWindings();
     void layOutLines(const std::vector<readouts::SheetLine>& lines);
+    void fitResults();
 
     std::unique_ptr<Ui::BuildSheetWindow> form_;
     Ui::BuildSheetWindow& ui;
@@ -71,7 +72,7 @@ private:
     std::optional<calc::DesignState> computedFor_; // what sheet_ was computed from
     buildsheet::BuildSheet sheet_;
     std::vector<QLabel*> lines_;
-    std::vector<readouts::SheetGroup> lineGroups_; // of lines_
+    std::vector<readouts::SheetGroup> lineGroups_;   // of lines_
     std::optional<buildsheet::Construction> listed_; // the series the core box lists
     bool showingChoices_ = false;
 };

@@ -106,12 +106,23 @@ const QColor paperPrimary(252, 214, 160);
 const QColor paperSecondary(160, 200, 238);
 const QColor paperBobbin(214, 214, 214);
 
-QColor paperColour(SectionPart part) {
-    switch (part) {
+// Further windings 3 … 8, light enough for the black lines and text over them.
+const std::array<QColor, 6> paperFurther{QColor(184, 228, 176), QColor(228, 196, 236),
+                                         QColor(250, 240, 150), QColor(176, 230, 228),
+                                         QColor(244, 186, 186), QColor(214, 204, 176)};
+
+QColor furtherColour(int winding) {
+    return paperFurther.at(static_cast<std::size_t>(winding - 3) % paperFurther.size());
+}
+
+QColor paperColour(const SectionBand& band) {
+    switch (band.part) {
     case SectionPart::primary:
         return paperPrimary;
     case SectionPart::secondary:
         return paperSecondary;
+    case SectionPart::further:
+        return furtherColour(band.winding);
     case SectionPart::bobbin:
         break;
     }
@@ -152,9 +163,22 @@ qreal drawSection(QPainter& painter, const QRectF& area, const SheetPlan& plan) 
     };
     painter.save();
     painter.setPen(QPen(Qt::black, 0.75));
+    const QFontMetricsF metrics(painter.font());
+    const bool numbered = !plan.sheet.further.empty();
     for (const SectionBand& band : section.bands) {
-        painter.setBrush(paperColour(band.part));
-        painter.drawRect(toPage(band.mm));
+        painter.setBrush(paperColour(band));
+        const QRectF drawn = toPage(band.mm);
+        painter.drawRect(drawn);
+        // Each winding's number where it fits, a tapped one's with a tick at its middle.
+        const QString number =
+            band.winding > 0 && numbered ? QString::number(band.winding) : QString();
+        if (!number.isEmpty() && metrics.horizontalAdvance(number) + 2 <= drawn.width()) {
+            painter.drawText(drawn, Qt::AlignCenter | Qt::TextSingleLine, number);
+        }
+        if (band.tap) {
+            const qreal mid = drawn.center().y();
+            painter.drawLine(QPointF(drawn.left(), mid), QPointF(drawn.right() + 6, mid));
+        }
     }
     painter.setPen(QPen(Qt::black, 0.75, Qt::DashLine));
     for (const qreal x : section.limits) {
@@ -177,12 +201,22 @@ qreal drawSection(QPainter& painter, const QRectF& area, const SheetPlan& plan) 
 }
 
 // What each fill and line of the drawing is. Returns the height used.
-qreal drawSectionLegend(QPainter& painter, const QRectF& area) {
-    const std::array<std::pair<QColor, QString>, 3> fills{{
+qreal drawSectionLegend(QPainter& painter, const QRectF& area, const SheetPlan& plan) {
+    std::vector<std::pair<QColor, QString>> fills{
         {paperPrimary, QCoreApplication::translate("DesignSheet", "primárne vinutie")},
         {paperSecondary, QCoreApplication::translate("DesignSheet", "sekundárne vinutie")},
-        {paperBobbin, QCoreApplication::translate("DesignSheet", "kostra cievky")},
-    }};
+    };
+    bool tapped = plan.sheet.secondary.tap;
+    for (std::size_t j = 0; j < plan.plan.further.size() && j < plan.sheet.further.size(); ++j) {
+        const buildsheet::Winding& w = plan.sheet.further[j];
+        QString name = planText(plan.plan.further[j].title);
+        if (!w.name.empty()) {
+            name += QStringLiteral(" – ") + planText(w.name);
+        }
+        fills.emplace_back(furtherColour(static_cast<int>(j) + 3), name);
+        tapped = tapped || w.tap;
+    }
+    fills.emplace_back(paperBobbin, QCoreApplication::translate("DesignSheet", "kostra cievky"));
     qreal y = area.top();
     const qreal text = area.left() + swatchPx + 8;
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
@@ -210,6 +244,14 @@ qreal drawSectionLegend(QPainter& painter, const QRectF& area) {
     painter.setPen(Qt::black);
     painter.drawText(QRectF(text, y, area.right() - text, rowPx), flags,
                      QCoreApplication::translate("DesignSheet", "hranica 90 % šírky okna"));
+    if (tapped) {
+        y += rowPx;
+        const QRectF tick = swatchAt(y);
+        painter.drawLine(QPointF(tick.left(), tick.center().y()),
+                         QPointF(tick.right(), tick.center().y()));
+        painter.drawText(QRectF(text, y, area.right() - text, rowPx), flags,
+                         QCoreApplication::translate("DesignSheet", "stredná odbočka vinutia"));
+    }
     painter.setBrush(Qt::NoBrush);
     return y + rowPx - area.top();
 }
@@ -282,8 +324,10 @@ std::vector<std::pair<QString, QString>> planSymbols() {
 }
 
 // The page's content from the top of `area`: title and stamp, the drawing beside its legend,
-// the core and what to measure, then the two windings side by side. Returns the height used.
-qreal drawPlan(QPainter& painter, const QRectF& area, const DesignSheetPage& page) {
+// the core and what to measure, then the windings two side by side, further ones on a new page
+// where the page is full. Returns the height used on the last page.
+qreal drawPlan(QPainter& painter, QPagedPaintDevice& device, const QRectF& area,
+               const DesignSheetPage& page) {
     const readouts::WindingPlan& plan = page.plan.plan;
     qreal y = area.top();
     painter.setFont(pageFont(titlePx, true));
@@ -300,16 +344,38 @@ qreal drawPlan(QPainter& painter, const QRectF& area, const DesignSheetPage& pag
     const qreal drawing =
         drawSection(painter, QRectF(area.left(), y, drawingWidthPx, drawingHeightPx), page.plan);
     qreal right = y;
-    right += drawSectionLegend(painter, QRectF(beside, right, besideWidth, 0)) + gapPx;
+    right += drawSectionLegend(painter, QRectF(beside, right, besideWidth, 0), page.plan) + gapPx;
     right += drawPlanSection(painter, QRectF(beside, right, besideWidth, 0), plan.core) + gapPx;
     right += drawPlanSection(painter, QRectF(beside, right, besideWidth, 0), plan.measure);
     y = std::max(y + drawing, right) + gapPx;
 
     const qreal half = (area.width() - 2 * gapPx) / 2;
-    const qreal primary = drawPlanSection(painter, QRectF(area.left(), y, half, 0), plan.primary);
-    const qreal secondary = drawPlanSection(
-        painter, QRectF(area.left() + half + 2 * gapPx, y, half, 0), plan.secondary);
-    return y + std::max(primary, secondary) - area.top();
+    std::vector<const readouts::PlanSection*> windings{&plan.primary, &plan.secondary};
+    for (const readouts::PlanSection& section : plan.further) {
+        windings.push_back(&section);
+    }
+    const auto heightOf = [](const readouts::PlanSection* section) {
+        return section == nullptr ? 0.0 : rowPx * static_cast<qreal>(section->lines.size() + 1);
+    };
+    for (std::size_t i = 0; i < windings.size(); i += 2) {
+        const readouts::PlanSection* first = windings[i];
+        const readouts::PlanSection* second = i + 1 < windings.size() ? windings[i + 1] : nullptr;
+        if (i > 0) {
+            y += gapPx;
+            if (y + std::max(heightOf(first), heightOf(second)) > area.bottom()) {
+                device.newPage();
+                y = area.top();
+            }
+        }
+        qreal used = drawPlanSection(painter, QRectF(area.left(), y, half, 0), *first);
+        if (second != nullptr) {
+            used = std::max(
+                used, drawPlanSection(painter, QRectF(area.left() + half + 2 * gapPx, y, half, 0),
+                                      *second));
+        }
+        y += used;
+    }
+    return y - area.top();
 }
 
 } // namespace
@@ -382,9 +448,17 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page,
     }
     device.newPage();
     const QRectF area(marginPx, marginPx, width, device.height() - 2 * marginPx);
-    const qreal used = drawPlan(painter, area, page);
+    qreal used = drawPlan(painter, device, area, page);
+    const std::vector<std::pair<QString, QString>> symbols = planSymbols();
+    // With further windings, the legend's own page when it would run off this one (one row a
+    // symbol at the least); a design of two windings keeps its one page.
+    if (!page.plan.sheet.further.empty() &&
+        used + 2 * gapPx + rowPx * static_cast<qreal>(symbols.size() + 2) > area.height()) {
+        device.newPage();
+        used = -2 * gapPx;
+    }
     drawSymbolLegend(painter, QRectF(area.left(), area.top() + used + 2 * gapPx, width, 0),
-                     planSymbols());
+                     symbols);
 }
 
 QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,

@@ -3,6 +3,7 @@
 #include "window/optimiser_load.hpp"
 
 #include "calc/load_calc.hpp"
+#include "document/design_evaluation.hpp"
 #include "window/mavek.hpp"
 
 #include <QAction>
@@ -31,6 +32,11 @@ LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candida
     in.sheet.core = buildsheet::CoreChoice::series;
     in.sheet.seriesWidth = point.a;
     in.sheet.stack = point.b;
+    // The search knows winding 2 alone; with further windings the primary's wire, hence the
+    // pair's loss, is the sheet's on the loaded core.
+    if (!in.sheet.further.empty()) {
+        loaded.pkWanted = rounded(evaluateDesign(in).sheet.pairPCu);
+    }
     const int bound = calc::PkBound(static_cast<std::uint16_t>(in.Sn), in.Uk10 / 10.0L);
     loaded.pkBound = std::clamp(bound, 1, designField("Pk")->maximum);
     in.Pk = std::clamp(loaded.pkWanted, 1, loaded.pkBound);

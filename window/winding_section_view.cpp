@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -20,12 +21,19 @@ const QColor secondaryCopper(140, 74, 26);
 const QColor bobbinGrey(170, 170, 170);
 const QColor overflowRed(200, 0, 0);
 
-QColor colourOf(SectionPart part) {
-    switch (part) {
+// Further windings 3 … 8 in copper tones apart from the primary's and the secondary's.
+const std::array<QColor, 6> furtherCopper{QColor(224, 160, 96), QColor(96, 52, 18),
+                                          QColor(184, 98, 40),  QColor(236, 188, 140),
+                                          QColor(120, 64, 24),  QColor(210, 136, 72)};
+
+QColor colourOf(const SectionBand& band) {
+    switch (band.part) {
     case SectionPart::primary:
         return primaryCopper;
     case SectionPart::secondary:
         return secondaryCopper;
+    case SectionPart::further:
+        return furtherCopper.at(static_cast<std::size_t>(band.winding - 3) % furtherCopper.size());
     case SectionPart::bobbin:
         break;
     }
@@ -79,7 +87,7 @@ void WindingSectionView::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (const SectionBand& band : section.bands) {
-        painter.setBrush(colourOf(band.part));
+        painter.setBrush(colourOf(band));
         painter.drawRect(map.rect(band.mm));
     }
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DashLine));
@@ -94,10 +102,14 @@ void WindingSectionView::paintEvent(QPaintEvent* /*event*/) {
 
 // Which copper is which winding, and what the dashed line is.
 void WindingSectionView::drawLegend(QPainter& painter, const QRectF& row) const {
-    const std::array<std::pair<QColor, QString>, 2> windings{{
+    std::vector<std::pair<QColor, QString>> windings{
         {primaryCopper, QCoreApplication::translate("WindingSectionView", "primár")},
         {secondaryCopper, QCoreApplication::translate("WindingSectionView", "sekundár")},
-    }};
+    };
+    if (!sheet_.further.empty()) {
+        windings.emplace_back(furtherCopper.front(),
+                              QCoreApplication::translate("WindingSectionView", "ďalšie"));
+    }
     const qreal swatchTop = row.center().y() - swatchPx / 2.0;
     qreal x = row.left();
     painter.setPen(palette().color(QPalette::WindowText));

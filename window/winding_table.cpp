@@ -142,7 +142,9 @@ WindingTable::WindingTable(QWidget* parent) : QWidget(parent) {
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
     insertButton_ = new QPushButton(this);
@@ -255,6 +257,23 @@ void WindingTable::fill() {
     }
     filling_ = false;
     showButtons();
+    fitHeight();
+}
+
+// Room for winding 2 and three further windings without scrolling, more as rows are added
+// up to all seven.
+void WindingTable::fitHeight() {
+    const int shown =
+        std::clamp(table_->rowCount(), 4, 1 + static_cast<int>(buildsheet::furtherWindingsMaximum));
+    const int rows = table_->verticalHeader()->defaultSectionSize() * shown;
+    table_->setFixedHeight(rows + table_->horizontalHeader()->sizeHint().height() +
+                           2 * table_->frameWidth());
+    const int name = table_->fontMetrics().horizontalAdvance(QString(16, QChar(u'x')));
+    int columns = name;
+    for (int column = 0; column < nameColumn; ++column) {
+        columns += table_->horizontalHeader()->sectionSizeHint(column);
+    }
+    table_->setMinimumWidth(columns + 2 * table_->frameWidth());
 }
 
 // Each cell says for screen readers which winding and what it is, with its value.
@@ -306,11 +325,12 @@ void WindingTable::takeEdit() {
             continue;
         }
         buildsheet::FurtherWinding& w = next.further.at(static_cast<std::size_t>(r - 1));
-        w.U10 = std::clamp(table_->item(r, voltageColumn)->data(scaledRole).toInt(),
-                           buildsheet::furtherVoltageMinimum10, buildsheet::furtherVoltageMaximum10);
-        w.I100 = std::clamp(table_->item(r, currentColumn)->data(scaledRole).toInt(),
-                            buildsheet::furtherCurrentMinimum100,
-                            buildsheet::furtherCurrentMaximum100);
+        w.U10 =
+            std::clamp(table_->item(r, voltageColumn)->data(scaledRole).toInt(),
+                       buildsheet::furtherVoltageMinimum10, buildsheet::furtherVoltageMaximum10);
+        w.I100 =
+            std::clamp(table_->item(r, currentColumn)->data(scaledRole).toInt(),
+                       buildsheet::furtherCurrentMinimum100, buildsheet::furtherCurrentMaximum100);
         w.tap = tapped;
         w.name = text.toStdString();
     }
@@ -346,7 +366,8 @@ void WindingTable::deleteRow() {
     }
     WindingChoices next = windings_;
     next.further.erase(next.further.begin() + (row - 1));
-    change(std::move(next), std::min(row, static_cast<int>(next.further.size())));
+    const int current = std::min(row, static_cast<int>(next.further.size()));
+    change(std::move(next), current);
 }
 
 void WindingTable::moveRow(int by) {

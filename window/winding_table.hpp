@@ -57,6 +57,7 @@ private:
     void describe(int row);
     void takeEdit();
     void showButtons();
+    void fitHeight();
     void change(WindingChoices next, int currentRow);
 
     QTableWidget* table_;

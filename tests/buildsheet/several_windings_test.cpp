@@ -245,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 200 A: D = 8,784 mm, ⌈(8,784/5)²⌉ = 4 strands of 4,5 mm, J = 3,144 A/mm².
         FurtherWarningCase{"strands", {50, 20000, false, {}}, {.strands = true}},
         // 1000 A: 20 strands of 4,5 mm side by side are 91,8 mm, more than 58 mm.
-        FurtherWarningCase{"not_wound", {50, 100000, false, {}},
-                           {.wireTooWide = true, .strands = true}}),
+        FurtherWarningCase{
+            "not_wound", {50, 100000, false, {}}, {.wireTooWide = true, .strands = true}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // At 4,6 A/mm² asked, J = 4,6·(D/d)² is over 4,5 only in a wire whose D lies just below its
@@ -283,14 +283,12 @@ TEST_P(WindingNames, OneTo24CharactersWithoutControls) {
 INSTANTIATE_TEST_SUITE_P(
     Default, WindingNames,
     testing::Values(NameCase{"empty", "", false}, NameCase{"one", "a", true},
-                    NameCase{"slovak", "žhavenie", true},
-                    NameCase{"markup", "<b>anóda</b>", true},
+                    NameCase{"slovak", "žhavenie", true}, NameCase{"markup", "<b>anóda</b>", true},
                     NameCase{"24_letters", "čččččččččččččččččččččččč", true},
                     NameCase{"25_letters", "ččččččččččččččččččččččččč", false},
                     NameCase{"tab", "a\tb", false}, NameCase{"newline", "a\n", false},
                     NameCase{"delete", "a\x7f", false}, NameCase{"c1", "a\xc2\x85", false},
-                    NameCase{"truncated", "a\xc5", false},
-                    NameCase{"overlong", "\xc0\xaf", false},
+                    NameCase{"truncated", "a\xc5", false}, NameCase{"overlong", "\xc0\xaf", false},
                     NameCase{"surrogate", "\xed\xa0\x80", false},
                     NameCase{"emoji", "\xf0\x9f\x94\x8c", true}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -826,7 +826,6 @@ void DesignFileTest::nameNotUtf8() {
 #endif
 }
 
-
 // Further windings, a tap or a name of winding 2 are groups of their own after every other,
 // and only such a file says format 3.
 void DesignFileTest::windingsSayFormat3() {
@@ -854,7 +853,8 @@ void DesignFileTest::windingsSayFormat3() {
 
 void DesignFileTest::windingsRoundTrip_data() {
     QTest::addColumn<DesignInputs>("inputs");
-    QTest::newRow("tap of winding 2") << changed([](DesignInputs& in) { in.sheet.secondaryTap = true; });
+    QTest::newRow("tap of winding 2")
+        << changed([](DesignInputs& in) { in.sheet.secondaryTap = true; });
     QTest::newRow("six further windings, every limit") << changed([](DesignInputs& in) {
         in.sheet.further = {{1, 1, false, {}},
                             {100000, 100000, true, "x"},
@@ -914,7 +914,8 @@ void DesignFileTest::badWindings_data() {
         "Súbor „návrh.mavek“: [winding-3] name = „a\\x1b[2Jb“ nie je povolený názov; povolené je 1 "
         "až 24 znakov bez riadiacich znakov.");
     row("name of 25", three + "name=aaaaaaaaaaaaaaaaaaaaaaaaa\n",
-        "Súbor „návrh.mavek“: [winding-3] name = „aaaaaaaaaaaaaaaaaaaaaaaaa“ nie je povolený názov; "
+        "Súbor „návrh.mavek“: [winding-3] name = „aaaaaaaaaaaaaaaaaaaaaaaaa“ nie je povolený "
+        "názov; "
         "povolené je 1 až 24 znakov bez riadiacich znakov.");
     row("repeated group", three + "[build-sheet]\n[winding-3]\nU=1.0\n",
         "Súbor „návrh.mavek“: skupina [winding-3] je v súbore viackrát; každé vinutie má jednu "

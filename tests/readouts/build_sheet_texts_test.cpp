@@ -147,7 +147,8 @@ TEST(BuildSheetTexts, FurtherWindingLinesInTheirPlaces) {
 TEST(BuildSheetTexts, FurtherLinesDescribed) {
     BuildSheet sheet = heaterSheet();
     sheet.further[0].tap = true; // 59 turns: halves of 30 and 29
-    const std::vector<readouts::SheetLine> lines = readouts::buildSheetLines(sheet, SheetWords{}, ",");
+    const std::vector<readouts::SheetLine> lines =
+        readouts::buildSheetLines(sheet, SheetWords{}, ",");
     std::set<std::string> seen;
     for (const readouts::SheetLine& line : lines) {
         EXPECT_FALSE(line.description.empty()) << line.symbol;

@@ -14,16 +14,16 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSpinBox>
-#include <QLineEdit>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSpinBox>
 #include <QValidator>
+#include <QtTest>
 #include <cmath>
 #include <memory>
 
@@ -113,7 +113,8 @@ private slots:
     void extremeDesignsShowNoNonFinite();
     void windingTableByKeys();
     void windingTableByMouse();
-    void windingCellsEditAndAreNamed();
+    void windingCellsEdit();
+    void windingCellsAreNamed();
 };
 
 void TestBuildSheet::opensByKeyAndMenu_data() {
@@ -520,9 +521,8 @@ void TestBuildSheet::windingTableByMouse() {
 }
 
 // U, I, tap and name edited in their cells, each one change; winding 2's U and I are the main
-// window's; a name with a control character or over 24 characters cannot be typed; every cell
-// says which winding and what it is.
-void TestBuildSheet::windingCellsEditAndAreNamed() {
+// window's; a name with a control character or over 24 characters cannot be typed.
+void TestBuildSheet::windingCellsEdit() {
     Window w;
     BuildSheetWindow* sheet = w.open();
     Windings t(sheet);
@@ -575,6 +575,17 @@ void TestBuildSheet::windingCellsEditAndAreNamed() {
     QTest::keyClick(edit, Qt::Key_Return);
     QTRY_COMPARE(sheet->choices().further[0].name, std::string("<b>žhavenie</b>"));
     QCOMPARE(t.changes.count(), 4);
+}
+
+// Every cell says which winding and what it is, with its value, in either language.
+void TestBuildSheet::windingCellsAreNamed() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    Windings t(sheet);
+    buildsheet::SheetChoices choices = sheet->choices();
+    choices.secondaryTap = true;
+    choices.further = {{126, 25, false, "<b>žhavenie</b>"}};
+    sheet->setChoices(choices);
 
     QCOMPARE(t.grid.item(1, WindingTable::voltageColumn)->data(Qt::AccessibleTextRole).toString(),
              u8("Napätie vinutia 3: 12,6"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "chart/tchart.hpp"
+#include "document/design_evaluation.hpp"
 #include "document/design_file.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/main_window.hpp"
@@ -61,6 +62,7 @@ class TestOptimiserWindow : public QObject {
 private slots:
     void loadShowsThePointsSheet();
     void loadByKeyboard();
+    void loadKeepsFurtherWindings();
     void pkCutToItsBound();
     void undoAndWhatForgetsIt();
     void followsTheRatingLive();
@@ -118,6 +120,21 @@ void TestOptimiserWindow::loadByKeyboard() {
     const DesignInputs in = w.form.settledDesignInputs();
     QCOMPARE(in.B100, point->B100);
     QCOMPARE(in.sheet.stack, point->b);
+}
+
+// The search knows winding 2 alone: a load keeps the further windings and takes Pk from the
+// pair as the sheet computes it on the loaded core, the primary wound for the whole rating.
+void TestOptimiserWindow::loadKeepsFurtherWindings() {
+    Window w;
+    QTRY_VERIFY(w.optimiser->shown() && !w.optimiser->searching());
+    const optimiser::Candidate c = w.pick(optimiser::Pick::lightest);
+    DesignInputs current = w.form.settledDesignInputs();
+    current.sheet.further = {{1000, 100, false, "100 V"}};
+    const LoadedInputs loaded = inputsLoading(current, c);
+    QVERIFY(loaded.inputs.sheet.further == current.sheet.further);
+    const EvaluatedDesign after = evaluateDesign(loaded.inputs);
+    QCOMPARE(loaded.pkWanted, static_cast<int>(std::floor(after.sheet.pairPCu + 0.5L)));
+    QVERIFY(loaded.pkWanted != static_cast<int>(std::floor(c.PCu + 0.5L)));
 }
 
 // At Uk = 1 % the bound of 300 VA is 3 W, below the copper loss of any point.
