@@ -322,7 +322,7 @@ void Search::offer(Phase phase, std::size_t w, int i, const Evaluated& x) {
         return;
     }
     ranking_.offer(x.o, key,
-                   [&] { return candidateOf(r_, designAt(w, i), evaluation_, key, limits_); });
+                   [&] { return candidateOf(designAt(w, i), evaluation_, key, limits_); });
 }
 
 // Whether a point strictly between lo and hi could be feasible and change what is kept.

@@ -84,11 +84,10 @@ struct Candidate {
     long double mass = 0;              // kg, mFe + mCu
     long double PFe = 0;               // W
     long double PCu = 0;               // W, every winding
-    long double pairPCu = 0;    // W, the pair the main window models, as the sheet's Pk button
-    long double losses = 0;     // W, PFe + PCu
-    long double efficiency = 0; // %
-    long double rise = 0;       // K
-    long double cost = 0;       // mFe·steel price + mCu·copper price
+    long double losses = 0;            // W, PFe + PCu
+    long double efficiency = 0;        // %
+    long double rise = 0;              // K
+    long double cost = 0;              // mFe·steel price + mCu·copper price
 };
 
 enum class Pick { lightest, efficient, coolest, cheapest };

@@ -74,7 +74,7 @@ Candidate candidateAt(const Requirements& r, const Limits& limits, const PointKe
         buildsheet::sheetDesign(recordAt(r, key.B100, key.h10), choicesOf(r));
     const buildsheet::CoreEvaluation e = buildsheet::evaluateCore(
         d, buildsheet::seriesGeometry(d.construction, key.a, static_cast<long double>(key.b)));
-    return candidateOf(r, d, e, key, limits);
+    return candidateOf(d, e, key, limits);
 }
 
 long double valueOf(const Point& c, Pick pick) {

@@ -89,19 +89,8 @@ long double costOf(const buildsheet::CoreEvaluation& e, const Limits& limits) {
     return e.iron.massFe * limits.steelPrice + e.massCu() * limits.copperPrice;
 }
 
-long double pairLoss(const Requirements& r, const buildsheet::SheetDesign& d,
-                     const buildsheet::CoreEvaluation& e) {
-    if (!e.coil.wound()) {
-        return 0.0L;
-    }
-    const long double I1 = static_cast<long double>(r.Sn) / static_cast<long double>(r.U1);
-    const long double I2 = d.secondary.current;
-    return I1 * I1 * e.primary.R75 + I2 * I2 * e.secondary.R75;
-}
-
-Candidate candidateOf(const Requirements& r, const buildsheet::SheetDesign& d,
-                      const buildsheet::CoreEvaluation& e, const PointKey& key,
-                      const Limits& limits) {
+Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
+                      const PointKey& key, const Limits& limits) {
     Candidate c;
     c.construction = d.construction;
     c.a = key.a;
@@ -123,7 +112,6 @@ Candidate candidateOf(const Requirements& r, const buildsheet::SheetDesign& d,
     c.mass = e.mass();
     c.PFe = e.iron.PFe;
     c.PCu = e.PCu;
-    c.pairPCu = pairLoss(r, d, e);
     c.losses = e.iron.PFe + e.PCu;
     c.efficiency = e.efficiency;
     c.rise = e.temperatureRise;

@@ -53,13 +53,7 @@ bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::Core
 
 long double costOf(const buildsheet::CoreEvaluation& e, const Limits& limits);
 
-// The copper loss (W) of the pair the main window models, as the sheet has it for its Pk: the
-// primary at Sn/U1 and winding 2 at I2; 0 unless the coil is wound.
-long double pairLoss(const Requirements& r, const buildsheet::SheetDesign& d,
-                     const buildsheet::CoreEvaluation& e);
-
-Candidate candidateOf(const Requirements& r, const buildsheet::SheetDesign& d,
-                      const buildsheet::CoreEvaluation& e, const PointKey& key,
-                      const Limits& limits);
+Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
+                      const PointKey& key, const Limits& limits);
 
 } // namespace optimiser

@@ -47,7 +47,6 @@ void expectSameCandidate(const Candidate& x, const Candidate& y) {
     EXPECT_EQ(x.Bfe, y.Bfe);
     EXPECT_EQ(x.mass, y.mass);
     EXPECT_EQ(x.losses, y.losses);
-    EXPECT_EQ(x.pairPCu, y.pairPCu);
     EXPECT_EQ(x.rise, y.rise);
     EXPECT_EQ(x.cost, y.cost);
 }
@@ -380,7 +379,6 @@ TEST(DesignSearch, APickIsWhatTheSheetShows) {
             EXPECT_EQ(sheet.massCu(), c.massCu);
             EXPECT_EQ(sheet.PFe, c.PFe);
             EXPECT_EQ(sheet.PCu, c.PCu);
-            EXPECT_EQ(sheet.pairPCu, c.pairPCu);
             EXPECT_EQ(sheet.efficiency, c.efficiency);
             EXPECT_EQ(sheet.temperatureRise, c.rise);
             EXPECT_EQ(sheet.core.lFe, c.lFe);
@@ -388,11 +386,6 @@ TEST(DesignSearch, APickIsWhatTheSheetShows) {
             EXPECT_FALSE(sheet.warnings.saturates);
             EXPECT_FALSE(sheet.warnings.currentDensity);
             EXPECT_FALSE(sheet.warnings.hot);
-            if (r.further.empty()) {
-                EXPECT_EQ(c.pairPCu, c.PCu);
-            } else {
-                EXPECT_LT(c.pairPCu, c.PCu);
-            }
         }
     }
 }

@@ -122,8 +122,9 @@ void TestOptimiserWindow::loadByKeyboard() {
     QCOMPARE(in.sheet.stack, point->b);
 }
 
-// The search knows winding 2 alone: a load keeps the further windings and takes Pk from the
-// pair as the sheet computes it on the loaded core, the primary wound for the whole rating.
+// A point searched for the design without its further windings (a result the search has not
+// yet followed to an edit of them): a load keeps the windings and takes Pk from the pair as the
+// sheet computes it on the loaded core, the primary wound for the whole rating.
 void TestOptimiserWindow::loadKeepsFurtherWindings() {
     Window w;
     QTRY_VERIFY(w.optimiser->shown() && !w.optimiser->searching());
@@ -305,7 +306,6 @@ void TestOptimiserWindow::furtherWindingsSearchedShownAndKept() {
     }
     QVERIFY(s.PCu == c.PCu);
     QVERIFY(s.massCu() == c.massCu);
-    QVERIFY(s.pairPCu == c.pairPCu);
     QVERIFY(s.pairPCu < s.PCu);
     QCOMPARE(loaded.Pk, static_cast<int>(std::floor(s.pairPCu + 0.5L)));
     // The design's own point is the pick's, every winding's copper in its mass, within limits.
