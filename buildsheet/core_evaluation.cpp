@@ -28,14 +28,18 @@ std::int64_t count(long double x) {
     return static_cast<std::int64_t>(std::clamp(x, 0.0L, countCeiling));
 }
 
-// Lays one winding on the bobbin in a window of height hw; the core type splits it over two
-// legs.
-WindingLayout lay(const WindingDesign& w, Construction construction, Bobbin bobbin,
-                  long double hw) {
-    WindingLayout layout;
+// Turns in one layer of a winding in a window of height hw; 0 when one turn is wider.
+std::int64_t turnsPerLayer(const WindingDesign& w, Bobbin bobbin, long double hw) {
     const long double usable = windingHeight(bobbin, hw);
     const long double pitch = static_cast<long double>(w.wire.strands) * w.wire.od;
-    layout.perLayer = usable > 0.0L ? count(floorNear(usable / pitch)) : 0;
+    return usable > 0.0L ? count(floorNear(usable / pitch)) : 0;
+}
+
+// Lays one winding on the bobbin, perLayer turns to a layer; the core type splits it over two
+// legs.
+WindingLayout lay(const WindingDesign& w, Construction construction, std::int64_t perLayer) {
+    WindingLayout layout;
+    layout.perLayer = perLayer;
     if (!layout.wound()) {
         return layout;
     }
@@ -96,13 +100,24 @@ long double CoreEvaluation::massCu() const {
     return m;
 }
 
-void layCoil(const SheetDesign& d, const CoreGeometry& core, CoilLayout& coil) {
-    coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
-    coil.secondary = lay(d.secondary, d.construction, d.bobbin, core.hw);
+LayerTurns layerTurns(const SheetDesign& d, const CoreGeometry& core) {
+    LayerTurns perLayer;
+    perLayer.primary = turnsPerLayer(d.primary, d.bobbin, core.hw);
+    perLayer.secondary = turnsPerLayer(d.secondary, d.bobbin, core.hw);
+    for (const WindingDesign& w : d.further) {
+        perLayer.further.push_back(turnsPerLayer(w, d.bobbin, core.hw));
+    }
+    return perLayer;
+}
+
+void layCoil(const SheetDesign& d, const CoreGeometry& core, const LayerTurns& perLayer,
+             CoilLayout& coil) {
+    coil.primary = lay(d.primary, d.construction, perLayer.primary);
+    coil.secondary = lay(d.secondary, d.construction, perLayer.secondary);
     coil.further.clear();
     coil.further.reserve(d.further.size());
-    for (const WindingDesign& w : d.further) {
-        coil.further.push_back(lay(w, d.construction, d.bobbin, core.hw));
+    for (std::size_t j = 0; j < d.further.size(); ++j) {
+        coil.further.push_back(lay(d.further[j], d.construction, perLayer.further.at(j)));
     }
     coil.build = 0.0L;
     coil.fill = 0.0L;
@@ -129,7 +144,7 @@ void layCoil(const SheetDesign& d, const CoreGeometry& core, CoilLayout& coil) {
 
 CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
     CoilLayout coil;
-    layCoil(d, core, coil);
+    layCoil(d, core, layerTurns(d, core), coil);
     return coil;
 }
 

@@ -53,8 +53,20 @@ struct CoilLayout {
 };
 
 CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core);
-// The same written over `coil`, whose storage a search reuses.
-void layCoil(const SheetDesign& d, const CoreGeometry& core, CoilLayout& coil);
+
+// The turns a layer of each winding holds: what of the layout depends on the window's height,
+// the bobbin and the wires alone, not on the turns, so that a search over B keeps it.
+struct LayerTurns {
+    std::int64_t primary = 0;
+    std::int64_t secondary = 0;
+    std::vector<std::int64_t> further;
+};
+LayerTurns layerTurns(const SheetDesign& d, const CoreGeometry& core);
+
+// layCoil from the layer turns of the same wires, bobbin and window, written over `coil`,
+// whose storage a search reuses.
+void layCoil(const SheetDesign& d, const CoreGeometry& core, const LayerTurns& perLayer,
+             CoilLayout& coil);
 
 // The iron: flux density Bfe = B·Sfe·100/(a·b·kFe), mean path, mass and loss.
 struct IronEvaluation {

@@ -147,7 +147,9 @@ private:
     CoreGeometry geometry_;
     // Kept parts, valid where their stamp is the current lamination's (or stack's): a new one
     // only moves the stamp, so nothing is cleared.
-    std::vector<CoilLayout> coils_; // by set of wires, then B
+    std::vector<CoilLayout> coils_;                  // by set of wires, then B
+    std::vector<buildsheet::LayerTurns> layerTurns_; // by set of wires
+    std::vector<std::uint32_t> layerTurnsStamps_;
     std::vector<std::uint32_t> coilStamps_;
     std::uint32_t laminationStamp_ = 0;
     std::vector<int> lowestFitting_;    // by set of wires; −2: not known yet
@@ -212,6 +214,8 @@ void Search::startLamination(int a) {
     a_ = a;
     geometry_ = buildsheet::seriesGeometry(base_.construction, a, 1.0L);
     coils_.resize(wires_.size() * turns_.size());
+    layerTurns_.resize(wires_.size());
+    layerTurnsStamps_.resize(wires_.size(), 0);
     coilStamps_.resize(coils_.size(), 0);
     ++laminationStamp_;
     lowestFitting_.assign(wires_.size(), -2);
@@ -228,7 +232,12 @@ void Search::startStack(int b) {
 const CoilLayout& Search::coilAt(std::size_t w, int i) {
     const std::size_t at = w * turns_.size() + static_cast<std::size_t>(i);
     if (coilStamps_[at] != laminationStamp_) {
-        buildsheet::layCoil(designAt(w, i), geometry_, coils_[at]);
+        const SheetDesign& d = designAt(w, i);
+        if (layerTurnsStamps_[w] != laminationStamp_) {
+            layerTurns_[w] = buildsheet::layerTurns(d, geometry_);
+            layerTurnsStamps_[w] = laminationStamp_;
+        }
+        buildsheet::layCoil(d, geometry_, layerTurns_[w], coils_[at]);
         coilStamps_[at] = laminationStamp_;
     }
     return coils_[at];
