@@ -7,6 +7,7 @@
 #include "document/design_file.hpp"
 #include "document/design_report.hpp"
 #include "document/optimiser_inputs.hpp"
+#include "document/output_file.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/front_csv.hpp"
 #include "readouts/readout_texts.hpp"
@@ -179,39 +180,49 @@ void setWindowIcon() {
     QApplication::setWindowIcon(icon);
 }
 
-// Every byte on standard output, or false with errno set: a full disk or a reader that has
-// gone is a failure, not an answer.
-bool printBytes(std::string_view bytes) {
-    errno = 0;
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-           std::fflush(stdout) == 0;
+// The exit status of a write that failed: 2 where it would have overwritten an input.
+int failedWrite(const OutputFile& output) {
+    return output.refusal() == OutputFile::Refusal::sameAsInput ? exitBadInput : 1;
 }
 
-int printReport(const QString& text) {
-    if (!printBytes(text.toUtf8().toStdString())) {
-        printError(CommandLine::tr("Správu sa nepodarilo zapísať na štandardný výstup: %1.")
-                       .arg(qt_error_string(errno)));
-        return 1;
+// Every byte on standard output, never into the design read: a full disk or a reader that
+// has gone is a failure, not an answer.
+int printBytes(const QByteArray& bytes, const NativePath& input, const char* failure) {
+    OutputFile output{OutputFile::StandardOutput{}};
+    output.protect(input);
+    output.device().write(bytes);
+    if (!output.commit()) {
+        printError(CommandLine::tr(failure).arg(output.errorString()));
+        return failedWrite(output);
     }
     return 0;
 }
 
+int printReport(const QString& text, const NativePath& input) {
+    QByteArray bytes = text.toUtf8();
+#ifdef Q_OS_WIN
+    // Windows's own line ends, as text on its standard output has always had.
+    bytes.replace("\n", "\r\n");
+#endif
+    return printBytes(
+        bytes, input,
+        QT_TRANSLATE_NOOP("CommandLine", "Správu sa nepodarilo zapísať na štandardný výstup: %1."));
+}
+
 // The front and the picks as CSV on standard output; exit 3 with one line when no point meets
 // the limits.
-int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits) {
+int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits,
+                   const NativePath& input) {
     const optimiser::Result result = optimiser::search(requirementsOf(inputs), limits);
     if (!result.feasible()) {
         printError(CommandLine::tr("Žiadny návrh nespĺňa obmedzenia optimalizácie (indukcia, "
                                    "prúdová hustota, oteplenie, hmotnosť)."));
         return exitNothingFeasible;
     }
-    if (!printBytes(optimiser::frontCsv(result))) {
-        printError(CommandLine::tr(
-                       "Výsledok optimalizácie sa nepodarilo zapísať na štandardný výstup: %1.")
-                       .arg(qt_error_string(errno)));
-        return 1;
-    }
-    return 0;
+    const std::string csv = optimiser::frontCsv(result);
+    return printBytes(QByteArray(csv.data(), static_cast<qsizetype>(csv.size())), input,
+                      QT_TRANSLATE_NOOP("CommandLine", "Výsledok optimalizácie sa nepodarilo "
+                                                       "zapísať na štandardný výstup: %1."));
 }
 
 // A name from the command line by the bytes main() received: on POSIX systems a name need
@@ -247,7 +258,7 @@ std::optional<DesignInputs> designOf(const NativePath& path) {
 
 // The design sheet of a design, as "Export to PDF…" writes it from a window that has just
 // opened the file: the chart in 3D and unzoomed, painted without any widget.
-QString writePdf(const NativePath& out, const NativePath& source, const DesignInputs& inputs,
+QString writePdf(OutputFile& out, const NativePath& source, const DesignInputs& inputs,
                  const std::string& separator) {
     const EvaluatedDesign design = evaluateDesign(inputs);
     const int points = static_cast<int>(std::nearbyint(designField("Pz")->maximum / 10.0));
@@ -279,12 +290,12 @@ int runOptimise(const QCommandLineParser& parser, const OwnOptions& own, int arg
                                    "--optimise SÚBOR"));
         return exitBadInput;
     }
-    const std::optional<DesignInputs> inputs =
-        designOf(argumentPath(parser.value(own.optimise), argc, argv));
+    const NativePath path = argumentPath(parser.value(own.optimise), argc, argv);
+    const std::optional<DesignInputs> inputs = designOf(path);
     if (!inputs) {
         return exitBadInput;
     }
-    return printOptimised(*inputs, limitsOf(inputs->optimiser));
+    return printOptimised(*inputs, limitsOf(inputs->optimiser), path);
 }
 
 int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc, char* argv[]) {
@@ -304,12 +315,12 @@ int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc
                                        "--report SÚBOR"));
             return exitBadInput;
         }
-        const std::optional<DesignInputs> inputs =
-            designOf(argumentPath(parser.value(reportOption), argc, argv));
+        const NativePath path = argumentPath(parser.value(reportOption), argc, argv);
+        const std::optional<DesignInputs> inputs = designOf(path);
         if (!inputs) {
             return exitBadInput;
         }
-        return printReport(reportPlainText(designReport(evaluateDesign(*inputs), separator)));
+        return printReport(reportPlainText(designReport(evaluateDesign(*inputs), separator)), path);
     }
     if (parser.positionalArguments().size() != 1) {
         printError(CommandLine::tr(
@@ -321,11 +332,14 @@ int runCommand(const QCommandLineParser& parser, const OwnOptions& own, int argc
     if (!inputs) {
         return exitBadInput;
     }
-    if (const QString error =
-            writePdf(argumentPath(parser.value(pdfOption), argc, argv), source, *inputs, separator);
-        !error.isEmpty()) {
+    // "-" is standard output, as for --report; a file of that name is "./-".
+    const QString out = parser.value(pdfOption);
+    OutputFile pdf = out == QLatin1String("-") ? OutputFile(OutputFile::StandardOutput{})
+                                               : OutputFile(argumentPath(out, argc, argv));
+    pdf.protect(source);
+    if (const QString error = writePdf(pdf, source, *inputs, separator); !error.isEmpty()) {
         printError(error);
-        return 1;
+        return failedWrite(pdf);
     }
     return 0;
 }
@@ -355,7 +369,8 @@ OwnOptions addOwnOptions(QCommandLineParser& parser) {
             CommandLine::tr("SÚBOR")),
         QCommandLineOption(
             QStringLiteral("pdf"),
-            CommandLine::tr("Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna."),
+            CommandLine::tr("Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna; VÝSTUP "
+                            "- je štandardný výstup, súbor s menom - je ./-."),
             CommandLine::tr("VÝSTUP")),
         QCommandLineOption(QStringLiteral("optimise"),
                            CommandLine::tr("Vyhľadá najlepšie návrhy pre zadanie v SÚBORE a vypíše "
@@ -424,6 +439,8 @@ bool ownOptionsValid(const QCommandLineParser& parser, const OwnOptions& own) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Before anything makes a descriptor that would take 0, 1 or 2 (Qt's event loop does).
+    reopenClosedStandardStreams();
     // Qt writes its warnings to stderr; when that is a pipe nobody reads, the first one
     // would end the program. Windows has no such signal.
 #ifdef SIGPIPE
@@ -455,6 +472,12 @@ int main(int argc, char* argv[]) {
         printError(parser.errorText());
         std::fputs(parser.helpText().toLocal8Bit().constData(), stderr);
         return exitBadInput;
+    }
+    const bool printsText =
+        parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version);
+    if (printsText && standardOutputWasClosed()) {
+        printError(CommandLine::tr("Štandardný výstup bol pri spustení programu zatvorený."));
+        return 1;
     }
     if (parser.isSet(help)) {
         parser.showHelp(0);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "buildsheet/laminations.hpp"
-#include "document/atomic_file.hpp"
 #include "document/design_file.hpp"
 #include "document/design_file_keys.hpp"
 #include "document/design_text.hpp"
+#include "document/output_file.hpp"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -156,9 +156,9 @@ QByteArray designFileText(const DesignInputs& in) {
 }
 
 QString writeDesignFile(const NativePath& path, const DesignInputs& inputs) {
-    AtomicFile file(path);
-    const QByteArray text = designFileText(inputs);
-    if (file.open() && file.device().write(text) == text.size() && file.commit()) {
+    OutputFile file(path);
+    file.device().write(designFileText(inputs));
+    if (file.commit()) {
         return {};
     }
     return QCoreApplication::translate("DesignFile", "Súbor „%1“ sa nepodarilo uložiť: %2.")

@@ -171,8 +171,8 @@
         <translation>FILE</translation>
     </message>
     <message>
-        <source>Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna.</source>
-        <translation>Writes the design sheet of FILE as PDF to OUTPUT without a window.</translation>
+        <source>Zapíše list návrhu zo SÚBORU ako PDF do VÝSTUPU bez okna; VÝSTUP - je štandardný výstup, súbor s menom - je ./-.</source>
+        <translation>Writes the design sheet of FILE as PDF to OUTPUT without a window; an OUTPUT of - is standard output, a file named - is ./-.</translation>
     </message>
     <message>
         <source>VÝSTUP</source>
@@ -241,6 +241,10 @@
     <message>
         <source>Vyhľadá najlepšie návrhy pre zadanie v SÚBORE a vypíše ich ako CSV bez okna.</source>
         <translation>Searches for the best designs for the rating in FILE and prints them as CSV, without a window.</translation>
+    </message>
+    <message>
+        <source>Štandardný výstup bol pri spustení programu zatvorený.</source>
+        <translation>Standard output was closed when the program started.</translation>
     </message>
 </context>
 <context>
@@ -443,6 +447,10 @@
         <source>stredná odbočka vinutia</source>
         <translation>centre tap of a winding</translation>
     </message>
+    <message>
+        <source>PDF sa nepodarilo zapísať na štandardný výstup: %1.</source>
+        <translation>Could not write the PDF to standard output: %1.</translation>
+    </message>
 </context>
 <context>
     <name>LoadChart</name>
@@ -572,6 +580,14 @@
     <message>
         <source>No&amp;vý</source>
         <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ je len na čítanie. Uložiť návrh do iného súboru?</source>
+        <translation>The file &quot;%1&quot; is read-only. Save the design to another file?</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ už existuje. Nahradiť ho?</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -786,6 +802,41 @@ cost %7
     <message>
         <source>d%1 (mm)</source>
         <translation>d%1 (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>starý obsah sa nedá odložiť: %1</source>
+        <translation>the old content cannot be set aside: %1</translation>
+    </message>
+    <message>
+        <source>%1; starý obsah zostal v „%2“</source>
+        <translation>%1; the old content is kept in &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>nový obsah je zapísaný, ale kópiu starého „%1“ sa nepodarilo odstrániť: %2</source>
+        <translation>the new content is written, but the copy of the old one, &quot;%1&quot;, could not be removed: %2</translation>
+    </message>
+    <message>
+        <source>bol pri spustení programu zatvorený</source>
+        <translation>it was closed when the program started</translation>
+    </message>
+    <message>
+        <source>štandardný výstup je vstupný súbor „%1“</source>
+        <translation>standard output is the input file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>je to vstupný súbor</source>
+        <translation>it is the input file</translation>
+    </message>
+    <message>
+        <source>je to priečinok</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>súbor je len na čítanie</source>
+        <translation>the file is read-only</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "release_info.hpp"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -51,6 +53,9 @@ Run run(const QStringList& arguments, const std::function<void(QProcess&)>& prep
         environment.insert(QString::fromLatin1(keep), qEnvironmentVariable(keep));
     }
     environment.insert(QStringLiteral("HOME"), testHome());
+    // Qt warns on stderr without one, which would hide whether a message is one line.
+    static const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
     if (prepare) {
         prepare(process);
@@ -97,6 +102,10 @@ private slots:
     void badInputExitsTwo();
     void specialFilesAreRefusedAtOnce();
     void failedWritesFail();
+    void outputsAsFileSystemsAre_data();
+    void outputsAsFileSystemsAre();
+    void closedStandardOutput_data();
+    void closedStandardOutput();
     void namesThatAreNotUtf8();
 };
 
@@ -105,6 +114,7 @@ void TestCommandLine::helpAndVersion() {
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains(u8("--report")));
     QVERIFY(help.out.contains(u8("--pdf")));
+    QVERIFY2(help.out.contains(u8("VÝSTUP - je štandardný výstup")), qPrintable(help.out));
     QVERIFY(help.out.contains(u8("--optimise")));
     // --help-all adds Qt's own options, and must exit like --help rather than open the window.
     const Run helpAll = run({u8("--help-all")});
@@ -371,6 +381,142 @@ void TestCommandLine::failedWritesFail() {
 #else
     QSKIP("/dev/full, pipes closed by the test and file-size limits are POSIX's");
 #endif
+}
+
+void TestCommandLine::outputsAsFileSystemsAre_data() {
+    QTest::addColumn<QStringList>("arguments"); // @dir is the test's folder, holding d.mavek
+    QTest::addColumn<QString>("prepare");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // in the one line on stderr; empty for none
+    QTest::addColumn<QString>("check");
+    const QString pdf = u8("--pdf");
+    QTest::newRow("the input as the PDF")
+        << QStringList{pdf, u8("@dir/d.mavek"), u8("@dir/d.mavek")} << QString() << 2
+        << u8("je to vstupný súbor") << u8("design kept");
+    QTest::newRow("a link to the input as the PDF")
+        << QStringList{pdf, u8("@dir/odkaz"), u8("@dir/d.mavek")} << u8("link") << 2
+        << u8("je to vstupný súbor") << u8("design kept");
+    QTest::newRow("report appended to its input")
+        << QStringList{u8("--report"), u8("@dir/d.mavek")} << u8("append") << 2
+        << u8("štandardný výstup je vstupný súbor „d.mavek“") << u8("design kept");
+    QTest::newRow("CSV appended to its input")
+        << QStringList{u8("--optimise"), u8("@dir/d.mavek")} << u8("append") << 2
+        << u8("štandardný výstup je vstupný súbor") << u8("design kept");
+    QTest::newRow("--pdf -") << QStringList{pdf, u8("-"), u8("@dir/d.mavek")} << QString() << 0
+                             << QString() << u8("PDF on stdout");
+    QTest::newRow("/dev/stdout into a pipe")
+        << QStringList{pdf, u8("/dev/stdout"), u8("@dir/d.mavek")} << QString() << 0 << QString()
+        << u8("PDF on stdout");
+    QTest::newRow("/dev/fd/1 into a pipe") << QStringList{pdf, u8("/dev/fd/1"), u8("@dir/d.mavek")}
+                                           << QString() << 0 << QString() << u8("PDF on stdout");
+    QTest::newRow("a file named -") << QStringList{pdf, u8("./-"), u8("d.mavek")} << QString() << 0
+                                    << QString() << u8("PDF in -");
+    QTest::newRow("a device") << QStringList{pdf, u8("@dir/null"), u8("@dir/d.mavek")}
+                              << u8("device") << 0 << QString() << u8("still a device");
+    QTest::newRow("a FIFO nobody reads")
+        << QStringList{pdf, u8("@dir/rúra"), u8("@dir/d.mavek")} << u8("fifo") << 1
+        << u8("PDF „rúra“ sa nedá zapísať: ") << u8("still a FIFO");
+    QTest::newRow("a read-only PDF")
+        << QStringList{pdf, u8("@dir/starý.pdf"), u8("@dir/d.mavek")} << u8("read-only") << 1
+        << u8("PDF „starý.pdf“ sa nedá zapísať: súbor je len na čítanie") << u8("old PDF kept");
+}
+
+// Never the input, only regular files replaced, a read-only one refused: exit 2 for an input
+// that would be overwritten, 1 for any other refusal, each with one line.
+void TestCommandLine::outputsAsFileSystemsAre() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, prepare);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(QString, check);
+    QTemporaryDir dir;
+    const QString design = writeFile(dir, "d.mavek", defaultDesign);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (prepare == u8("link")) {
+        QVERIFY(QFile::link(design, dir.filePath(u8("odkaz"))));
+    } else if (prepare == u8("device") &&
+               ::mknod((folder + "/null").constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        QSKIP("mknod is refused here (the tests do not run as root)");
+    } else if (prepare == u8("fifo")) {
+        QCOMPARE(::mkfifo((folder + "/r\xc3\xbara").constData(), 0600), 0);
+    } else if (prepare == u8("read-only")) {
+        QVERIFY(QFile::setPermissions(writeFile(dir, "starý.pdf", "old"), QFile::ReadOwner));
+    }
+    arguments.replaceInStrings(u8("@dir"), dir.path());
+    QElapsedTimer clock;
+    clock.start();
+    const Run result = run(arguments, [&](QProcess& process) {
+        process.setWorkingDirectory(dir.path());
+        if (prepare == u8("append")) {
+            process.setStandardOutputFile(design, QIODevice::Append);
+        }
+    });
+    QVERIFY(clock.elapsed() < 20000);
+    QCOMPARE(result.exitCode, exitCode);
+    if (message.isEmpty()) {
+        QCOMPARE(result.err, QString());
+    } else {
+        QCOMPARE(result.err.count(u8("\n")), 1);
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    }
+    struct stat status {};
+    if (check == u8("design kept")) {
+        QFile file(design);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(defaultDesign));
+    } else if (check == u8("PDF on stdout")) {
+        QVERIFY(result.out.startsWith(u8("%PDF-")));
+        QVERIFY(result.out.trimmed().endsWith(u8("%%EOF")));
+    } else if (check == u8("PDF in -")) {
+        QFile file(dir.filePath(u8("-")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF-"));
+        QVERIFY(result.out.isEmpty());
+    } else if (check == u8("still a device")) {
+        QCOMPARE(::lstat((folder + "/null").constData(), &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+    } else if (check == u8("still a FIFO")) {
+        QCOMPARE(::lstat((folder + "/r\xc3\xbara").constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    } else if (check == u8("old PDF kept")) {
+        QFile file(dir.filePath(u8("starý.pdf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+    }
+}
+
+void TestCommandLine::closedStandardOutput_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("report") << QStringList{u8("--report"), u8("@design")}
+                            << u8("Správu sa nepodarilo zapísať na štandardný výstup: bol pri "
+                                  "spustení programu zatvorený.");
+    QTest::newRow("report in English")
+        << QStringList{u8("--language=en"), u8("--report"), u8("@design")}
+        << u8("Could not write the report to standard output: it was closed when the program "
+              "started.");
+    QTest::newRow("CSV") << QStringList{u8("--optimise"), u8("@design")}
+                         << u8("bol pri spustení programu zatvorený.");
+    QTest::newRow("PDF to -") << QStringList{u8("--pdf"), u8("-"), u8("@design")}
+                              << u8("PDF sa nepodarilo zapísať na štandardný výstup: bol pri "
+                                    "spustení programu zatvorený.");
+    QTest::newRow("help") << QStringList{u8("--help")}
+                          << u8("Štandardný výstup bol pri spustení programu zatvorený.");
+}
+
+// A standard output closed at start: exit 1 with one line, not a report into whatever the
+// event loop's first descriptor was.
+void TestCommandLine::closedStandardOutput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    arguments.replaceInStrings(u8("@design"), writeFile(dir, "d.mavek", defaultDesign));
+    const Run closed = run(arguments, [](QProcess& process) {
+        process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    });
+    QCOMPARE(closed.exitCode, 1);
+    QCOMPARE(closed.err.count(u8("\n")), 1);
+    QVERIFY2(closed.err.contains(message), qPrintable(closed.err));
 }
 
 // A name as bytes that are not UTF-8 is opened and written by those bytes.

@@ -3,8 +3,8 @@
 #include "window/design_sheet_pdf.hpp"
 
 #include "chart/chart_model.hpp"
-#include "document/atomic_file.hpp"
 #include "document/design_report.hpp"
+#include "document/output_file.hpp"
 #include "document/translated_words.hpp"
 #include "window/winding_section.hpp"
 
@@ -461,16 +461,8 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page,
                      symbols);
 }
 
-QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,
+QString writeDesignSheetPdf(OutputFile& file, const DesignSheetPage& page,
                             const SheetChart& chart) {
-    AtomicFile file(path);
-    const auto failed = [&] {
-        return QCoreApplication::translate("DesignSheet", "PDF „%1“ sa nedá zapísať: %2")
-            .arg(path.fileName(), file.errorString());
-    };
-    if (!file.open()) {
-        return failed();
-    }
     {
         QPdfWriter writer(&file.device());
         writer.setResolution(dotsPerInch);
@@ -480,5 +472,22 @@ QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,
         writer.setCreator(page.program);
         paintDesignSheet(writer, page, chart);
     }
-    return file.commit() ? QString() : failed();
+    if (file.commit()) {
+        return {};
+    }
+    return file.isStandardOutput()
+               ? QCoreApplication::translate("DesignSheet",
+                                             "PDF sa nepodarilo zapísať na štandardný výstup: %1.")
+                     .arg(file.errorString())
+               : QCoreApplication::translate("DesignSheet", "PDF „%1“ sa nedá zapísať: %2")
+                     .arg(file.target().fileName(), file.errorString());
+}
+
+QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,
+                            const SheetChart& chart, const NativePath& design) {
+    OutputFile file(path);
+    if (!design.isEmpty()) {
+        file.protect(design);
+    }
+    return writeDesignSheetPdf(file, page, chart);
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class OutputFile;
 class QPagedPaintDevice;
 class QPainter;
 namespace chart {
@@ -55,6 +56,9 @@ void paintDesignSheet(QPagedPaintDevice& device, const DesignSheetPage& page,
 qreal drawSymbolLegend(QPainter& painter, const QRectF& area,
                        const std::vector<std::pair<QString, QString>>& symbols);
 
-// Writes the page as a PDF, atomically. Returns an error message naming the file, or empty.
+// Writes the page as a PDF (see OutputFile), never over `design`, the file it was made from.
+// Returns an error message naming the file, or empty.
 QString writeDesignSheetPdf(const NativePath& path, const DesignSheetPage& page,
-                            const SheetChart& chart);
+                            const SheetChart& chart, const NativePath& design = {});
+// The same into an output of the caller's, standard output among them.
+QString writeDesignSheetPdf(OutputFile& file, const DesignSheetPage& page, const SheetChart& chart);

@@ -4,9 +4,11 @@
 
 #include "chart/tchart.hpp"
 #include "document/design_report.hpp"
+#include "document/output_file.hpp"
 #include "release_info.hpp"
 #include "window/design_sheet_pdf.hpp"
 #include "window/mavek.hpp"
+#include "window/message_box_text.hpp"
 #include "window/optimiser_load.hpp"
 #include "window/ui_language.hpp"
 #include "window/window_placement.hpp"
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -36,6 +39,13 @@ const QLatin1String recentFilesKey("recentFiles");
 
 QString designFilter() {
     return QCoreApplication::translate("MainWindow", "Návrhy MAVEK (*.mavek)");
+}
+
+// A message box whose long names are elided in the middle instead of cut at its edge; plain
+// text, for a message quotes a file's values, which may look like markup.
+void setMessage(QMessageBox& box, const QString& text) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(messageBoxText(text, box.fontMetrics(), messageBoxWordWidth));
 }
 
 QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& keys = {}) {
@@ -89,24 +99,32 @@ MainWindow::MainWindow(std::string decimalSeparator, UiTranslation* translation,
         return QFileDialog::getOpenFileName(this, tr("Otvoriť návrh"), QString(), designFilter());
     };
     askSavePath = [this] {
-        return QFileDialog::getSaveFileName(this, tr("Uložiť návrh"), file_.text(), designFilter());
+        return askWritablePath(tr("Uložiť návrh"), file_.text(), designFilter());
     };
     askPdfPath = [this] {
         const QString suggested = file_.isEmpty() ? QString()
                                                   : QFileInfo(file_.fileName()).completeBaseName() +
                                                         QStringLiteral(".pdf");
-        return QFileDialog::getSaveFileName(this, tr("Exportovať do PDF"), suggested,
-                                            tr("PDF (*.pdf)"));
+        return askWritablePath(tr("Exportovať do PDF"), suggested, tr("PDF (*.pdf)"));
     };
     askToSave = [this] {
-        return QMessageBox::question(
-            this, windowTitle(), tr("Návrh „%1“ sa zmenil. Uložiť zmeny?").arg(file_.fileName()),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        QMessageBox box(QMessageBox::Question, windowTitle(), QString(),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        setMessage(box, tr("Návrh „%1“ sa zmenil. Uložiť zmeny?").arg(file_.fileName()));
+        box.setDefaultButton(QMessageBox::Save);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    };
+    offerSaveAs = [this](const QString& message) {
+        QMessageBox box(QMessageBox::Warning, tr("MAVEK"), QString(), QMessageBox::Cancel, this);
+        setMessage(box, message);
+        QPushButton* saveAs = box.addButton(tr("Uložiť &ako…"), QMessageBox::AcceptRole);
+        box.setDefaultButton(saveAs);
+        box.exec();
+        return box.clickedButton() == saveAs;
     };
     report = [this](const QString& message) {
-        // Plain text: a message quotes a file's values, which may look like markup.
-        QMessageBox box(QMessageBox::Warning, tr("MAVEK"), message, QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
+        QMessageBox box(QMessageBox::Warning, tr("MAVEK"), QString(), QMessageBox::Ok, this);
+        setMessage(box, message);
         box.exec();
     };
     buildMenus();
@@ -274,11 +292,36 @@ bool MainWindow::openDesign(const NativePath& path) {
 }
 
 bool MainWindow::saveDesign() {
+    if (!file_.isEmpty() && isReadOnlyFile(file_)) {
+        // Not replaced behind the user's back: the file is theirs to unlock, or another one.
+        if (!offerSaveAs(tr("Súbor „%1“ je len na čítanie. Uložiť návrh do iného súboru?")
+                             .arg(file_.fileName()))) {
+            return false;
+        }
+        const QString path = askSavePath();
+        return !path.isEmpty() && saveDesignAs(path);
+    }
     if (file_.isEmpty()) {
         const QString path = askSavePath();
         return !path.isEmpty() && saveDesignAs(path);
     }
     return saveDesignAs(file_);
+}
+
+// The file dialog's own question about replacing a file would come before the program could
+// say that the file is read-only: the program asks instead, only about a file it may replace.
+QString MainWindow::askWritablePath(const QString& title, const QString& suggested,
+                                    const QString& filter) {
+    QString path = QFileDialog::getSaveFileName(this, title, suggested, filter, nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty() || !QFileInfo::exists(path) || isReadOnlyFile(path)) {
+        return path; // a read-only file is refused by the save, which says why
+    }
+    QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::Yes | QMessageBox::No,
+                    this);
+    setMessage(box, tr("Súbor „%1“ už existuje. Nahradiť ho?").arg(QFileInfo(path).fileName()));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? path : QString();
 }
 
 bool MainWindow::saveDesignAs(const NativePath& path) {
@@ -340,7 +383,7 @@ DesignSheetPage MainWindow::designSheetPage() const {
 QString MainWindow::exportPdf(const NativePath& path) const {
     const TChart& chart = form_->loadChart();
     return writeDesignSheetPdf(path, designSheetPage(),
-                               {chart.Model(), chart.Context(), chart.size()});
+                               {chart.Model(), chart.Context(), chart.size()}, file_);
 }
 
 void MainWindow::exportPdfFromDialog() {

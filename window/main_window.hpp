@@ -48,6 +48,8 @@ public:
     std::function<QString()> askSavePath;
     std::function<QString()> askPdfPath;
     std::function<QMessageBox::StandardButton()> askToSave;
+    // Save onto a read-only file: the message, and true where the user chooses Save As.
+    std::function<bool(const QString&)> offerSaveAs;
     std::function<void(const QString&)> report;
     // Off for a window that only serves a command (--report, --pdf): a script's files are not
     // the user's recently opened ones.
@@ -76,6 +78,7 @@ private:
     // design may go.
     bool mayReplaceDesign();
     void saveFromDialog();
+    QString askWritablePath(const QString& title, const QString& suggested, const QString& filter);
     void exportPdfFromDialog();
     void print();
     void showGuide();

@@ -712,12 +712,14 @@ void DesignFileTest::saveFailureKeepsReadOnlyFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
     QCOMPARE(writeDesignFile(path, DesignInputs{}), QString());
+    // A writable design in a read-only folder is saved in place; a read-only one is refused.
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     const QString error = writeDesignFile(path, maximum());
     QVERIFY(
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY2(error.startsWith(QStringLiteral("Súbor „návrh.mavek“ sa nepodarilo uložiť: ")),
-             qPrintable(error));
+    QCOMPARE(error,
+             QStringLiteral("Súbor „návrh.mavek“ sa nepodarilo uložiť: súbor je len na čítanie."));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), defaultText);

@@ -114,6 +114,7 @@ private slots:
     void windingTableByKeys();
     void windingTableByMouse();
     void windingCellsEdit();
+    void windingTapAndName();
     void windingCellsAreNamed();
 };
 
@@ -520,8 +521,8 @@ void TestBuildSheet::windingTableByMouse() {
     QCOMPARE(t.changes.count(), 3);
 }
 
-// U, I, tap and name edited in their cells, each one change; winding 2's U and I are the main
-// window's; a name with a control character or over 24 characters cannot be typed.
+// U and I edited in their cells, each one change, in their steps; winding 2's U and I are the
+// main window's.
 void TestBuildSheet::windingCellsEdit() {
     Window w;
     BuildSheetWindow* sheet = w.open();
@@ -555,7 +556,17 @@ void TestBuildSheet::windingCellsEdit() {
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(sheet->choices().further[0].I100, 25);
     QCOMPARE(line(*sheet, "I3"), u8("I3 = 0,25 A"));
+}
 
+// The tap by Space, the name typed: one change each; a name with a control character or over
+// 24 characters cannot be typed.
+void TestBuildSheet::windingTapAndName() {
+    Window w;
+    BuildSheetWindow* sheet = w.open();
+    Windings t(sheet);
+    t.grid.setCurrentCell(0, 0);
+    t.key(Qt::Key_Insert);
+    t.changes.clear();
     t.grid.setCurrentCell(0, WindingTable::tapColumn);
     t.key(Qt::Key_Space);
     QVERIFY(sheet->choices().secondaryTap);
@@ -574,7 +585,7 @@ void TestBuildSheet::windingCellsEdit() {
     edit->setText(u8("<b>žhavenie</b>"));
     QTest::keyClick(edit, Qt::Key_Return);
     QTRY_COMPARE(sheet->choices().further[0].name, std::string("<b>žhavenie</b>"));
-    QCOMPARE(t.changes.count(), 4);
+    QCOMPARE(t.changes.count(), 2);
 }
 
 // Every cell says which winding and what it is, with its value, in either language.

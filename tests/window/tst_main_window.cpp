@@ -45,6 +45,10 @@ struct Window {
             return answer;
         };
         main->askSavePath = [this] { return savePath; };
+        main->offerSaveAs = [this](const QString& message) {
+            offers << message;
+            return acceptSaveAs;
+        };
     }
     QScrollBar* slider(int n) const {
         return form.findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(n));
@@ -74,7 +78,14 @@ struct Window {
     int questions = 0;
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     QString savePath;
+    QStringList offers; // of Save As, for a read-only file
+    bool acceptSaveAs = false;
 };
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QAction* menuAction(const MainWindow& main, const QString& menuTitle, const QString& text) {
     for (QAction* top : main.menuBar()->actions()) {
@@ -182,6 +193,9 @@ private slots:
     void openingAnotherAsksAboutUnsavedChanges_data();
     void openingAnotherAsksAboutUnsavedChanges();
     void saveOntoFullDiskKeepsTheChanges();
+    void readOnlyDesignIsNotReplaced();
+    void pdfNeverOverTheDesign();
+    void longNameElidedInTheMiddle();
     void recentFilesShowNamesAsTheyAre();
     void newDesignStartsAfresh_data();
     void newDesignStartsAfresh();
@@ -561,6 +575,71 @@ void TestMainWindow::saveOntoFullDiskKeepsTheChanges() {
     QVERIFY(w.main->isWindowModified());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+// Save says in one line that the file is read-only and offers Save As; Save As onto it says so;
+// the file stays as it was either way.
+void TestMainWindow::readOnlyDesignIsNotReplaced() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("zamknutý.mavek"));
+    Window w;
+    QVERIFY(w.main->saveDesignAs(path));
+    const QByteArray before = designFileText(w.form.designInputs());
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    w.slider(2)->setValue(24);
+    w.refresh();
+    QVERIFY(!w.main->saveDesign());
+    QCOMPARE(w.offers, QStringList{u8("Súbor „zamknutý.mavek“ je len na čítanie. Uložiť návrh do "
+                                      "iného súboru?")});
+    QVERIFY(w.main->isDesignModified());
+    QVERIFY(!w.main->saveDesignAs(path));
+    QCOMPARE(w.messages, QStringList{u8("Súbor „zamknutý.mavek“ sa nepodarilo uložiť: súbor je "
+                                        "len na čítanie.")});
+    QCOMPARE(fileBytes(path), before);
+    // Save As chosen: the design goes to the other file, which is the current one from then on.
+    w.acceptSaveAs = true;
+    w.savePath = dir.filePath(u8("iný.mavek"));
+    QVERIFY(w.main->saveDesign());
+    QCOMPARE(w.main->currentFile(), w.savePath);
+    QVERIFY(!w.main->isDesignModified());
+    QCOMPARE(w.offers.size(), 2);
+}
+
+// The open design's own file is the PDF's input: Export PDF onto it is refused.
+void TestMainWindow::pdfNeverOverTheDesign() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u8("návrh.mavek"));
+    Window w;
+    QVERIFY(w.main->saveDesignAs(path));
+    const QByteArray before = fileBytes(path);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(w.main->exportPdf(path), u8("PDF „návrh.mavek“ sa nedá zapísať: je to vstupný súbor"));
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(w.main->exportPdf(dir.filePath(u8("návrh.pdf"))), QString());
+}
+
+// A name of 255 bytes in a message box: its middle elided, its start and end shown, no word
+// wider than the box keeps its lines.
+void TestMainWindow::longNameElidedInTheMiddle() {
+    QTemporaryDir dir;
+    const QString name = QString(124, u'č') + u8("a.mavek");
+    MainWindow main(",");
+    QString text;
+    int widest = 0;
+    QTimer::singleShot(0, &main, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        text = box->text();
+        for (const QString& word : text.split(u' ')) {
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(word));
+        }
+        box->close();
+    });
+    QVERIFY(!main.openDesign(dir.filePath(name)));
+    QVERIFY2(text.startsWith(u8("Súbor „čččč")), qPrintable(text));
+    QVERIFY2(text.contains(u8("…")) && text.contains(u8("ča.mavek“")), qPrintable(text));
+    QVERIFY(!text.contains(name));
+    QVERIFY(widest <= 360);
 }
 
 // An ampersand is part of the name, not a mnemonic; a name that is not UTF-8 is kept by its
