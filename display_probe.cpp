@@ -42,14 +42,17 @@ std::vector<std::string_view> requestedPlatforms(int argc, const char* const* ar
     return names;
 }
 
-bool xServerReachable() {
+// The connection, kept open when it works (see DisplayProbe::release); null otherwise.
+xcb_connection_t* xServerConnection() {
     if (environment("DISPLAY").empty()) {
-        return false;
+        return nullptr;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reached;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return connection;
 }
 
 bool waylandReachable() {
@@ -84,7 +87,7 @@ bool waylandReachable() {
 
 } // namespace
 
-std::string missingDisplayMessage(int argc, const char* const* argv) {
+DisplayProbe::DisplayProbe(int argc, const char* const* argv) {
     const std::vector<std::string_view> platforms = requestedPlatforms(argc, argv);
     bool x11 = platforms.empty();
     bool wayland = platforms.empty();
@@ -94,11 +97,14 @@ std::string missingDisplayMessage(int argc, const char* const* argv) {
         } else if (name.starts_with("wayland")) {
             wayland = true;
         } else {
-            return {}; // a platform without a display server, or one Qt judges itself
+            return; // a platform without a display server, or one Qt judges itself
         }
     }
-    if ((x11 && xServerReachable()) || (wayland && waylandReachable())) {
-        return {};
+    if (x11) {
+        held_ = xServerConnection();
+    }
+    if (held_ != nullptr || (wayland && waylandReachable())) {
+        return;
     }
     const std::string_view display = environment("DISPLAY");
     std::string sk;
@@ -110,8 +116,19 @@ std::string missingDisplayMessage(int argc, const char* const* argv) {
         sk = "k displeju DISPLAY=" + std::string(display) + " sa nedá pripojiť";
         en = "cannot connect to DISPLAY=" + std::string(display);
     }
-    return "mavek: chýba displej, " + sk +
-           "; spustite program na pracovnej ploche (na testy s QT_QPA_PLATFORM=offscreen)."
-           " | No display, " +
-           en + "; run it on a desktop (for tests with QT_QPA_PLATFORM=offscreen).\n";
+    message_ = "mavek: chýba displej, " + sk +
+               "; spustite program na pracovnej ploche (na testy s QT_QPA_PLATFORM=offscreen)."
+               " | No display, " +
+               en + "; run it on a desktop (for tests with QT_QPA_PLATFORM=offscreen).\n";
+}
+
+DisplayProbe::~DisplayProbe() {
+    release();
+}
+
+void DisplayProbe::release() {
+    if (held_ != nullptr) {
+        xcb_disconnect(held_);
+        held_ = nullptr;
+    }
 }

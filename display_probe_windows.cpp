@@ -3,6 +3,8 @@
 #include "display_probe.hpp"
 
 // A Windows program always runs on a desktop: there is no display to miss.
-std::string missingDisplayMessage(int, const char* const*) {
-    return {};
-}
+DisplayProbe::DisplayProbe(int, const char* const*) {}
+
+DisplayProbe::~DisplayProbe() = default;
+
+void DisplayProbe::release() {}

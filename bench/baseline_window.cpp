@@ -2,23 +2,70 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
-// The reference bench/idle compares the program with: a window of the same size holding
-// the same number and kinds of controls, with two timers at the program's intervals whose
-// ticks do nothing. Whatever the program costs beyond this is its own work.
+namespace {
+
+// A menu bar like the program's: four menus, twenty actions, the program's shortcuts.
+void addMenus(QMenuBar& bar) {
+    QMenu* file = bar.addMenu(QStringLiteral("&Súbor"));
+    file->addAction(QStringLiteral("No&vý"))->setShortcut(QKeySequence::New);
+    file->addAction(QStringLiteral("&Otvoriť…"))->setShortcut(QKeySequence::Open);
+    QMenu* recent = file->addMenu(QStringLiteral("&Naposledy otvorené"));
+    recent->setEnabled(false);
+    file->addAction(QStringLiteral("&Uložiť"))->setShortcut(QKeySequence::Save);
+    file->addAction(QStringLiteral("Uložiť &ako…"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Exportovať do PDF…"));
+    file->addAction(QStringLiteral("&Tlačiť…"))->setShortcut(QKeySequence::Print);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Koniec"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* edit = bar.addMenu(QStringLiteral("Úp&ravy"));
+    edit->addAction(QStringLiteral("&Späť"))->setShortcut(QKeySequence::Undo);
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("&Kopírovať návrh"))->setShortcut(QKeySequence::Copy);
+    edit->addAction(QStringLiteral("Kopírovať &graf"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QMenu* view = bar.addMenu(QStringLiteral("&Zobraziť"));
+    view->addAction(QStringLiteral("Podklady na navinutie"))->setShortcut(Qt::Key_F2);
+    view->addAction(QStringLiteral("Optimalizácia návrhu"))->setShortcut(Qt::Key_F3);
+    QMenu* language = view->addMenu(QStringLiteral("&Jazyk"));
+    for (const char* name : {"&Automaticky (podľa systému)", "slovensky", "English"}) {
+        QAction* action = language->addAction(QString::fromUtf8(name));
+        action->setCheckable(true);
+    }
+    QMenu* help = bar.addMenu(QStringLiteral("&Pomocník"));
+    help->addAction(QStringLiteral("&Návod na použitie"))->setShortcut(QKeySequence::HelpContents);
+    help->addAction(QStringLiteral("&O programe MAVEK"));
+}
+
+} // namespace
+
+// The reference bench/idle and bench/startup compare the program with: a window of the same
+// size holding the same number and kinds of controls below a menu bar like the program's, with
+// two timers at the program's intervals whose ticks do nothing. Whatever the program costs
+// beyond this is its own work.
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
 
     // Geometry in px, as the program's form has it.
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("MAVEK baseline"));
-    window.resize(801, 511);
+    QMainWindow frame;
+    frame.setWindowTitle(QStringLiteral("MAVEK baseline"));
+    addMenus(*frame.menuBar());
+    auto* form = new QWidget;
+    form->setFixedSize(801, 511);
+    frame.setCentralWidget(form);
+    QWidget& window = *form;
 
     // Two columns of sliders with a readout above each, like the program's form.
     constexpr int sliderCount = 12;
@@ -75,6 +122,6 @@ int main(int argc, char* argv[]) {
     refresh.start(50); // ms
     chart.start(100);  // ms
 
-    window.show();
+    frame.show();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "buildsheet/laminations.hpp"
 #include "buildsheet/rounding.hpp"
 #include "buildsheet/sheet_design.hpp"
+#include "buildsheet/sheet_limits.hpp"
 #include "calc/core_calc.hpp"
 
 #include <algorithm>
@@ -13,11 +14,6 @@
 
 namespace buildsheet {
 namespace {
-
-constexpr long double saturationLimit = 1.6L;       // T
-constexpr long double currentDensityLimit = 4.5L;   // A/mm²
-constexpr long double temperatureRiseLimit = 60.0L; // K
-constexpr long double frequencyLimit = 60.0L;       // Hz, beyond it 0,5 mm steel losses are a guess
 
 // The core the sheet settles on, with the coil laid in it.
 struct Placement {
@@ -117,7 +113,7 @@ Core coreOf(const Placement& p, const SheetDesign& d, const IronEvaluation& iron
 }
 
 WindingWarnings warningsOf(const Winding& winding) {
-    return {!winding.wound(), winding.wire.J > currentDensityLimit, winding.wire.strands > 1};
+    return {!winding.wound(), winding.wire.J > limits::currentDensity, winding.wire.strands > 1};
 }
 
 void addWarnings(BuildSheet& sheet, const SheetDesign& d) {
@@ -126,10 +122,10 @@ void addWarnings(BuildSheet& sheet, const SheetDesign& d) {
     const WindingWarnings secondary = warningsOf(sheet.secondary);
     w.doesNotFit = !sheet.fits;
     w.wireTooWide = primary.wireTooWide || secondary.wireTooWide;
-    w.saturates = sheet.core.Bfe > saturationLimit;
+    w.saturates = sheet.core.Bfe > limits::saturation;
     w.currentDensity = primary.currentDensity || secondary.currentDensity;
-    w.hot = sheet.temperatureRise > temperatureRiseLimit;
-    w.frequency = d.f > frequencyLimit;
+    w.hot = sheet.temperatureRise > limits::temperatureRise;
+    w.frequency = d.f > limits::frequency;
     w.strands = primary.strands || secondary.strands;
     for (const Winding& further : sheet.further) {
         w.further.push_back(warningsOf(further));

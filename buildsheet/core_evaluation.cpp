@@ -5,6 +5,7 @@
 #include "buildsheet/bobbin.hpp"
 #include "buildsheet/laminations.hpp"
 #include "buildsheet/rounding.hpp"
+#include "buildsheet/sheet_limits.hpp"
 
 #include <algorithm>
 #include <numbers>
@@ -14,9 +15,8 @@ namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-constexpr long double usableWindowShare = 0.9L; // a wound coil bulges and must still go in
-constexpr long double rho20 = 0.017241L;        // Ω·mm²/m, annealed copper
-constexpr long double copperAlpha = 0.00393L;   // 1/K
+constexpr long double rho20 = 0.017241L;                            // Ω·mm²/m, annealed copper
+constexpr long double copperAlpha = 0.00393L;                       // 1/K
 constexpr long double rho75 = rho20 * (1.0L + copperAlpha * 55.0L); // Ω·mm²/m
 constexpr long double copperDensity = 8.89L;                        // g/cm³
 constexpr long double steelDensity = 7.65L;                         // g/cm³
@@ -139,7 +139,7 @@ void layCoil(const SheetDesign& d, const CoreGeometry& core, const LayerTurns& p
     const long double across =
         d.construction == Construction::shell ? coil.build : 2.0L * coil.build;
     coil.fill = across / core.c * 100.0L;
-    coil.fits = atMost(across, usableWindowShare * core.c);
+    coil.fits = atMost(across, limits::usableWindowShare * core.c);
 }
 
 CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace buildsheet {
 namespace {
@@ -57,6 +58,16 @@ int seriesStack(int a, int requested) {
     }
     const StackRange range = stackRange(a);
     return std::clamp(requested, range.minimum, range.maximum);
+}
+
+std::string laminationName(Construction construction, int a) {
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), 3 * a).ptr;
+    return std::string(laminationKind(construction)) + ' ' + std::string(digits.data(), end);
+}
+
+std::string_view laminationKind(Construction construction) {
+    return construction == Construction::shell ? "EI" : "UI";
 }
 
 } // namespace buildsheet

@@ -5,6 +5,8 @@
 #include "buildsheet/build_sheet.hpp"
 
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace buildsheet {
 
@@ -14,6 +16,12 @@ inline constexpr long double stackingFactor = 0.95L;
 // The widths a (mm) of the series laminations of a construction, ascending; the lamination
 // is named after its width 3a.
 std::span<const int> laminationWidths(Construction construction);
+
+// A series lamination's name as makers stamp it: "EI 96" for the shell type's width 32 mm,
+// "UI 90" for the core type's 30 mm.
+std::string laminationName(Construction construction, int a);
+// The kind alone: "EI" for the shell type's series, "UI" for the core type's.
+std::string_view laminationKind(Construction construction);
 
 // The series width for a requested one: the nearest not smaller, else the largest.
 int seriesWidthFor(Construction construction, int requested);

@@ -5,6 +5,7 @@
 #include "chart/axis_range.hpp"
 #include "chart/chart_layout.hpp"
 #include "chart/draw_state.hpp"
+#include "chart/label_placement.hpp"
 #include "chart/line_series.hpp"
 #include "chart/point_series.hpp"
 #include "chart/render_context.hpp"
@@ -17,12 +18,20 @@
 #include <deque>
 #include <optional>
 
+class QFontMetricsF;
 class QPaintDevice;
 class QPainter;
 
 namespace chart {
 
 class ValueExtent;
+
+// A point's label as it is painted: the point, its text, and where it stands.
+struct PointLabel {
+    PointRef point;
+    QString text;
+    PlacedLabel place;
+};
 
 // The chart without a window: its series, view and titles, the axes' scaling and zoom, and
 // the painting of all of it into any painter. It needs QtGui only, so a program that has
@@ -58,6 +67,10 @@ public:
     // The drawn point nearest pixel, when pixel lies on its marker or within a few pixels of
     // it; of equally near ones the one drawn last, on top.
     std::optional<PointRef> pointAt(const ChartMapping& mapping, QPointF pixel) const;
+    // The drawn points' labels, in the order of their series and points, each at the first
+    // place around its point that covers no marker and no label placed before it.
+    std::vector<PointLabel> pointLabels(const ChartMapping& mapping,
+                                        const QFontMetricsF& metrics) const;
 
     // One point may be selected and is drawn highlighted. The selection is an index: a series
     // refilled keeps it, on whatever point then has that index; none is drawn while no point

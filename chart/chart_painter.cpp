@@ -5,6 +5,7 @@
 #include "chart/legible_colours.hpp"
 #include "chart/segment_clip.hpp"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -231,28 +232,18 @@ void ChartPainter::drawPoints() const {
 }
 
 void ChartPainter::drawPointLabels() const {
-    const ChartMapping& m = m_frame.mapping;
-    const double lineHeight = m_painter.fontMetrics().height();
-    m_painter.setPen(m_ink);
-    for (int series = 0; series < m_model.pointSeriesCount(); ++series) {
-        const PointSeries& points = m_model.pointSeries(series);
-        const double gap = points.markerSize() / 2.0 + 2.0;
-        const QRectF plane(m.seriesPlane(m_model.depthIndexOfPoints(series)));
-        for (int index = 0; index < points.count(); ++index) {
-            const QString& label = points.point(index)->label;
-            const std::optional<QPointF> at =
-                label.isEmpty() ? std::nullopt : m_model.pixelOf(m, {series, index});
-            if (!at) {
-                continue;
-            }
-            // Above right of the marker; left of it or below where the plot ends first.
-            const double width = m_painter.fontMetrics().horizontalAdvance(label);
-            const bool right = at->x() + gap + width <= plane.right();
-            const bool above = at->y() - gap - lineHeight >= plane.top();
-            const QRectF box(right ? at->x() + gap : at->x() - gap - width,
-                             above ? at->y() - gap - lineHeight : at->y() + gap, width, lineHeight);
-            m_painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    const std::vector<PointLabel> labels = m_model.pointLabels(m_frame.mapping, metrics);
+    m_painter.setPen(QPen(m_ink, 1.0));
+    for (const PointLabel& label : labels) {
+        if (label.place.leader) {
+            m_painter.drawLine(*label.place.leader);
         }
+    }
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const PointLabel& label : labels) {
+        m_painter.drawText(label.place.box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                           label.text);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
@@ -159,6 +160,10 @@ QStringList TChart::LeftAxisLabels() const {
 
 QStringList TChart::BottomAxisLabels() const {
     return textsOf(frame().bottomLabels);
+}
+
+std::vector<chart::PointLabel> TChart::PointLabels() const {
+    return m_model.pointLabels(Mapping(), QFontMetricsF(font(), this));
 }
 
 void TChart::Render(QPainter& painter, const QRect& target) const {

@@ -107,6 +107,8 @@ public:
     // The bottom axis's labels as the widget paints them now, left to right: the points' own
     // texts, or numbers when no point has one.
     QStringList BottomAxisLabels() const;
+    // The points' labels as the widget paints them now.
+    std::vector<chart::PointLabel> PointLabels() const;
 
     // Room for the titles, the axis labels and a plot of a few dozen label heights.
     QSize sizeHint() const override;

@@ -11,6 +11,24 @@
 // (the keys of [design] are document/design_inputs.hpp's designFields).
 namespace designFileKeys {
 
+// The groups of a design file, in the file's order, and the keys outside the tables.
+inline constexpr std::string_view programGroup = "MAVEK";
+inline constexpr std::string_view designGroup = "design";
+inline constexpr std::string_view sheetGroup = "build-sheet";
+inline constexpr std::string_view optimiserGroup = "optimiser";
+inline constexpr std::string_view formatKey = "format";
+// [design]: the construction and the power factor's sign are words; cos holds its magnitude.
+inline constexpr std::string_view constructionKey = "construction";
+inline constexpr std::string_view loadKey = "load";
+inline constexpr std::string_view cosKey = "cos";
+// [build-sheet]: the choices of words and the lamination, which follow the grade.
+inline constexpr std::string_view gradeKey = "grade";
+inline constexpr std::string_view coreKey = "core";
+inline constexpr std::string_view laminationKey = "lamination";
+inline constexpr std::string_view stackKey = "stack";
+inline constexpr std::string_view steelKey = "steel";
+inline constexpr std::string_view bobbinKey = "bobbin";
+
 // In the order of buildsheet::CoreChoice and of buildsheet::Steel.
 inline constexpr std::array<std::string_view, 3> coreWords{"automatic", "series", "custom"};
 inline constexpr std::array<std::string_view, 3> steelWords{"M400-50A", "M530-50A", "M800-50A"};
@@ -51,7 +69,7 @@ struct SheetNumber {
 // In the file's order; the lamination (a name number, not a size) comes between grade and a.
 // clang-format off
 inline constexpr std::array<SheetNumber, 5> sheetNumbers{{
-    {"grade", 1, 2, 0, "", [](buildsheet::SheetChoices& s) -> int& { return s.grade; }},
+    {gradeKey, 1, 2, 0, "", [](buildsheet::SheetChoices& s) -> int& { return s.grade; }},
     {"a",  buildsheet::customMinimum10, buildsheet::customMaximum10, 1, "mm",
      [](buildsheet::SheetChoices& s) -> int& { return s.custom.a10; }},
     {"b",  buildsheet::customMinimum10, buildsheet::customMaximum10, 1, "mm",

@@ -2,11 +2,11 @@
 
 #include "buildsheet/laminations.hpp"
 #include "calc/load_calc.hpp"
-#include "document/design_evaluation.hpp"
 #include "document/design_file.hpp"
 #include "document/design_file_keys.hpp"
 #include "document/design_text.hpp"
 #include "document/ini_entries.hpp"
+#include "document/pk_bound.hpp"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -59,7 +59,7 @@ NumberRule ruleOf(const OptimiserField& field) {
     return {field.key, field.decimals, field.minimum, field.maximum, field.unit};
 }
 
-constexpr NumberRule ruleLamination{"lamination", 0, laminationMinimum, laminationMaximum, ""};
+constexpr NumberRule ruleLamination{laminationKey, 0, laminationMinimum, laminationMaximum, ""};
 
 QString withUnit(const QString& number, std::string_view unit) {
     return unit.empty() ? number
@@ -139,7 +139,8 @@ QString allowedLaminations(buildsheet::Construction construction) {
     return QCoreApplication::translate("DesignFile",
                                        "pri construction = %1 číslo lamely série %2 (3a): %3")
         .arg(QString::fromLatin1(constructionWords.at(shell ? 1U : 0U)),
-             shell ? QStringLiteral("EI") : QStringLiteral("UI"), laminationNames(laminations));
+             QString::fromLatin1(buildsheet::laminationKind(construction)),
+             laminationNames(laminations));
 }
 
 enum class Parsed { number, notNumber, offStep };
@@ -242,7 +243,7 @@ private:
     }
 
     bool format() {
-        const std::optional<QString> value = text("MAVEK", "format");
+        const std::optional<QString> value = text(programGroup, formatKey);
         if (!value) {
             return fail(QCoreApplication::translate(
                             "DesignFile",
@@ -347,7 +348,7 @@ private:
 
     // A key of [build-sheet], whose keys may each be left out.
     bool sheetNumber(const NumberRule& rule, int& out, const QString& allowed = {}) {
-        return !text("build-sheet", rule.key) || number("build-sheet", rule, out, allowed);
+        return !text(sheetGroup, rule.key) || number(sheetGroup, rule, out, allowed);
     }
 
     bool word(std::string_view group, std::string_view key, std::span<const std::string_view> words,
@@ -371,9 +372,9 @@ private:
         std::size_t construction = 0;
         std::size_t load = 0;
         for (const InputField& field : designFields) {
-            const bool read = field.key == "construction"
+            const bool read = field.key == constructionKey
                                   ? word(designGroup, field.key, constructionWords, construction)
-                              : field.key == "load" ? word(designGroup, field.key, loadWords, load)
+                              : field.key == loadKey ? word(designGroup, field.key, loadWords, load)
                               : field.key == "Pk"
                                   ? true
                                   : number(designGroup, ruleOf(field), in.*field.member);
@@ -394,8 +395,7 @@ private:
     // 32767 W the refresh leaves the slider's maximum as a larger rated power set it: the
     // window holds any Pk up to the bound of the largest Sn at this Uk.
     bool pk(DesignInputs& in) {
-        const long double uk = in.Uk10 / 10.0L;
-        const int bound = calc::PkBound(static_cast<std::uint16_t>(in.Sn), uk);
+        const int bound = pkBound(in.Sn, in.Uk10);
         const QString Sn = integerText(in.Sn);
         const QString Uk = decimalText(in.Uk10, 1);
         if (bound < 1) {
@@ -426,7 +426,7 @@ private:
     }
 
     bool choice(std::string_view key, std::span<const std::string_view> words, std::size_t& out) {
-        return !text("build-sheet", key) || word("build-sheet", key, words, out);
+        return !text(sheetGroup, key) || word(sheetGroup, key, words, out);
     }
 
     // A series core must be a lamination of the construction's series: the sheet would show
@@ -437,15 +437,16 @@ private:
             return false;
         }
         const QString value =
-            text("build-sheet", "lamination").value_or(integerText(placeholderLamination));
+            text(sheetGroup, laminationKey).value_or(integerText(placeholderLamination));
         if (core != static_cast<std::size_t>(buildsheet::CoreChoice::series)) {
-            return isSeriesLamination(out) || notAllowed("lamination", value, allowedLaminations());
+            return isSeriesLamination(out) ||
+                   notAllowed(laminationKey, value, allowedLaminations());
         }
         const auto construction =
             shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
         const std::span<const int> widths = buildsheet::laminationWidths(construction);
         return (out % 3 == 0 && std::ranges::binary_search(widths, out / 3)) ||
-               notAllowed("lamination", value, allowedLaminations(construction));
+               notAllowed(laminationKey, value, allowedLaminations(construction));
     }
 
     // A chosen stack, in whole mm within the range of the lamination the file names, or 0 for
@@ -453,7 +454,7 @@ private:
     // alone uses it, as the lamination is.
     bool stack(std::size_t core, int laminationNumber, int& out) {
         out = 0;
-        const std::optional<QString> value = text("build-sheet", "stack");
+        const std::optional<QString> value = text(sheetGroup, stackKey);
         if (!value) {
             return true;
         }
@@ -465,11 +466,11 @@ private:
                 .arg(integerText(range.minimum), integerText(range.maximum),
                      integerText(laminationNumber));
         int chosen = 0;
-        if (!number("build-sheet", {"stack", 0, 0, range.maximum, "mm"}, chosen, allowed)) {
+        if (!number(sheetGroup, {stackKey, 0, 0, range.maximum, "mm"}, chosen, allowed)) {
             return false;
         }
         if (chosen != 0 && chosen < range.minimum) {
-            return outOfRange("stack", *value, allowed);
+            return outOfRange(stackKey, *value, allowed);
         }
         out = core == static_cast<std::size_t>(buildsheet::CoreChoice::series) ? chosen : 0;
         return true;
@@ -485,13 +486,13 @@ private:
             if (!sheetNumber(ruleOf(number), number.field(sheet))) {
                 return false;
             }
-            if (number.key == "grade" &&
-                !(choice("core", coreWords, core) && lamination(core, shell, laminationNumber) &&
+            if (number.key == gradeKey &&
+                !(choice(coreKey, coreWords, core) && lamination(core, shell, laminationNumber) &&
                   stack(core, laminationNumber, sheet.stack))) {
                 return false;
             }
         }
-        if (!choice("steel", steelWords, steel) || !choice("bobbin", bobbinWords, bobbin)) {
+        if (!choice(steelKey, steelWords, steel) || !choice(bobbinKey, bobbinWords, bobbin)) {
             return false;
         }
         sheet.core = static_cast<buildsheet::CoreChoice>(core);
@@ -504,7 +505,7 @@ private:
     // Each key may be left out (its default); max-mass may also be empty, for the default rule.
     bool optimiser(OptimiserLimits& limits) {
         for (const OptimiserField& field : optimiserFields) {
-            const std::optional<QString> value = text("optimiser", field.key);
+            const std::optional<QString> value = text(optimiserGroup, field.key);
             if (!value) {
                 continue;
             }
@@ -518,7 +519,7 @@ private:
                                                                 "pravidlo)")
                           .arg(allowedNumbers(ruleOf(field)))
                     : QString();
-            if (!number("optimiser", ruleOf(field), limits.*field.member, allowed)) {
+            if (!number(optimiserGroup, ruleOf(field), limits.*field.member, allowed)) {
                 return false;
             }
         }
@@ -668,7 +669,6 @@ private:
         return true;
     }
 
-    static constexpr std::string_view designGroup = "design";
     const QHash<QString, QString>& entries_;
     const IniLayout& layout_;
     const QString& name_;

@@ -13,6 +13,12 @@ namespace {
 
 using namespace designFileKeys;
 
+void appendGroup(QByteArray& text, std::string_view group) {
+    text += '[';
+    text.append(group.data(), static_cast<qsizetype>(group.size()));
+    text += "]\n";
+}
+
 void appendLine(QByteArray& text, std::string_view key, const QString& value) {
     text.append(key.data(), static_cast<qsizetype>(key.size()));
     text += '=';
@@ -25,15 +31,15 @@ QString word(std::string_view text) {
 }
 
 QString designValue(const InputField& field, const DesignInputs& in) {
-    if (field.key == "construction") {
+    if (field.key == constructionKey) {
         return word(constructionWords.at(in.shell ? 1U : 0U));
     }
-    if (field.key == "load") {
+    if (field.key == loadKey) {
         return word(loadWords.at(in.Cos100 < 0 ? 1U : 0U));
     }
     const int value = in.*field.member;
     // cos holds the magnitude; load, its sign.
-    return decimalText(field.key == "cos" ? std::abs(value) : value, field.decimals);
+    return decimalText(field.key == cosKey ? std::abs(value) : value, field.decimals);
 }
 
 // The stack the sheet uses: chosen only for a series core, brought into the range of the
@@ -64,23 +70,23 @@ int formatOf(const DesignInputs& in, buildsheet::Construction construction) {
 void appendSheet(QByteArray& text, buildsheet::SheetChoices sheet,
                  buildsheet::Construction construction) {
     const bool series = sheet.core == buildsheet::CoreChoice::series;
-    text += "[build-sheet]\n";
+    appendGroup(text, sheetGroup);
     for (const SheetNumber& number : sheetNumbers) {
         appendLine(text, number.key, decimalText(number.field(sheet), number.decimals));
-        if (number.key == "grade") {
-            appendLine(text, "core", word(coreWords.at(static_cast<std::size_t>(sheet.core))));
+        if (number.key == gradeKey) {
+            appendLine(text, coreKey, word(coreWords.at(static_cast<std::size_t>(sheet.core))));
             appendLine(
-                text, "lamination",
+                text, laminationKey,
                 integerText(series ? 3 * buildsheet::seriesWidthFor(construction, sheet.seriesWidth)
                                    : placeholderLamination));
             if (const int stack = chosenStack(sheet, construction); stack > 0) {
-                appendLine(text, "stack", integerText(stack));
+                appendLine(text, stackKey, integerText(stack));
             }
         }
     }
-    appendLine(text, "steel", word(steelWords.at(static_cast<std::size_t>(sheet.steel))));
+    appendLine(text, steelKey, word(steelWords.at(static_cast<std::size_t>(sheet.steel))));
     if (sheet.bobbin != buildsheet::Bobbin::single) {
-        appendLine(text, "bobbin", word(bobbinWords.at(static_cast<std::size_t>(sheet.bobbin))));
+        appendLine(text, bobbinKey, word(bobbinWords.at(static_cast<std::size_t>(sheet.bobbin))));
     }
 }
 
@@ -90,7 +96,7 @@ void appendOptimiser(QByteArray& text, const OptimiserLimits& limits) {
     if (limits == OptimiserLimits{}) {
         return;
     }
-    text += "[optimiser]\n";
+    appendGroup(text, optimiserGroup);
     for (const OptimiserField& field : optimiserFields) {
         const int value = limits.*field.member;
         appendLine(text, field.key,
@@ -143,9 +149,10 @@ void appendWindings(QByteArray& text, const buildsheet::SheetChoices& sheet) {
 QByteArray designFileText(const DesignInputs& in) {
     const auto construction =
         in.shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
-    QByteArray text = "[MAVEK]\n";
-    appendLine(text, "format", integerText(formatOf(in, construction)));
-    text += "[design]\n";
+    QByteArray text;
+    appendGroup(text, programGroup);
+    appendLine(text, formatKey, integerText(formatOf(in, construction)));
+    appendGroup(text, designGroup);
     for (const InputField& field : designFields) {
         appendLine(text, field.key, designValue(field, in));
     }

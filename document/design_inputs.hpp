@@ -4,19 +4,21 @@
 
 #include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
+#include "optimiser/design_search.hpp"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 // The optimiser's limits and prices as the user sets them, in the integer units of its spin
 // boxes; the [optimiser] section of a design file.
 struct OptimiserLimits {
-    int maxFlux100 = 150;         // 1/100 T, Bfe
-    int maxCurrentDensity10 = 45; // 1/10 A/mm², J1 and J2
-    int maxRise = 60;             // K, ΔT
-    int maxMass100 = 0;           // 1/100 kg; 0: twice the lightest point meeting the rest
-    int steelPrice100 = 250;      // 1/100 of the user's currency per kg
-    int copperPrice100 = 1200;    // 1/100 of the user's currency per kg
+    int maxFlux100 = optimiser::defaults::maxFlux100;                   // 1/100 T, Bfe
+    int maxCurrentDensity10 = optimiser::defaults::maxCurrentDensity10; // 1/10 A/mm², J1, J2
+    int maxRise = optimiser::defaults::maxRise;                         // K, ΔT
+    int maxMass100 = 0; // 1/100 kg; 0: twice the lightest point meeting the rest
+    int steelPrice100 = optimiser::defaults::steelPrice100;   // 1/100 of the currency per kg
+    int copperPrice100 = optimiser::defaults::copperPrice100; // 1/100 of the currency per kg
     friend bool operator==(const OptimiserLimits&, const OptimiserLimits&) = default;
 };
 
@@ -53,8 +55,14 @@ struct InputField {
     int decimals; // a file writes the value / 10^decimals, on steps of 10^-decimals
     std::string_view unit;
     int DesignInputs::*member; // null for a choice of words
+    // The record's 16-bit field a nominal slider (1 to 8) stores into and the refresh puts it
+    // back in step with; null for the others.
+    std::uint16_t calc::DesignState::*record;
+    int formStart; // where the form's slider stands before the first refresh
 
     int defaultValue() const { return member == nullptr ? 0 : DesignInputs{}.*member; }
+    // The slider's own range: the power factor's runs through the capacitive side as well.
+    int sliderMinimum() const { return key == "cos" ? -maximum : minimum; }
 };
 
 inline constexpr std::array<std::string_view, 2> constructionWords{"core", "shell"};
@@ -64,22 +72,25 @@ inline constexpr std::array<std::string_view, 2> loadWords{"inductive", "capacit
 // load, after it, its sign. Pk's bound depends on Sn and Uk, so a reader takes it last.
 // clang-format off
 inline constexpr std::array<InputField, 14> designFields{{
-    {"U1",           1,  1, 65000, 0, "V",     &DesignInputs::U1},
-    {"U2",           2,  1, 10000, 0, "V",     &DesignInputs::U2},
-    {"Sn",           3, 10, 65000, 0, "VA",    &DesignInputs::Sn},
-    {"B",            4,  1,   400, 2, "T",     &DesignInputs::B100},
-    {"H",            5,  1,  1000, 0, "A/m",   &DesignInputs::H},
-    {"f",            6,  1,   400, 0, "Hz",    &DesignInputs::f},
-    {"L",            7,  1,   200, 0, "cm",    &DesignInputs::L},
-    {"h",            8,  1,   100, 1, "A/mm²", &DesignInputs::h10},
-    {"construction", 0,  0,     0, 0, "",      nullptr},
-    {"Pz",           9,  0,   200, 0, "%",     &DesignInputs::Pz},
-    {"cos",         10,  0,   100, 2, "",      &DesignInputs::Cos100},
-    {"load",         0,  0,     0, 0, "",      nullptr},
-    {"Pk",          11,  1, 55250, 0, "W",     &DesignInputs::Pk},
-    {"Uk",          12, 10,   850, 1, "%",     &DesignInputs::Uk10},
+    {"U1",           1,  1, 65000, 0, "V",     &DesignInputs::U1,     &calc::DesignState::U1,     1},
+    {"U2",           2,  1, 10000, 0, "V",     &DesignInputs::U2,     &calc::DesignState::U2,     1},
+    {"Sn",           3, 10, 65000, 0, "VA",    &DesignInputs::Sn,     &calc::DesignState::Sn,    50},
+    {"B",            4,  1,   400, 2, "T",     &DesignInputs::B100,   &calc::DesignState::B100,   1},
+    {"H",            5,  1,  1000, 0, "A/m",   &DesignInputs::H,      &calc::DesignState::H,      1},
+    {"f",            6,  1,   400, 0, "Hz",    &DesignInputs::f,      &calc::DesignState::f,      1},
+    {"L",            7,  1,   200, 0, "cm",    &DesignInputs::L,      &calc::DesignState::L,      1},
+    {"h",            8,  1,   100, 1, "A/mm²", &DesignInputs::h10,    &calc::DesignState::h10,    1},
+    {"construction", 0,  0,     0, 0, "",      nullptr,               nullptr,                    0},
+    {"Pz",           9,  0,   200, 0, "%",     &DesignInputs::Pz,     nullptr,                  100},
+    {"cos",         10,  0,   100, 2, "",      &DesignInputs::Cos100, nullptr,                    0},
+    {"load",         0,  0,     0, 0, "",      nullptr,               nullptr,                    0},
+    {"Pk",          11,  1, 55250, 0, "W",     &DesignInputs::Pk,     nullptr,                    4},
+    {"Uk",          12, 10,   850, 1, "%",     &DesignInputs::Uk10,   nullptr,                  100},
 }};
 // clang-format on
+
+// The Pk slider's maximum on the form before the first refresh bounds it, W.
+inline constexpr int pkFormMaximum = 1000;
 
 // The field of a key; null for any other.
 constexpr const InputField* designField(std::string_view key) {
@@ -89,6 +100,16 @@ constexpr const InputField* designField(std::string_view key) {
         }
     }
     return nullptr;
+}
+
+// The field ScrollBarN holds, for N from 1 to 12.
+constexpr const InputField& sliderField(int slider) {
+    for (const InputField& field : designFields) {
+        if (field.slider == slider) {
+            return field;
+        }
+    }
+    return designFields.front(); // no such slider; every caller passes 1 to 12
 }
 
 // One key of [optimiser]: its range and step in the spin box's integer units. A key whose

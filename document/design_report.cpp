@@ -2,7 +2,7 @@
 
 #include "document/design_report.hpp"
 
-#include "document/design_evaluation.hpp"
+#include "document/evaluated_design.hpp"
 #include "document/translated_words.hpp"
 #include "readouts/build_sheet_texts.hpp"
 #include "readouts/readout_table.hpp"
@@ -37,8 +37,13 @@ DesignReport designReport(std::vector<readouts::ReadoutRow> readouts,
 
 DesignReport designReport(const EvaluatedDesign& design, std::string_view separator) {
     const readouts::ReadoutWords words = translatedReadoutWords();
-    const readouts::ReadoutSources sources{design.state, design.ukPosition, design.pkPosition,
-                                           separator, words};
+    const readouts::ReadoutSources sources{
+        design.state,
+        design.ukPosition,
+        design.pkPosition,
+        separator,
+        words,
+        [&design]() -> const buildsheet::BuildSheet& { return design.sheet; }};
     return designReport(readouts::reportRows(sources, design.shell),
                         readouts::buildSheetRows(design.sheet, translatedSheetWords(), separator));
 }

@@ -2,10 +2,9 @@
 
 #include "document/optimiser_inputs.hpp"
 
-#include "document/design_evaluation.hpp"
+#include "document/evaluated_design.hpp"
 
-optimiser::Requirements requirementsOf(const DesignInputs& inputs) {
-    const EvaluatedDesign design = evaluateDesign(inputs);
+optimiser::Requirements requirementsOf(const EvaluatedDesign& design) {
     optimiser::Requirements r;
     r.U1 = design.state.U1;
     r.U2 = design.state.U2;

@@ -34,13 +34,24 @@ struct Requirements {
 };
 
 // What a point must meet, and the prices of its materials (per kg, the user's currency).
+// The limits and prices a search takes unless the user sets others, in the integer units the
+// user sets them in: the one place for the search's defaults and the design file's.
+namespace defaults {
+inline constexpr int maxFlux100 = 150;         // 1/100 T
+inline constexpr int maxCurrentDensity10 = 45; // 1/10 A/mm²
+inline constexpr int maxRise = 60;             // K
+inline constexpr int steelPrice100 = 250;      // 1/100 of the currency per kg
+inline constexpr int copperPrice100 = 1200;    // 1/100 of the currency per kg
+} // namespace defaults
+
 struct Limits {
-    long double maxFlux = 1.50L;          // T, Bfe
-    long double maxCurrentDensity = 4.5L; // A/mm², J of every winding
-    long double maxRise = 60.0L;          // K, ΔT
-    std::optional<long double> maxMass;   // kg; none: twice the lightest point meeting the rest
-    long double steelPrice = 2.50L;
-    long double copperPrice = 12.00L;
+    long double maxFlux = defaults::maxFlux100 / 100.0L; // T, Bfe
+    // A/mm², J of every winding
+    long double maxCurrentDensity = defaults::maxCurrentDensity10 / 10.0L;
+    long double maxRise = defaults::maxRise; // K, ΔT
+    std::optional<long double> maxMass;      // kg; none: twice the lightest point meeting the rest
+    long double steelPrice = defaults::steelPrice100 / 100.0L;
+    long double copperPrice = defaults::copperPrice100 / 100.0L;
     friend bool operator==(const Limits&, const Limits&) = default;
 };
 

@@ -2,6 +2,8 @@
 
 #include "optimiser/front_csv.hpp"
 
+#include "buildsheet/laminations.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -66,7 +68,7 @@ std::string pickNames(const Result& result, const Candidate& c) {
 std::string row(const Result& result, const Candidate& c) {
     std::vector<std::string> fields{
         csvField(pickNames(result, c)),
-        csvField(laminationName(c.construction, c.a)),
+        csvField(buildsheet::laminationName(c.construction, c.a)),
         whole(c.a),
         whole(c.b),
         decimals(static_cast<long double>(c.B100) / 100.0L, 2),
@@ -108,11 +110,6 @@ std::string_view pickName(Pick pick) {
         break;
     }
     return "cheapest";
-}
-
-std::string laminationName(buildsheet::Construction construction, int a) {
-    const char* kind = construction == buildsheet::Construction::shell ? "EI " : "UI ";
-    return kind + whole(3 * static_cast<std::int64_t>(a));
 }
 
 std::string csvHeaderFor(std::size_t furtherWindings) {

@@ -25,9 +25,6 @@ std::string csvHeaderFor(std::size_t furtherWindings);
 // The names of the picks in the pick column.
 std::string_view pickName(Pick pick);
 
-// The lamination as the sheet names it: "EI 96", "UI 90".
-std::string laminationName(buildsheet::Construction construction, int a);
-
 // A field as RFC 4180 has it: quoted, its quotes doubled, when it holds a comma, a quote or a
 // line break.
 std::string csvField(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "readouts/build_sheet_texts.hpp"
 
+#include "buildsheet/laminations.hpp"
 #include "readouts/number_format.hpp"
 
 #include <cctype>
@@ -310,8 +311,7 @@ std::string laminationName(const buildsheet::Core& core, const SheetWords& words
     if (core.custom) {
         return words.customCore;
     }
-    const char* kind = core.construction == buildsheet::Construction::shell ? "EI " : "UI ";
-    return kind + formatInteger(3 * static_cast<std::int64_t>(core.seriesWidth));
+    return buildsheet::laminationName(core.construction, core.seriesWidth);
 }
 
 std::vector<SheetLine> buildSheetLines(const BuildSheet& sheet, const SheetWords& words,

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
 #include "readouts/readout_descriptions.hpp"
 #include "readouts/readout_row.hpp"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,14 +20,15 @@
 namespace readouts {
 
 // What a readout is made from: the record, the positions of the two short-circuit sliders
-// (whose readouts show the slider, not the record), the decimal separator and the words of
-// the window's language.
+// (whose readouts show the slider, not the record), the decimal separator, the words of the
+// window's language, and the design's build sheet, computed only when a readout asks for it.
 struct ReadoutSources {
     const calc::DesignState& state;
     int ukPosition; // 1/10 %
     int pkPosition; // W
     std::string_view separator;
     const ReadoutWords& words;
+    std::function<const buildsheet::BuildSheet&()> sheet;
 };
 
 // The steps of the refresh that rebuild readouts, in the order the refresh runs them.

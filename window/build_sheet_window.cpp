@@ -56,7 +56,7 @@ int rounded(long double value) {
 } // namespace
 
 BuildSheetWindow::BuildSheetWindow(std::string decimalSeparator, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(std::make_unique<Ui::BuildSheetWindow>()), ui(*form_),
+    : QMainWindow(parent), form_(std::make_unique<Ui::BuildSheetWindow>()), ui(*form_),
       sep_(std::move(decimalSeparator)) {
     ui.setupUi(this);
     // A window of its own still takes the main window's font and palette.
@@ -86,7 +86,7 @@ void BuildSheetWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
     }
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
 }
 
 void BuildSheetWindow::retranslate() {
@@ -136,11 +136,10 @@ void BuildSheetWindow::fillCoreChoices() {
         return;
     }
     listed_ = construction;
-    const char* kind = construction == buildsheet::Construction::shell ? "EI %1" : "UI %1";
     ui.coreBox->clear();
     ui.coreBox->addItem(tr("automaticky"), automaticCore);
     for (const int a : buildsheet::laminationWidths(construction)) {
-        ui.coreBox->addItem(QString::fromLatin1(kind).arg(3 * a), a);
+        ui.coreBox->addItem(QString::fromStdString(buildsheet::laminationName(construction, a)), a);
     }
     ui.coreBox->addItem(tr("vlastné rozmery"), customCore);
 }
@@ -269,7 +268,7 @@ void BuildSheetWindow::follow(const calc::DesignState& state) {
 
 void BuildSheetWindow::showEvent(QShowEvent* event) {
     recompute();
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
 }
 
 void BuildSheetWindow::recompute() {

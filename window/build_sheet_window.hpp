@@ -7,8 +7,8 @@
 #include "readouts/build_sheet_texts.hpp"
 #include "readouts/readout_row.hpp"
 
+#include <QMainWindow>
 #include <QStringList>
-#include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
@@ -24,8 +24,9 @@ class BuildSheetWindow;
 // The build sheet as a second window: wire, lamination, winding build, losses and heating of
 // the main window's design, followed live while shown. Its choices (enamel grade, core and a
 // series lamination's stack, steel, bobbin) are its own controls; two buttons hand a result back to
-// the design, each only when pressed.
-class BuildSheetWindow : public QWidget {
+// the design, each only when pressed. A main window of its own, so assistive technology
+// announces it as a window.
+class BuildSheetWindow : public QMainWindow {
     Q_OBJECT
 
 public:

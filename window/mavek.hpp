@@ -2,41 +2,40 @@
 
 #pragma once
 
-// The main window. It owns the single DesignState; every handler reads and writes it directly.
+// The main window, a view of the live design (livedesign/live_design.hpp), which holds every
+// input, the record and the readout rows and runs the handlers and the refresh steps. The form
+// mirrors it: each slider bound to its input through designFields, each label showing the row
+// its readout last made, the radio buttons the construction; what the user does goes to the
+// live design as one of its operations.
 //
 // Where things are:
-// - mavek.ui: every control, its geometry, range, caption and tab order (design-time names).
-// - mavek.cpp: the refresh cycle and the handlers, named after control and event
-//   (ScrollBar3Change, Timer1Timer), and keeping sliders 1-8 in step with the record.
-// - mavek_chrome.cpp: making the form and wiring its handlers, fonts, keys, placement, the
-//   language, the copy commands and the build sheet's window (F2).
+// - mavek.ui: every control, its geometry, caption and tab order (design-time names); the
+//   sliders' ranges and positions come from the live design.
+// - mavek.cpp: binding the form to the live design, the timers (Timer1Timer runs the live
+//   design's refresh, Timer2Timer rebuilds the chart) and the form's own handlers.
+// - mavek_chrome.cpp: making the form, fonts, keys, placement, the language, the copy
+//   commands and the build sheet's and the optimiser's windows.
 // - readouts/readout_table.cpp: each of the 25 readouts once, with its label, its row, its
 //   place in the report and the refresh step and slider handlers that rebuild it;
 //   readout_labels.cpp binds Label1 to Label25 to it.
-// - design_inputs.cpp: the sliders, radio buttons and sheet choices as DesignInputs and back,
-//   by document/design_inputs.hpp's table of fields.
 // - form_accessible.cpp: the frame role screen readers see; installed once at start-up.
 // - copy_commands.cpp and document/design_report.cpp: the copied report, made of the rows the
 //   labels show, and the chart as a picture.
 // - build_sheet_window.cpp: the build sheet (wire, lamination, fit, losses), followed by every
 //   refresh while shown.
 //
-// Flow: slider handlers (ScrollBarNChange) store an input and rebuild that input's readouts;
-// Timer1Timer (every 50 ms) recomputes the whole design, rebuilds the result readouts, puts
-// sliders 1-8 back in step with the record and bounds the Pk slider by PkLimit; Timer2Timer
-// (every 100 ms, while the chart is visible) rebuilds the load characteristic.
-//
-// The handlers rely on Qt's control semantics, which are mapped deliberately:
+// The view relies on Qt's control semantics, which are mapped deliberately:
 // - QScrollBar::valueChanged fires for a user move and for a code change, never for an
-//   unchanged value; lowering the maximum below the value clamps it and fires before the
-//   setter returns. The refresh cycle and the short-circuit handlers depend on both.
+//   unchanged value; the live design keeps the same rules for its sliders, so a position it
+//   sets reaches the bar without running anything twice.
 // - QCheckBox::toggled fires for any change of state, by the user or by code.
-// - QRadioButton::toggled fires for both buttons of the group; only `true` runs a handler.
+// - QRadioButton::toggled fires for both buttons of the group; only `true` is a choice.
 
 #include "buildsheet/build_sheet.hpp"
 #include "calc/design_state.hpp"
 #include "calc/load_calc.hpp"
 #include "document/design_inputs.hpp"
+#include "livedesign/live_design.hpp"
 #include "readouts/readout_words.hpp"
 #include "window/readout_labels.hpp"
 
@@ -87,7 +86,9 @@ public:
         rebuildObserver_ = std::move(observer);
     }
 
-    const calc::DesignState& design() const { return state_; }
+    LiveDesign& liveDesign() { return live_; }
+    const LiveDesign& liveDesign() const { return live_; }
+    const calc::DesignState& design() const { return live_.record(); }
     TFastLineSeries* series1() const { return Series1; }
     const TChart& loadChart() const; // Chart1
     TFastLineSeries* series2() const { return Series2; }
@@ -103,23 +104,9 @@ public:
     // Applies the default design and the chart's 3D view. The timers run from construction, as
     // the window's do, but their ticks do nothing until FormCreate has made the record valid.
     void FormCreate();
-    void Timer1Timer();
+    void Timer1Timer(); // the live design's refresh
     void Timer2Timer();
 
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void ScrollBar4Change();
-    void ScrollBar5Change();
-    void ScrollBar6Change();
-    void ScrollBar7Change();
-    void ScrollBar8Change();
-    void ScrollBar9Change();
-    void ScrollBar10Change();
-    void ScrollBar11Change();
-    void ScrollBar12Change();
-    void RadioButton1Click();
-    void RadioButton2Click();
     void ResetClick();
     void KoniecClick();
     void CheckBox1Click();
@@ -132,8 +119,10 @@ public:
     // The build sheet, made when first opened; null until then.
     BuildSheetWindow* buildSheet() const { return sheet_; }
     void showBuildSheet();
-    const buildsheet::SheetChoices& buildSheetChoices() const { return sheetChoices_; }
-    void setBuildSheetChoices(const buildsheet::SheetChoices& choices);
+    const buildsheet::SheetChoices& buildSheetChoices() const { return live_.sheetChoices(); }
+    void setBuildSheetChoices(const buildsheet::SheetChoices& choices) {
+        live_.setSheetChoices(choices);
+    }
     // The build sheet's lines for the copied report: its title, quantities and warnings.
     QStringList buildSheetReport() const;
     // The copied report: every readout and the build sheet as shown now.
@@ -143,17 +132,14 @@ public:
 
     // The optimiser's limits and prices, part of the design though no control of the form
     // shows them; a change is a change of the design.
-    const OptimiserLimits& optimiserLimits() const { return optimiserLimits_; }
-    void setOptimiserLimits(const OptimiserLimits& limits);
+    const OptimiserLimits& optimiserLimits() const { return live_.optimiserLimits(); }
+    void setOptimiserLimits(const OptimiserLimits& limits) { live_.setOptimiserLimits(limits); }
 
-    // Everything the user sets: the sliders, the construction, the sheet's choices (the
-    // series lamination as the sheet shows it) and the optimiser's limits.
-    DesignInputs designInputs() const;
-    // The same once the refresh has settled (a few runs at most), as a save must take them.
-    DesignInputs settledDesignInputs();
-    // Puts every control where `inputs` says, running each one's handler as a user's move
-    // would, then refreshes, so the window shows exactly that design.
-    void applyDesignInputs(const DesignInputs& inputs);
+    // The live design's inputs (LiveDesign::inputs), settled as a save takes them, and loaded
+    // as opening a design does.
+    DesignInputs designInputs() const { return live_.inputs(); }
+    DesignInputs settledDesignInputs() { return live_.settledInputs(); }
+    void applyDesignInputs(const DesignInputs& inputs) { live_.load(inputs); }
 
     // The optimiser, made when first opened; null until then. Its loads, and their undo.
     OptimiserWindow* optimiser() const { return optimiser_; }
@@ -183,34 +169,20 @@ protected:
 private:
     void retranslate();
     void connectHandlers();
+    void bindToDesign();
     void watchKeyboard();
     void applyFonts();
-    readouts::ReadoutSources readoutSources() const;
-    void rebuild(const readouts::Readout& readout);
-    void rebuildStep(readouts::RefreshStep step); // its readouts, in the table's order
-    void rebuildForSlider(int slider);            // what ScrollBarN's handler rebuilds
-    void settle();                                // refreshes until a run changes nothing
-    void putSlidersInStep();
+    // The form mirrors the live design: a slider's range or position, a label's row, the
+    // construction, the radio buttons' captions, the sheet window's choices.
+    void showRange(int slider);
+    void showPosition(int slider);
+    void showReadout(int label);
+    void showConstruction();
+    void showCaptions();
+    void showSheetChoices();
+    void followRefresh();
     void wakeChart();
-    void limitPkSlider();
-    void setPkMaximum(int limit);
     void placeBesideForm(QWidget& window) const;
-    // The sheet's stack back to the one from Sfe, as for another construction's series.
-    void forgetChosenStack();
-    void usePkFromWinding(int watts);
-    void useLOfCore(int centimetres);
-    long double ukFromSlider() const;
-
-    // Everything the refresh cycle reads and writes besides the labels it derives.
-    struct RefreshInputs {
-        calc::DesignState state;
-        std::array<int, 12> positions{};
-        int pkMaximum = 0;
-        bool shell = false;
-        bool core = false;
-        friend bool operator==(const RefreshInputs&, const RefreshInputs&) = default;
-    };
-    RefreshInputs refreshInputs() const;
 
     // Everything a chart rebuild turns into points.
     struct ChartInputs {
@@ -225,19 +197,15 @@ private:
     // The generated form stays private to window/; `ui` names it for the handlers.
     std::unique_ptr<Ui::TForm1> form_;
     Ui::TForm1& ui;
-    calc::DesignState state_;
-    std::string sep_;
-    readouts::ReadoutWords words_; // the readouts' words in the installed language
+    LiveDesign live_;
     std::function<void()> beep_;
     std::function<void(int)> rebuildObserver_;
     QTimer Timer1;
     QTimer Timer2;
     TFastLineSeries* Series1 = nullptr;
     TFastLineSeries* Series2 = nullptr;
-    std::array<QScrollBar*, 12> sliders_{};                // ScrollBar1 .. ScrollBar12
-    std::array<QLabel*, readouts::readoutCount> labels_{}; // Label1 .. Label25
-    // What each label shows, as a row: the report copies exactly that.
-    std::array<readouts::ReadoutRow, readouts::readoutCount> shown_{};
+    std::array<QScrollBar*, LiveDesign::sliderCount> sliders_{}; // ScrollBar1 ..
+    std::array<QLabel*, readouts::readoutCount> labels_{};       // Label1 .. Label25
     CopyCommands* copy_ = nullptr;
     ReadoutClip* clip_ = nullptr;
     QAction* sheetAction_ = nullptr;
@@ -245,10 +213,7 @@ private:
     QAction* optimiserAction_ = nullptr;
     OptimiserLoad* optimiserLoad_ = nullptr;
     OptimiserWindow* optimiser_ = nullptr; // owned by the window as its child
-    buildsheet::SheetChoices sheetChoices_;
-    OptimiserLimits optimiserLimits_;
     bool centred_ = false;
-    bool created_ = false;                 // FormCreate has run
-    std::optional<RefreshInputs> settled_; // a state the last refresh left unchanged
-    std::optional<ChartInputs> charted_;   // what the series were last filled from
+    bool mirroring_ = false;             // the form is being set from the live design
+    std::optional<ChartInputs> charted_; // what the series were last filled from
 };

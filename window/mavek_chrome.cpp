@@ -18,6 +18,7 @@
 #include "window/optimiser_load.hpp"
 #include "window/optimiser_window.hpp"
 #include "window/readout_clip.hpp"
+#include "window/second_window_place.hpp"
 #include "window/window_placement.hpp"
 
 #include <QAction>
@@ -34,14 +35,16 @@ constexpr int fontPixelSize = 13;
 
 TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent), form_(std::make_unique<Ui::TForm1>()), ui(*form_),
-      sep_(std::move(decimalSeparator)), beep_([] { QApplication::beep(); }) {
+      live_(std::move(decimalSeparator)), beep_([] { QApplication::beep(); }) {
     ui.setupUi(this);
     applyFonts();
 
-    sliders_ = {ui.ScrollBar1, ui.ScrollBar2,  ui.ScrollBar3,  ui.ScrollBar4,
-                ui.ScrollBar5, ui.ScrollBar6,  ui.ScrollBar7,  ui.ScrollBar8,
-                ui.ScrollBar9, ui.ScrollBar10, ui.ScrollBar11, ui.ScrollBar12};
-    labels_ = readoutLabels(ui);
+    // Each input's slider by its design-time name, ScrollBarN for the table's slider N.
+    for (std::size_t i = 0; i < sliders_.size(); ++i) {
+        sliders_.at(i) = findChild<QScrollBar*>(QStringLiteral("ScrollBar%1").arg(i + 1),
+                                                Qt::FindDirectChildrenOnly);
+    }
+    labels_ = readoutLabels(*this);
     clip_ = new ReadoutClip(*this);
     for (QLabel* label : labels_) {
         clip_->watch(label);
@@ -51,6 +54,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Series1 = series.reference;
     Series2 = series.loaded;
 
+    bindToDesign();
     connectHandlers();
     copy_ = new CopyCommands(*this, *ui.Chart1, [this] { return shownReport(); });
     auto* sheetAction = new QAction(this);
@@ -96,7 +100,6 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::retranslate() {
-    words_ = translatedReadoutWords();
     sheetAction_->setText(tr("Podklady na navinutie"));
     optimiserAction_->setText(tr("Optimalizácia návrhu"));
     optimiserLoad_->retranslate();
@@ -107,14 +110,8 @@ void TForm1::retranslate() {
         clip_->describe(*labels_.at(static_cast<std::size_t>(readout.label - 1)),
                         QString::fromStdString(readout.describedIn(descriptions)));
     }
-    // Before FormCreate the record holds no design to show.
-    if (created_) {
-        for (const readouts::Readout& readout : readouts::readoutTable()) {
-            rebuild(readout);
-        }
-        ui.RadioButton1->setText(QString::fromStdString(readouts::shellTypeCaption(words_)));
-        ui.RadioButton2->setText(QString::fromStdString(readouts::coreTypeCaption(words_)));
-    }
+    // Every readout again in these words, once there is a design to show.
+    live_.setWords(translatedReadoutWords());
 }
 
 void TForm1::applyFonts() {
@@ -129,29 +126,6 @@ void TForm1::applyFonts() {
 }
 
 void TForm1::connectHandlers() {
-    using Handler = void (TForm1::*)();
-    const std::array<Handler, 12> sliderHandlers{
-        &TForm1::ScrollBar1Change,  &TForm1::ScrollBar2Change,  &TForm1::ScrollBar3Change,
-        &TForm1::ScrollBar4Change,  &TForm1::ScrollBar5Change,  &TForm1::ScrollBar6Change,
-        &TForm1::ScrollBar7Change,  &TForm1::ScrollBar8Change,  &TForm1::ScrollBar9Change,
-        &TForm1::ScrollBar10Change, &TForm1::ScrollBar11Change, &TForm1::ScrollBar12Change};
-    for (std::size_t i = 0; i < sliders_.size(); ++i) {
-        connect(sliders_[i], &QScrollBar::valueChanged, this, sliderHandlers[i]);
-    }
-
-    // toggled(false) reaches the button being unchecked; only the one becoming checked acts.
-    connect(ui.RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            RadioButton1Click();
-        }
-    });
-    connect(ui.RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            RadioButton2Click();
-        }
-    });
-    // A stack is chosen for a lamination; the other construction's series starts from Sfe.
-    connect(ui.RadioButton1, &QRadioButton::toggled, this, &TForm1::forgetChosenStack);
     // Only the checked radio button is a tab stop; Tab skips the other.
     auto radioTabStops = [this] {
         for (QRadioButton* b : {ui.RadioButton1, ui.RadioButton2}) {
@@ -199,33 +173,21 @@ void TForm1::setVisible(bool visible) {
 }
 
 std::vector<readouts::ReadoutRow> TForm1::shownReportRows() const {
-    std::vector<readouts::ReadoutRow> rows(readouts::readoutCount);
-    for (const readouts::Readout& readout : readouts::readoutTable()) {
-        rows.at(static_cast<std::size_t>(readout.reportPlace)) =
-            shown_.at(static_cast<std::size_t>(readout.label - 1));
-    }
-    const QRadioButton* checked = ui.RadioButton1->isChecked()   ? ui.RadioButton1
-                                  : ui.RadioButton2->isChecked() ? ui.RadioButton2
-                                                                 : nullptr;
-    if (checked != nullptr) {
-        rows.push_back(readouts::wordsRow(checked->text().toStdString()));
-    }
-    return rows;
+    return live_.shownReportRows();
 }
 
 void TForm1::showBuildSheet() {
     if (sheet_ == nullptr) {
-        sheet_ = new BuildSheetWindow(sep_, this);
-        sheet_->setChoices(sheetChoices_);
-        connect(sheet_, &BuildSheetWindow::choicesChanged, this, [this] {
-            sheetChoices_ = sheet_->choices();
-            emit designChanged();
-        });
-        connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, this, &TForm1::usePkFromWinding);
-        connect(sheet_, &BuildSheetWindow::lFromCoreRequested, this, &TForm1::useLOfCore);
+        sheet_ = new BuildSheetWindow(live_.separator(), this);
+        sheet_->setChoices(live_.sheetChoices());
+        connect(sheet_, &BuildSheetWindow::choicesChanged, this,
+                [this] { live_.setSheetChoices(sheet_->choices()); });
+        connect(sheet_, &BuildSheetWindow::pkFromWindingRequested, &live_,
+                &LiveDesign::usePkFromWinding);
+        connect(sheet_, &BuildSheetWindow::lFromCoreRequested, &live_, &LiveDesign::useLOfCore);
         placeBesideForm(*sheet_);
     }
-    sheet_->follow(state_);
+    sheet_->follow(live_.record());
     sheet_->show();
     sheet_->raise();
     sheet_->activateWindow();
@@ -233,7 +195,7 @@ void TForm1::showBuildSheet() {
 
 void TForm1::showOptimiser() {
     if (optimiser_ == nullptr) {
-        optimiser_ = new OptimiserWindow(*this, *optimiserLoad_, sep_, this);
+        optimiser_ = new OptimiserWindow(*this, *optimiserLoad_, live_.separator(), this);
         placeBesideForm(*optimiser_);
     }
     optimiser_->show();
@@ -245,24 +207,10 @@ QAction* TForm1::undoLoadAction() const {
     return optimiserLoad_->undoAction();
 }
 
-// Right of the main window where the screen has room, else left of it, else over it, so the
-// design and its sheet can be read side by side.
+// Where the user left it, else beside the main window, so the design and the window that
+// answers to it can be read side by side.
 void TForm1::placeBesideForm(QWidget& window) const {
-    if (screen() == nullptr) {
-        return;
-    }
-    window.adjustSize();
-    const QRect available = screen()->availableGeometry();
-    const QRect form = this->window()->frameGeometry();
-    const QSize size = window.frameGeometry().size();
-    QPoint at(form.right() + 1, form.top());
-    if (at.x() + size.width() > available.right() + 1) {
-        at.setX(form.left() - size.width());
-    }
-    if (at.x() < available.left()) {
-        at = placedOnScreen(available, size);
-    }
-    window.move(at);
+    placeSecondWindow(window, *this->window());
 }
 
 const TChart& TForm1::loadChart() const {
@@ -277,49 +225,20 @@ QAction* TForm1::copyChartAction() const {
     return copy_->copyChartAction();
 }
 
-void TForm1::setBuildSheetChoices(const buildsheet::SheetChoices& choices) {
-    const bool changed = sheetChoices_ != choices;
-    sheetChoices_ = choices;
-    if (changed) {
-        emit designChanged();
-    }
-    if (sheet_ != nullptr) {
-        sheet_->setChoices(choices);
-    }
-}
-
-// Opening a design sets its sheet's choices after its construction, so its stack stays.
-void TForm1::forgetChosenStack() {
-    if (sheetChoices_.stack != 0) {
-        buildsheet::SheetChoices choices = sheetChoices_;
-        choices.stack = 0;
-        setBuildSheetChoices(choices);
-    }
-}
-
 QStringList TForm1::buildSheetReport() const {
     QStringList lines;
-    for (const readouts::ReadoutRow& row : ::buildSheetRows(state_, sheetChoices_, sep_)) {
+    for (const readouts::ReadoutRow& row :
+         ::buildSheetRows(live_.record(), live_.sheetChoices(), live_.separator())) {
         lines << QString::fromStdString(row.text());
     }
     return lines;
 }
 
 DesignReport TForm1::shownReport() const {
-    return designReport(shownReportRows(), ::buildSheetRows(state_, sheetChoices_, sep_));
+    return designReport(shownReportRows(),
+                        ::buildSheetRows(live_.record(), live_.sheetChoices(), live_.separator()));
 }
 
 SheetPlan TForm1::shownPlan() const {
-    return sheetPlan(state_, sheetChoices_, sep_);
-}
-
-// Each moves its slider as the user would, so the slider's handler does the rest.
-void TForm1::usePkFromWinding(int watts) {
-    QScrollBar* pk = ui.ScrollBar11;
-    pk->setValue(std::clamp(watts, pk->minimum(), pk->maximum()));
-}
-
-void TForm1::useLOfCore(int centimetres) {
-    QScrollBar* l = ui.ScrollBar7;
-    l->setValue(std::clamp(centimetres, l->minimum(), l->maximum()));
+    return sheetPlan(live_.sheet(), live_.sheetChoices(), live_.separator());
 }

@@ -2,8 +2,8 @@
 
 #include "window/optimiser_load.hpp"
 
-#include "calc/load_calc.hpp"
-#include "document/design_evaluation.hpp"
+#include "livedesign/evaluate_design.hpp"
+#include "document/pk_bound.hpp"
 #include "window/mavek.hpp"
 
 #include <QAction>
@@ -36,7 +36,7 @@ LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candida
     // design it was searched for, and right too for a point of a result the search has not yet
     // followed to an edit of the windings.
     loaded.pkWanted = rounded(evaluateDesign(in).sheet.pairPCu);
-    const int bound = calc::PkBound(static_cast<std::uint16_t>(in.Sn), in.Uk10 / 10.0L);
+    const int bound = pkBound(in.Sn, in.Uk10);
     loaded.pkBound = std::clamp(bound, 1, designField("Pk")->maximum);
     in.Pk = std::clamp(loaded.pkWanted, 1, loaded.pkBound);
     return loaded;

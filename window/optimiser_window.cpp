@@ -2,10 +2,12 @@
 
 #include "window/optimiser_window.hpp"
 
+#include "buildsheet/laminations.hpp"
 #include "chart/tchart.hpp"
-#include "document/design_evaluation.hpp"
 #include "document/optimiser_inputs.hpp"
+#include "livedesign/evaluate_design.hpp"
 #include "readouts/number_format.hpp"
+#include "window/filled_columns.hpp"
 #include "window/mavek.hpp"
 #include "window/optimiser_load.hpp"
 
@@ -15,8 +17,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -41,10 +45,14 @@ QString integer(std::int64_t value) {
     return fromUtf8(readouts::formatInteger(value));
 }
 
+// A count as the user's number format groups its digits, the one that gives the decimal
+// separator, whatever the interface's language.
+QString grouped(std::int64_t count) {
+    return QLocale::system().toString(static_cast<qlonglong>(count));
+}
+
 QString laminationOf(buildsheet::Construction construction, int a) {
-    return (construction == buildsheet::Construction::shell ? QStringLiteral("EI %1")
-                                                            : QStringLiteral("UI %1"))
-        .arg(3 * a);
+    return QString::fromStdString(buildsheet::laminationName(construction, a));
 }
 
 QString pickName(optimiser::Pick pick) {
@@ -88,8 +96,9 @@ bool meetsLimits(const buildsheet::BuildSheet& sheet, const optimiser::Limits& l
 
 OptimiserWindow::OptimiserWindow(TForm1& form, OptimiserLoad& load, std::string decimalSeparator,
                                  QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(form), load_(load), sep_(std::move(decimalSeparator)),
+    : QMainWindow(parent), form_(form), load_(load), sep_(std::move(decimalSeparator)),
       search_([this](const FrontSearch::Found& found) { showFound(found); }, this) {
+    setObjectName(QStringLiteral("OptimiserWindow"));
     setAttribute(Qt::WA_WindowPropagation);
     build();
     retranslate();
@@ -100,7 +109,9 @@ OptimiserWindow::OptimiserWindow(TForm1& form, OptimiserLoad& load, std::string 
 OptimiserWindow::~OptimiserWindow() = default;
 
 void OptimiserWindow::build() {
-    auto* layout = new QVBoxLayout(this);
+    auto* area = new QWidget(this);
+    setCentralWidget(area);
+    auto* layout = new QVBoxLayout(area);
     auto* top = new QHBoxLayout;
     layout->addLayout(top, 1);
 
@@ -130,7 +141,8 @@ void OptimiserWindow::build() {
     bottom->addWidget(useButton_);
     layout->addLayout(bottom);
     status_ = new QLabel(this);
-    layout->addWidget(status_);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(status_, 1);
 
     connect(useButton_, &QPushButton::clicked, this, [this] { loadSelected(); });
     connect(chart_, &TChart::selectionChanged, this, [this] {
@@ -194,8 +206,10 @@ void OptimiserWindow::buildTable() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns_ = new FilledColumns(*table_);
     table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // As tall as its four rows; the chart takes the height the window gives.
+    table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(table_, &QTableWidget::cellActivated, this, [this](int row, int) {
         const auto pick = optimiser::allPicks.at(static_cast<std::size_t>(row));
@@ -209,7 +223,7 @@ void OptimiserWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
     }
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
 }
 
 void OptimiserWindow::retranslate() {
@@ -237,16 +251,18 @@ void OptimiserWindow::retranslate() {
            "obmedzenia."));
     showTableHeader();
     table_->setAccessibleName(tr("Najlepšie návrhy"));
+    columns_->refit();
     useButton_->setText(tr("Použiť &návrh"));
     useButton_->setAccessibleName(tr("Použiť návrh"));
     useButton_->setToolTip(tr("Nastaví návrh na bod vybraný v grafe (Ctrl+Z ho vráti)."));
-    status_->setAccessibleName(tr("Stav hľadania"));
-    cut_->setAccessibleName(tr("Upozornenie"));
+    // The labels' own texts are their accessible names, which screen readers read out.
+    statusBar()->setAccessibleName(tr("Stav hľadania"));
+    cut_->setAccessibleDescription(tr("Upozornenie"));
     showResult();
 }
 
 void OptimiserWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
     followDesign();
 }
 
@@ -329,7 +345,8 @@ void OptimiserWindow::followDesign() {
 
 void OptimiserWindow::requestIfNeeded() {
     const DesignInputs inputs = form_.designInputs();
-    auto wanted = std::make_pair(requirementsOf(inputs), limitsOf(inputs.optimiser));
+    auto wanted =
+        std::make_pair(requirementsOf(evaluateDesign(inputs)), limitsOf(inputs.optimiser));
     if (requested_ == wanted) {
         return;
     }
@@ -392,8 +409,9 @@ void OptimiserWindow::showResult() {
         }
     }
     chart_->SetPoints(pickSeries, std::move(picks));
+    columns_->refit();
     const QString counts = tr("%1 bodov mriežky, %2 vyhodnotených, %3 ms")
-                               .arg(integer(result.gridPoints), integer(result.evaluated),
+                               .arg(grouped(result.gridPoints), grouped(result.evaluated),
                                     number(shown_->milliseconds, 1));
     status_->setText(result.feasible() ? counts
                                        : tr("Žiadny návrh nespĺňa obmedzenia. %1").arg(counts));

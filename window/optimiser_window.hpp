@@ -5,14 +5,15 @@
 #include "optimiser/design_search.hpp"
 #include "window/front_search.hpp"
 
+#include <QMainWindow>
 #include <QStringList>
-#include <QWidget>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+class FilledColumns;
 class OptimiserLoad;
 class QDoubleSpinBox;
 class QFormLayout;
@@ -26,7 +27,9 @@ class TForm1;
 // every design the program can express, its four picks and the current design among them,
 // searched again off the GUI thread whenever the rating, the limits or the prices change,
 // and only while the window is shown. A point of the front or a pick loads into the design.
-class OptimiserWindow : public QWidget {
+// A main window of its own, so assistive technology announces it as a window; its status bar
+// tells how the search went.
+class OptimiserWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -89,6 +92,7 @@ private:
     std::vector<optimiser::Candidate> picksShown_; // the pick series' points
     TChart* chart_ = nullptr;
     QTableWidget* table_ = nullptr;
+    FilledColumns* columns_ = nullptr; // owned by the table
     QLabel* limitsTitle_ = nullptr;
     std::array<QLabel*, 6> limitLabels_{};
     std::array<QDoubleSpinBox*, 6> limitBoxes_{};

@@ -2,7 +2,7 @@
 
 #include "window/winding_section_view.hpp"
 
-#include "window/winding_section.hpp"
+#include "printout/winding_section.hpp"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -83,3 +83,10 @@ TEST(Laminations, StackRangeHalfToTwiceTheWidth) {
 }
 
 } // namespace
+
+TEST(Laminations, NamesAsMakersStampThem) {
+    EXPECT_EQ(buildsheet::laminationName(buildsheet::Construction::shell, 32), "EI 96");
+    EXPECT_EQ(buildsheet::laminationName(buildsheet::Construction::core, 30), "UI 90");
+    EXPECT_EQ(buildsheet::laminationName(buildsheet::Construction::shell, 80), "EI 240");
+    EXPECT_EQ(buildsheet::laminationKind(buildsheet::Construction::core), "UI");
+}

@@ -126,12 +126,6 @@ TEST(FrontCsv, QuotesWhereRfc4180AsksIt) {
     EXPECT_EQ(optimiser::csvField(""), "");
 }
 
-TEST(FrontCsv, LaminationNames) {
-    EXPECT_EQ(optimiser::laminationName(buildsheet::Construction::shell, 32), "EI 96");
-    EXPECT_EQ(optimiser::laminationName(buildsheet::Construction::core, 30), "UI 90");
-    EXPECT_EQ(optimiser::laminationName(buildsheet::Construction::shell, 80), "EI 240");
-}
-
 // A locale whose decimal separator is a comma changes not one byte.
 TEST(FrontCsv, TheSameInEveryLocale) {
     const std::string before = optimiser::frontCsv(sample());

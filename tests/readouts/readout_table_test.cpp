@@ -13,8 +13,8 @@ namespace {
 using namespace readouts;
 
 ReadoutSources defaultSources(const calc::DesignState& s) {
-    return {s, fixtures::startingUkPosition, fixtures::startingPkPosition, ",",
-            slovakReadoutWords()};
+    return {s,   fixtures::startingUkPosition, fixtures::startingPkPosition,
+            ",", slovakReadoutWords(),         {}};
 }
 
 // Every readout of the table shows its label's text of the starting design.

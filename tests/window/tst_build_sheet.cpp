@@ -116,6 +116,7 @@ private slots:
     void windingCellsEdit();
     void windingTapAndName();
     void windingCellsAreNamed();
+    void grownSheetGivesItsRoomToTheSection();
 };
 
 void TestBuildSheet::opensByKeyAndMenu_data() {
@@ -620,6 +621,30 @@ void TestBuildSheet::windingCellsAreNamed() {
     QTRY_COMPARE(
         t.grid.item(1, WindingTable::voltageColumn)->data(Qt::AccessibleTextRole).toString(),
         u8("Napätie vinutia 3: 12,6"));
+}
+
+// Grown, the drawing of the winding takes the height and the columns share the width; at its
+// least every line of the sheet is shown whole.
+void TestBuildSheet::grownSheetGivesItsRoomToTheSection() {
+    const Window w;
+    BuildSheetWindow& sheet = *w.open();
+    sheet.resize(sheet.minimumSizeHint());
+    QTRY_COMPARE(sheet.size(), sheet.minimumSizeHint());
+    QCoreApplication::processEvents();
+    for (const QLabel* label : sheet.findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->wordWrap()) {
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
+    }
+    const auto* section = w.form->findChild<QWidget*>(u8("sectionView"));
+    const auto* wire = w.form->findChild<QWidget*>(u8("wireGroup"));
+    QVERIFY(section != nullptr && wire != nullptr);
+    const QSize sectionBefore = section->size();
+    const int wireBefore = wire->width();
+    sheet.resize(sheet.size() + QSize(300, 200));
+    QTRY_COMPARE(section->height(), sectionBefore.height() + 200);
+    QVERIFY(section->width() > sectionBefore.width());
+    QVERIFY(wire->width() > wireBefore);
 }
 
 QTEST_MAIN(TestBuildSheet)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-#include "document/design_evaluation.hpp"
 #include "document/design_inputs.hpp"
 #include "document/design_report.hpp"
+#include "livedesign/evaluate_design.hpp"
+#include "livedesign/live_design.hpp"
 #include "tests/window/created_form.hpp"
 #include "tests/window/seeded_run.hpp"
 #include "window/mavek.hpp"
@@ -15,6 +16,8 @@
 
 // The design as data against the window: the input table agrees with the form's sliders, and
 // a design evaluated without a window shows what the window shows once it has settled.
+
+Q_DECLARE_METATYPE(DesignInputs)
 
 namespace {
 
@@ -63,6 +66,9 @@ class TestDesignDocument : public QObject {
 private slots:
     void tableAgreesWithTheForm();
     void evaluationShowsWhatTheWindowShows();
+    void liveDesignSettlesAsTheWidgetsShow_data();
+    void liveDesignSettlesAsTheWidgetsShow();
+    void restoredStateShowsAsBefore();
 };
 
 // Every field's slider has the field's range, and starts where the design starts, with the
@@ -122,6 +128,125 @@ void TestDesignDocument::evaluationShowsWhatTheWindowShows() {
             QFAIL(qPrintable(QStringLiteral("design %1: %2 lines in the window, %3 evaluated")
                                  .arg(str(design), str(shown.size()), str(evaluated.size()))));
         }
+    }
+}
+
+namespace {
+
+DesignInputs withInputs(int Sn, int Uk10, int Pk) {
+    DesignInputs in;
+    in.Sn = Sn;
+    in.Uk10 = Uk10;
+    in.Pk = Pk;
+    return in;
+}
+
+// Moves the form's own widgets as a user would, in the order in which a user gets a design
+// onto the window (the nominal sliders, the construction, Uk, then Pk within the bound Uk
+// gave, from the largest rated power where Pk lies above it), and lets the refresh settle.
+void setThroughWidgets(Window& w, const DesignInputs& in) {
+    for (int n = 1; n <= 8; ++n) {
+        w.slider(n)->setValue(in.*sliderField(n).member);
+    }
+    w.form
+        .findChild<QRadioButton*>(in.shell ? QStringLiteral("RadioButton1")
+                                           : QStringLiteral("RadioButton2"))
+        ->setChecked(true);
+    w.slider(12)->setValue(in.Uk10);
+    QScrollBar* pk = w.slider(11);
+    if (in.Pk > pk->maximum()) {
+        w.slider(3)->setValue(w.slider(3)->maximum());
+    }
+    pk->setValue(in.Pk);
+    w.slider(3)->setValue(in.Sn);
+    w.slider(9)->setValue(in.Pz);
+    w.slider(10)->setValue(in.Cos100);
+    for (int run = 0; run < 4; ++run) {
+        w.form.Timer1Timer();
+    }
+}
+
+} // namespace
+
+// A live design settled from the same inputs holds the record, the sliders and the rows the
+// window shows through its widgets: the fallback of a small rated power, Pk at a bound that
+// rounding puts a hair below uR, a bound truncated below a whole number, a bound above what
+// the refresh applies, and a Pk above the bound pulled down.
+void TestDesignDocument::liveDesignSettlesAsTheWidgetsShow_data() {
+    QTest::addColumn<DesignInputs>("inputs");
+    DesignInputs shellCapacitive;
+    shellCapacitive.shell = true;
+    shellCapacitive.Cos100 = -80;
+    shellCapacitive.Pz = 200;
+    DesignInputs noLoad;
+    noLoad.Pz = 0;
+    noLoad.U2 = 400;
+    QTest::newRow("starting design") << DesignInputs{};
+    QTest::newRow("Sn 80 VA at Uk 1 % falls back to 300 VA") << withInputs(80, 10, 3);
+    QTest::newRow("Pk at its bound 45 W, uR a hair above uk") << withInputs(300, 150, 45);
+    QTest::newRow("bound of 3000 VA at 1,3 % truncates to 38 W") << withInputs(3000, 13, 38);
+    QTest::newRow("bound above 32767 W held") << withInputs(65000, 850, 40000);
+    QTest::newRow("Sn lowered under a held bound") << withInputs(50000, 850, 42000);
+    QTest::newRow("Pk above its bound pulled down") << withInputs(100, 100, 500);
+    QTest::newRow("shell type, capacitive, twice the load") << shellCapacitive;
+    QTest::newRow("no load") << noLoad;
+}
+
+void TestDesignDocument::liveDesignSettlesAsTheWidgetsShow() {
+    QFETCH(DesignInputs, inputs);
+    Window w;
+    setThroughWidgets(w, inputs);
+
+    LiveDesign live;
+    live.FormCreate();
+    live.refresh();
+    live.load(inputs);
+    live.settle();
+
+    QVERIFY(live.record() == w.form.design());
+    for (int n = 1; n <= LiveDesign::sliderCount; ++n) {
+        const QScrollBar* bar = w.slider(n);
+        const LiveDesign::Slider& s = live.slider(n);
+        QVERIFY2(s.value == bar->value() && s.minimum == bar->minimum() &&
+                     s.maximum == bar->maximum(),
+                 qPrintable(QStringLiteral("ScrollBar%1: %2 of %3 … %4 live, %5 of %6 … %7 shown")
+                                .arg(str(n), str(s.value), str(s.minimum), str(s.maximum),
+                                     str(bar->value()), str(bar->minimum()), str(bar->maximum()))));
+    }
+    for (int n = 1; n <= static_cast<int>(readouts::readoutCount); ++n) {
+        QCOMPARE(w.label(n)->text(), rowText(live.shownRow(n)));
+    }
+    QCOMPARE(w.form.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->isChecked(),
+             inputs.shell);
+    const EvaluatedDesign evaluated = evaluateDesign(inputs);
+    QVERIFY(evaluated.state == w.form.design());
+    QCOMPARE(evaluated.pkPosition, w.slider(11)->value());
+    QCOMPARE(texts(designReport(evaluated, ",")), texts(w.form.shownReport()));
+}
+
+// A state taken whole and put back shows as it did, the Pk slider's held maximum and the
+// readouts only a slider handler rebuilds (L, the power factor, Pk) included.
+void TestDesignDocument::restoredStateShowsAsBefore() {
+    Window w;
+    setThroughWidgets(w, withInputs(65000, 850, 40000));
+    LiveDesign& live = w.form.liveDesign();
+    const LiveDesign::State before = live.state();
+    QStringList shown;
+    for (int n = 1; n <= static_cast<int>(readouts::readoutCount); ++n) {
+        shown << w.label(n)->text();
+    }
+    setThroughWidgets(w, withInputs(90, 12, 1));
+    w.slider(7)->setValue(150);
+    w.slider(10)->setValue(-30);
+    w.form.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setChecked(true);
+
+    live.restore(before);
+    QVERIFY(live.state() == before);
+    QCOMPARE(w.slider(11)->maximum(), before.sliders.at(10).maximum);
+    QCOMPARE(w.slider(11)->value(), 40000);
+    QVERIFY(w.form.findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->isChecked());
+    for (int n = 1; n <= static_cast<int>(readouts::readoutCount); ++n) {
+        QCOMPARE(w.label(n)->text(), shown.at(n - 1));
     }
 }
 

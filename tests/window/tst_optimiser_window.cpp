@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 
 #include "chart/tchart.hpp"
-#include "document/design_evaluation.hpp"
+#include "livedesign/evaluate_design.hpp"
 #include "document/design_file.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
 #include "window/optimiser_load.hpp"
 #include "window/optimiser_window.hpp"
+#include "window/ui_language.hpp"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -54,6 +60,46 @@ struct Window {
     QStringList messages;
 };
 
+// Every text a screen reader gets from an interface and those under it.
+void collectAccessibleTexts(QAccessibleInterface& node, QStringList& texts) {
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+        if (const QString text = node.text(kind); !text.isEmpty()) {
+            texts << text;
+        }
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (QAccessibleInterface* child = node.child(i)) {
+            collectAccessibleTexts(*child, texts);
+        }
+    }
+}
+
+// The texts a user reads in a window: its labels and its groups' titles, shown now.
+QStringList shownTexts(const QWidget& window) {
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            texts << QString(label->text()).remove(u'&');
+        }
+    }
+    for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
+        if (group->isVisible() && !group->title().isEmpty()) {
+            texts << QString(group->title()).remove(u'&');
+        }
+    }
+    return texts;
+}
+
+// Digits in groups of three with this separator, as a number format does.
+QString groupedBy(std::int64_t count, const QString& separator) {
+    QString digits = QString::number(count);
+    for (auto at = digits.size() - 3; at > 0; at -= 3) {
+        digits.insert(at, separator);
+    }
+    return digits;
+}
+
 } // namespace
 
 class TestOptimiserWindow : public QObject {
@@ -68,6 +114,11 @@ private slots:
     void followsTheRatingLive();
     void newerChangeCancelsTheOlder();
     void limitsSetTheModifiedMark();
+    void windowsReadByAssistiveTechnology();
+    void countsGroupedAsTheSystemFormatsNumbers();
+    void roomTakenByTheChartAndTheTable();
+    void labelsClearOfEachOtherAndThePoints_data();
+    void labelsClearOfEachOtherAndThePoints();
     void furtherWindingsSearchedShownAndKept();
 };
 
@@ -260,6 +311,147 @@ void TestOptimiserWindow::limitsSetTheModifiedMark() {
     // Opening a file shows its limits.
     QVERIFY(w.main->openDesign(path));
     QCOMPARE(copper->value(), 15.5);
+}
+
+// Both are windows to a screen reader, with their titles for names, and every text shown in
+// them, the search's status and the note on a cut Pk included, is read out.
+void TestOptimiserWindow::windowsReadByAssistiveTechnology() {
+    Window w;
+    w.slider(12)->setValue(10);
+    QTRY_VERIFY(w.optimiser->shown() && !w.optimiser->searching());
+    w.optimiser->loadPoint(w.pick(optimiser::Pick::lightest));
+    QVERIFY(!w.optimiser->cutText().isEmpty());
+    w.form.showBuildSheet();
+    for (QWidget* window :
+         {static_cast<QWidget*>(w.optimiser), static_cast<QWidget*>(w.form.buildSheet())}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->role(), QAccessible::Window);
+        QCOMPARE(read->text(QAccessible::Name), window->windowTitle());
+        QStringList heard;
+        collectAccessibleTexts(*read, heard);
+        for (const QString& text : shownTexts(*window)) {
+            QVERIFY2(heard.contains(text), qPrintable(text));
+        }
+    }
+    QVERIFY(shownTexts(*w.optimiser).contains(w.optimiser->statusText()));
+    QVERIFY(shownTexts(*w.optimiser).contains(w.optimiser->cutText()));
+}
+
+// Run under a Slovak and an English number format (ctest sets LC_ALL and the separator the
+// test expects): the counts are grouped as that format groups them, in either language of
+// the interface; the milliseconds keep the window's decimal separator.
+void TestOptimiserWindow::countsGroupedAsTheSystemFormatsNumbers() {
+    const QString expected = qEnvironmentVariable("MAVEK_EXPECT_GROUP_SEPARATOR");
+    if (expected.isEmpty()) {
+        QSKIP("run by ctest under a given locale");
+    }
+    const QString separator =
+        expected == QLatin1String("comma") ? QStringLiteral(",") : QStringLiteral("\u00a0");
+    Window w;
+    UiTranslation translation;
+    for (const char* language : {uiLanguage::slovak, uiLanguage::english}) {
+        translation.install(QString::fromLatin1(language));
+        const optimiser::Result& result = w.optimiser->shown()->result;
+        QVERIFY(result.gridPoints >= 1000000);
+        const QString status = w.optimiser->statusText();
+        QVERIFY2(status.startsWith(groupedBy(result.gridPoints, separator) + u' '),
+                 qPrintable(status));
+        QVERIFY2(status.contains(groupedBy(result.evaluated, separator) + u' '),
+                 qPrintable(status));
+    }
+}
+
+// At its least the window shows every column whole; grown, the chart and the table's columns
+// take the room.
+void TestOptimiserWindow::roomTakenByTheChartAndTheTable() {
+    Window w;
+    OptimiserWindow& window = *w.optimiser;
+    auto* table = window.findChild<QTableWidget*>();
+    QVERIFY(table != nullptr);
+    const TChart& chart = window.frontChart();
+    const auto columnsWidth = [table] {
+        int sum = 0;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            sum += table->horizontalHeader()->sectionSize(column);
+        }
+        return sum;
+    };
+    window.resize(window.minimumSizeHint());
+    QTRY_COMPARE(window.size(), window.minimumSizeHint());
+    QCoreApplication::processEvents();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QAbstractItemView& view = *table;
+        QVERIFY2(table->horizontalHeader()->sectionSize(column) >=
+                     std::max(view.sizeHintForColumn(column),
+                              table->horizontalHeader()->sectionSizeHint(column)),
+                 qPrintable(table->horizontalHeaderItem(column)->text()));
+    }
+    QCOMPARE(columnsWidth(), table->viewport()->width());
+    const QSize tableBefore = table->size();
+    const QSize chartBefore = chart.size();
+    window.resize(window.size() + QSize(300, 200));
+    QTRY_COMPARE(table->width(), tableBefore.width() + 300);
+    QCOMPARE(columnsWidth(), table->viewport()->width());
+    QCOMPARE(chart.size(), chartBefore + QSize(300, 200));
+}
+
+void TestOptimiserWindow::labelsClearOfEachOtherAndThePoints_data() {
+    QTest::addColumn<int>("Sn");
+    QTest::addColumn<bool>("shell");
+    QTest::addColumn<QString>("language");
+    for (const char* language : {uiLanguage::slovak, uiLanguage::english}) {
+        for (const auto& [Sn, shell] : {std::pair{300, false}, std::pair{120, false},
+                                        std::pair{20, false}, std::pair{1500, true}}) {
+            QTest::addRow("%d VA %s, %s", Sn, shell ? "shell" : "core", language)
+                << Sn << shell << QString::fromLatin1(language);
+        }
+    }
+}
+
+// Every label of a pick and of the design stands inside the plot, off every other label and
+// every point's marker, at the window's least size and grown.
+void TestOptimiserWindow::labelsClearOfEachOtherAndThePoints() {
+    QFETCH(int, Sn);
+    QFETCH(bool, shell);
+    QFETCH(QString, language);
+    Window w;
+    UiTranslation translation;
+    translation.install(language);
+    w.form.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setChecked(shell);
+    w.slider(3)->setValue(Sn);
+    QTRY_VERIFY(!w.optimiser->searching() && w.optimiser->shown()->requirements.Sn == Sn);
+    const TChart& chart = w.optimiser->frontChart();
+    const chart::ChartModel& model = chart.Model();
+    for (const QSize& size :
+         {w.optimiser->minimumSizeHint(), w.optimiser->minimumSizeHint() + QSize(300, 200)}) {
+        w.optimiser->resize(size);
+        QTRY_COMPARE(w.optimiser->size(), size);
+        QCoreApplication::processEvents();
+        const chart::ChartMapping mapping = chart.Mapping();
+        const std::vector<chart::PointLabel> labels = chart.PointLabels();
+        QVERIFY(labels.size() >= 3); // the picks, some merged, and the design
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QRectF& box = labels[i].place.box;
+            QVERIFY2(QRectF(mapping.plotRect()).contains(box), qPrintable(labels[i].text));
+            for (std::size_t j = 0; j < i; ++j) {
+                QVERIFY2(!box.intersects(labels[j].place.box),
+                         qPrintable(labels[i].text + u'/' + labels[j].text));
+            }
+            for (int series = 0; series < model.pointSeriesCount(); ++series) {
+                const double radius = model.pointSeries(series).markerSize() / 2.0;
+                for (int index = 0; index < model.pointSeries(series).count(); ++index) {
+                    const std::optional<QPointF> at = model.pixelOf(mapping, {series, index});
+                    if (!at) {
+                        continue;
+                    }
+                    const double dx = std::max({box.left() - at->x(), 0.0, at->x() - box.right()});
+                    const double dy = std::max({box.top() - at->y(), 0.0, at->y() - box.bottom()});
+                    QVERIFY2(std::hypot(dx, dy) > radius, qPrintable(labels[i].text));
+                }
+            }
+        }
+    }
 }
 
 // A design with further windings: the search is for all of them, the table shows every

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/design_sheet_pdf.hpp"
+#include "printout/design_sheet_pdf.hpp"
 
 #include "chart/chart_model.hpp"
 #include "document/design_report.hpp"
 #include "document/output_file.hpp"
 #include "document/translated_words.hpp"
-#include "window/winding_section.hpp"
+#include "printout/winding_section.hpp"
 
 #include <QCoreApplication>
 #include <QDate>

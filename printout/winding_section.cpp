@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/winding_section.hpp"
+#include "printout/winding_section.hpp"
 
 #include "buildsheet/bobbin.hpp"
+#include "buildsheet/sheet_limits.hpp"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-constexpr qreal fillLimit = 0.9; // of the window width a wound coil may take
+constexpr auto fillLimit = static_cast<qreal>(buildsheet::limits::usableWindowShare);
 constexpr auto tb = static_cast<qreal>(buildsheet::bobbinWall);
 
 // One coil against the leg at x = 0 (or the leg at x = c when `fromRight`): the tube, then on
