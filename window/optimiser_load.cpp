@@ -2,8 +2,8 @@
 
 #include "window/optimiser_load.hpp"
 
-#include "livedesign/evaluate_design.hpp"
 #include "document/pk_bound.hpp"
+#include "livedesign/evaluate_design.hpp"
 #include "window/mavek.hpp"
 
 #include <QAction>

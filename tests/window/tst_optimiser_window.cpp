@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "chart/tchart.hpp"
-#include "livedesign/evaluate_design.hpp"
 #include "document/design_file.hpp"
+#include "livedesign/evaluate_design.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/main_window.hpp"
 #include "window/mavek.hpp"
