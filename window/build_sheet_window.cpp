@@ -266,6 +266,23 @@ void BuildSheetWindow::follow(const calc::DesignState& state) {
     }
 }
 
+// A window placed for fewer lines grows to the right and down as lines come: kept on its screen.
+void BuildSheetWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QScreen* shown = screen();
+    if (!isVisible() || shown == nullptr) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect room = shown->availableGeometry();
+    const int left =
+        std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) {
+        move(pos() + QPoint(left - frame.left(), top - frame.top()));
+    }
+}
+
 void BuildSheetWindow::showEvent(QShowEvent* event) {
     recompute();
     QMainWindow::showEvent(event);
@@ -320,7 +337,11 @@ void BuildSheetWindow::fitResults() {
         shown != nullptr ? shown->availableGeometry().height() * 45 / 100 : content.height();
     const bool scrolls = content.height() > room;
     const int bar = scrolls ? ui.resultsScroll->verticalScrollBar()->sizeHint().width() : 0;
-    ui.resultsScroll->setMinimumSize(content.width() + bar, std::min(content.height(), room));
+    const QSize least(content.width() + bar, std::min(content.height(), room));
+    if (ui.resultsScroll->minimumSize() == least) {
+        return;
+    }
+    ui.resultsScroll->setMinimumSize(least);
 }
 
 // Winding 2's U and I as the main window has them, whether or not the sheet is computed.

@@ -145,6 +145,8 @@ WindingTable::WindingTable(QWidget* parent) : QWidget(parent) {
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Widened with the sheet's columns, not ahead of them.
+    table_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     table_->setTabKeyNavigation(false);
     table_->installEventFilter(this);
     insertButton_ = new QPushButton(this);
@@ -163,7 +165,7 @@ WindingTable::WindingTable(QWidget* parent) : QWidget(parent) {
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(table_, 1);
+    layout->addWidget(table_);
     layout->addLayout(buttons);
     connect(insertButton_, &QPushButton::clicked, this, &WindingTable::insertRow);
     connect(deleteButton_, &QPushButton::clicked, this, &WindingTable::deleteRow);
