@@ -20,9 +20,8 @@ optimiser::Requirements requirementsFor(int Sn, bool shell) {
     return r;
 }
 
-void BM_OptimiserSearch(benchmark::State& state) {
-    const optimiser::Requirements r =
-        requirementsFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+// One whole search after another, with the counts of the last.
+void searchEach(benchmark::State& state, const optimiser::Requirements& r) {
     const optimiser::Limits limits;
     std::int64_t evaluated = 0;
     std::int64_t gridPoints = 0;
@@ -35,9 +34,24 @@ void BM_OptimiserSearch(benchmark::State& state) {
     state.counters["evaluated"] = static_cast<double>(evaluated);
     state.counters["grid"] = static_cast<double>(gridPoints);
 }
+
+void BM_OptimiserSearch(benchmark::State& state) {
+    searchEach(state, requirementsFor(static_cast<int>(state.range(0)), state.range(1) != 0));
+}
 BENCHMARK(BM_OptimiserSearch)
     ->ArgNames({"Sn", "shell"})
     ->ArgsProduct({{50, 120, 300, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The default design with further windings of 6,3 V 1 A and 12,0 V 2 A.
+void BM_OptimiserSearchFurtherWindings(benchmark::State& state) {
+    optimiser::Requirements r = requirementsFor(300, false);
+    r.further = {{63, 100, false, {}}, {120, 200, false, {}}};
+    searchEach(state, r);
+}
+BENCHMARK(BM_OptimiserSearchFurtherWindings)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -28,14 +28,18 @@ std::int64_t count(long double x) {
     return static_cast<std::int64_t>(std::clamp(x, 0.0L, countCeiling));
 }
 
-// Lays one winding on the bobbin in a window of height hw; the core type splits it over two
-// legs.
-WindingLayout lay(const WindingDesign& w, Construction construction, Bobbin bobbin,
-                  long double hw) {
-    WindingLayout layout;
+// Turns in one layer of a winding in a window of height hw; 0 when one turn is wider.
+std::int64_t turnsPerLayer(const WindingDesign& w, Bobbin bobbin, long double hw) {
     const long double usable = windingHeight(bobbin, hw);
     const long double pitch = static_cast<long double>(w.wire.strands) * w.wire.od;
-    layout.perLayer = usable > 0.0L ? count(floorNear(usable / pitch)) : 0;
+    return usable > 0.0L ? count(floorNear(usable / pitch)) : 0;
+}
+
+// Lays one winding on the bobbin, perLayer turns to a layer; the core type splits it over two
+// legs.
+WindingLayout lay(const WindingDesign& w, Construction construction, std::int64_t perLayer) {
+    WindingLayout layout;
+    layout.perLayer = perLayer;
     if (!layout.wound()) {
         return layout;
     }
@@ -96,18 +100,31 @@ long double CoreEvaluation::massCu() const {
     return m;
 }
 
-CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
-    CoilLayout coil;
-    coil.primaryKept = d.primaryKept;
-    if (!d.primaryKept) {
-        coil.primary = lay(d.primary, d.construction, d.bobbin, core.hw);
-    }
-    coil.secondary = lay(d.secondary, d.construction, d.bobbin, core.hw);
+LayerTurns layerTurns(const SheetDesign& d, const CoreGeometry& core) {
+    LayerTurns perLayer;
+    perLayer.primary = turnsPerLayer(d.primary, d.bobbin, core.hw);
+    perLayer.secondary = turnsPerLayer(d.secondary, d.bobbin, core.hw);
     for (const WindingDesign& w : d.further) {
-        coil.further.push_back(lay(w, d.construction, d.bobbin, core.hw));
+        perLayer.further.push_back(turnsPerLayer(w, d.bobbin, core.hw));
     }
+    return perLayer;
+}
+
+void layCoil(const SheetDesign& d, const CoreGeometry& core, const LayerTurns& perLayer,
+             CoilLayout& coil) {
+    coil.primaryKept = d.primaryKept;
+    coil.primary = d.primaryKept ? WindingLayout{} : lay(d.primary, d.construction, perLayer.primary);
+    coil.secondary = lay(d.secondary, d.construction, perLayer.secondary);
+    coil.further.clear();
+    coil.further.reserve(d.further.size());
+    for (std::size_t j = 0; j < d.further.size(); ++j) {
+        coil.further.push_back(lay(d.further[j], d.construction, perLayer.further.at(j)));
+    }
+    coil.build = 0.0L;
+    coil.fill = 0.0L;
+    coil.fits = false;
     if (!coil.wound()) {
-        return coil;
+        return;
     }
     // Winding 2 and every further winding lie one over the other, insulated between.
     long double secondaries = coil.secondary.build;
@@ -119,7 +136,7 @@ CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
         coil.build = windingInsulation + secondaries + outerWrap;
         coil.fill = coil.build / d.room * 100.0L;
         coil.fits = atMost(coil.build, limits::usableWindowShare * d.room);
-        return coil;
+        return;
     }
     if (d.bobbin == Bobbin::split) {
         coil.build = bobbinWall + std::max(coil.primary.build, secondaries) + outerWrap;
@@ -131,6 +148,11 @@ CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
         d.construction == Construction::shell ? coil.build : 2.0L * coil.build;
     coil.fill = across / core.c * 100.0L;
     coil.fits = atMost(across, limits::usableWindowShare * core.c);
+}
+
+CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core) {
+    CoilLayout coil;
+    layCoil(d, core, layerTurns(d, core), coil);
     return coil;
 }
 
@@ -156,11 +178,15 @@ IronEvaluation evaluateIron(const SheetDesign& d, const CoreGeometry& core) {
     return iron;
 }
 
-CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
-                            const IronEvaluation& iron) {
-    CoreEvaluation e;
+void evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
+                  const IronEvaluation& iron, CoreEvaluation& e) {
     e.coil = coil;
     e.iron = iron;
+    e.primary = {};
+    e.secondary = {};
+    e.PCu = 0.0L;
+    e.efficiency = 0.0L;
+    e.temperatureRise = 0.0L;
     const long double around = 2.0L * (core.a + core.b);
     const long double w1 = coil.primary.build;
     if (coil.primary.wound()) {
@@ -179,7 +205,7 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
         e.secondary = copper(d.secondary, around + 2.0L * pi * (under + w2 / 2.0L));
     }
     under = under + coil.secondary.build;
-    e.further.resize(d.further.size());
+    e.further.assign(d.further.size(), WindingCopper{});
     for (std::size_t j = 0; j < d.further.size(); ++j) {
         const WindingLayout& layout = coil.further.at(j);
         under = under + windingInsulation;
@@ -189,7 +215,7 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
         under = under + layout.build;
     }
     if (!coil.wound()) {
-        return e;
+        return;
     }
     const long double I1 = d.primary.current;
     const long double I2 = d.secondary.current;
@@ -203,6 +229,12 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, cons
     // The box stands out by the whole coil, a kept one and what is wound over it.
     const long double W = d.primaryKept ? keptCoilTop(d, core) + coil.build : coil.build;
     e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, W));
+}
+
+CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
+                            const IronEvaluation& iron) {
+    CoreEvaluation e;
+    evaluateCore(d, core, coil, iron, e);
     return e;
 }
 

@@ -56,6 +56,20 @@ struct CoilLayout {
 
 CoilLayout layCoil(const SheetDesign& d, const CoreGeometry& core);
 
+// The turns a layer of each winding holds: what of the layout depends on the window's height,
+// the bobbin and the wires alone, not on the turns, so that a search over B keeps it.
+struct LayerTurns {
+    std::int64_t primary = 0;
+    std::int64_t secondary = 0;
+    std::vector<std::int64_t> further;
+};
+LayerTurns layerTurns(const SheetDesign& d, const CoreGeometry& core);
+
+// layCoil from the layer turns of the same wires, bobbin and window, written over `coil`,
+// whose storage a search reuses.
+void layCoil(const SheetDesign& d, const CoreGeometry& core, const LayerTurns& perLayer,
+             CoilLayout& coil);
+
 // The iron: flux density Bfe = B·Sfe·100/(a·b·kFe), mean path, mass and loss.
 struct IronEvaluation {
     long double Bfe = 0;    // T
@@ -96,6 +110,9 @@ struct CoreEvaluation {
 // design and core (a search may keep them between calls).
 CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
                             const IronEvaluation& iron);
+// The same written over `e`, whose storage a search reuses.
+void evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,
+                  const IronEvaluation& iron, CoreEvaluation& e);
 
 // The whole evaluation of a design on a core.
 CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core);
@@ -103,17 +120,18 @@ CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core);
 // What a search may prune by: orderings of this model, each guarded by a test over a sampled
 // grid of designs, cores and both bobbins (a step is one step of a slider or 1 mm of stack).
 //
-// B up, with the nominal design, the wires (h) and the core kept: the whole turns do not rise
-// (sheetDesign), so no winding gets more layers; W, fill, every mean turn, length, R75 and
-// copper mass, and PCu do not rise; a coil that fits keeps fitting; whether it is wound does not
-// change. Bfe and PFe rise strictly; mFe, lFe, J1 and J2 stay. Hence m = mFe + mCu and the
-// material cost do not rise with B. The whole losses, η and ΔT follow no order in B.
+// B up, with the nominal design, the wires (h) and the core kept: the whole turns of every
+// winding do not rise (sheetDesign), so no winding gets more layers; W, fill, every mean turn,
+// length, R75 and copper mass, and PCu do not rise; a coil that fits keeps fitting; whether it
+// is wound does not change. Bfe and PFe rise strictly; mFe, lFe and every winding's J stay.
+// Hence m = mFe + mCu and the material cost do not rise with B. The whole losses, η and ΔT
+// follow no order in B.
 //
-// h up, with B and the core kept: the wires do not thicken (chooseWire), J1 and J2 do not fall,
-// no layer holds fewer turns, a wound coil stays wound. Where neither wire changes its number
-// of strands, nor do layers, W, fill or copper mass rise, and a coil that fits keeps fitting;
+// h up, with B and the core kept: no winding's wire thickens (chooseWire), no J falls, no
+// layer holds fewer turns, a wound coil stays wound. Where no wire changes its number of
+// strands, nor do layers, W, fill or copper mass rise, and a coil that fits keeps fitting;
 // where one does, its one thicker wire may build higher than its strands did. The evaluation
-// depends on h only through the two wires, which the 100 steps of h share in far fewer pairs.
+// depends on h only through the wires, which the 100 steps of h share in far fewer sets.
 // No order of PCu in h is claimed.
 //
 // The stack b up, with the lamination, B and the wires kept: the layout stays (it depends on

@@ -15,6 +15,10 @@ optimiser::Requirements requirementsOf(const EvaluatedDesign& design) {
     r.grade = design.sheetChoices.grade;
     r.steel = design.sheetChoices.steel;
     r.bobbin = design.sheetChoices.bobbin;
+    // A tap or a name changes nothing the search judges, so editing one searches nothing anew.
+    for (const buildsheet::FurtherWinding& w : design.sheetChoices.further) {
+        r.further.push_back({w.U10, w.I100, false, {}});
+    }
     return r;
 }
 

@@ -938,6 +938,14 @@ cost %7
         <source>Použiť &amp;návrh</source>
         <translation>&amp;Use design</translation>
     </message>
+    <message>
+        <source>N%1</source>
+        <translation>N%1</translation>
+    </message>
+    <message>
+        <source>d%1 (mm)</source>
+        <translation>d%1 (mm)</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>

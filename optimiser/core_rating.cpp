@@ -234,7 +234,7 @@ bool PowerSweep::worthSplitting(std::size_t w, int lo, int hi, const Evaluated& 
     const long double rise =
         losses / (atLo.losses / atLo.e.temperatureRise) * (1.0L - riseBoundMargin);
     if (rise > limits_.maxRise || (limits_.maxMass && atHi.e.mass() > *limits_.maxMass) ||
-        (limits_.maxRegulation && regulationOf(base_, atHi.e) > *limits_.maxRegulation)) {
+        (limits_.maxRegulation && regulationOf(base_, atHi.e.PCu) > *limits_.maxRegulation)) {
         return false;
     }
     return goal_ == Goal::any || !best_ || std::make_tuple(losses, keyAt(w, lo + 1)) < *best_;
@@ -324,13 +324,20 @@ PowerRange powerRange(long double uk) {
     return range;
 }
 
+Requirements ratedPair(const Requirements& requirements) {
+    Requirements r = requirements;
+    r.further.clear();
+    return r;
+}
+
 Rating rate(const Requirements& requirements, const Limits& limits, const RatedCore& core,
             const PowerRange& range, const std::atomic<bool>* cancel, const Grid& grid) {
     useExtendedPrecision();
     Rating rating;
     rating.core = core;
-    PowerBound bound(requirements, limits, core, range, grid);
-    PowerSweep sweep(requirements, limits, core, grid, cancel);
+    const Requirements r = ratedPair(requirements);
+    PowerBound bound(r, limits, core, range, grid);
+    PowerSweep sweep(r, limits, core, grid, cancel);
     for (int Sn = bound.overall(); Sn >= range.smallest && !sweep.cancelled(); --Sn) {
         sweep.start(Sn, true, [&](const buildsheet::Wire& w1, const buildsheet::Wire& w2) {
             return bound.couldCarry(w1, w2, Sn);

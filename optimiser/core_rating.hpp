@@ -85,12 +85,15 @@ struct Rating {
 };
 
 // The rating of `core` for the requirements' U1, U2, f, construction, grade, steel and bobbin
-// (their Sn is not used). The mass limit applies only where it is set: the default rule, twice
-// the lightest, needs cores to compare. It prunes only by orderings the tests guard, so it
-// gives what `rateExhaustively` gives. It looks at `cancel` every few microseconds.
+// (their Sn and further windings are not used). The mass limit applies only where it is set: the
+// default rule, twice the lightest, needs cores to compare. It prunes only by orderings the tests
+// guard, so it gives what `rateExhaustively` gives. It looks at `cancel` every few microseconds.
 Rating rate(const Requirements& requirements, const Limits& limits, const RatedCore& core,
             const PowerRange& range = {}, const std::atomic<bool>* cancel = nullptr,
             const Grid& grid = {});
+
+// The requirements a core is rated for: the pair of windings alone, without the further ones.
+Requirements ratedPair(const Requirements& requirements);
 
 // Every Sn from the largest down, each with every B and h of the grid evaluated from its own
 // record, until one is feasible: the reference the rating is tested against.

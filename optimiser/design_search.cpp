@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 
-// The search. The grid collapses first: h acts only through the two wires, so each distinct
-// pair of wires is tried once, at the smallest h that gives it; pairs whose current density
-// breaks the limit go. For one lamination a, stack b and pair of wires, B runs over an
-// interval: from the lowest B whose coil fits (a coil that fits keeps fitting as B rises) to
-// the highest whose Bfe is within the limit (Bfe rises with B). Along it, with the core and
-// the wires kept, m, mCu, PCu, the build and so the cooling surface do not rise with B, and
-// PFe rises; so over any run of B the endpoints bound every point between them:
+// The search. The grid collapses first: h acts only through the wires, so each distinct set of
+// wires (one for every winding) is tried once, at the smallest h that gives it; sets in which
+// any winding's current density breaks the limit go. For one lamination a, stack b and set of
+// wires, B runs over an interval: from the lowest B whose coil fits (a coil that fits keeps
+// fitting as B rises) to the highest whose Bfe is within the limit (Bfe rises with B). Along
+// it, with the core and the wires kept, m, mCu, PCu, the build and so the cooling surface do
+// not rise with B, and PFe rises; so over any run of B the endpoints bound every point between
+// them:
 //   m ≥ m(hi), cost ≥ cost(hi), P ≥ PFe(lo) + PCu(hi), ΔT ≥ P bound / cooling of lo,
-//   uR ≥ PCu(hi)/Sn,
+//   uR ≥ PCu(hi)/S,
 // and a run is split only while those bounds leave a point that could be feasible and change
 // a pick or the front. The lightest point meeting the other limits is found first, so that
 // the default mass limit is known before the rest; the stacks of a lamination stop at the
@@ -38,14 +39,45 @@ using buildsheet::CoreGeometry;
 using buildsheet::IronEvaluation;
 using buildsheet::SheetDesign;
 
-// One point evaluated, with what the bounds take from it.
+// A relative margin below a quotient that bounds ΔT: far wider than its rounding error.
+constexpr long double riseBoundMargin = 1e-12L;
+// How many evaluations pass between two looks at the cancellation flag (about 10 µs).
+constexpr std::int64_t cancelCheckInterval = 128;
+
+struct TurnsAt {
+    int B100 = 0;
+    long double B = 0;
+    std::int64_t N1 = 0;
+    std::int64_t N2 = 0;
+    std::vector<std::int64_t> further; // windings 3, 4, …
+};
+
+// The wires of every winding, with their currents, at the smallest h that gives them.
+struct WireSet {
+    int h10 = 0;
+    buildsheet::WindingDesign primary;
+    buildsheet::WindingDesign secondary;
+    std::vector<buildsheet::WindingDesign> further;
+};
+
+bool sameWires(const WireSet& set, const SheetDesign& d) {
+    return sameWire(set.primary.wire, d.primary.wire) &&
+           sameWire(set.secondary.wire, d.secondary.wire) &&
+           std::equal(set.further.begin(), set.further.end(), d.further.begin(), d.further.end(),
+                      [](const buildsheet::WindingDesign& x, const buildsheet::WindingDesign& y) {
+                          return sameWire(x.wire, y.wire);
+                      });
+}
+
+// What the bounds take from one evaluated point; the whole evaluation is the search's latest.
 struct Evaluated {
-    CoreEvaluation e;
     Objectives o;
+    long double PFe = 0; // W
+    long double PCu = 0; // W
     bool meetsLimitsButMass = false;
 };
 
-// The B interval of one lamination, stack and pair of wires, as indices into the turns.
+// The B interval of one lamination, stack and set of wires, as indices into the turns.
 struct Run {
     int lo = 0;
     int hi = 0;
@@ -69,7 +101,9 @@ private:
     int highestWithinFlux();
     const CoilLayout& coilAt(std::size_t w, int i);
     const IronEvaluation& ironAt(int i);
-    SheetDesign designAt(std::size_t w, int i) const;
+    const SheetDesign& designAt(std::size_t w, int i);
+    // A point evaluated and offered to what is kept.
+    Evaluated visit(Phase phase, std::size_t w, int i);
     Evaluated evaluate(std::size_t w, int i);
     void offer(Phase phase, std::size_t w, int i, const Evaluated& x);
     void explore(Phase phase, std::size_t w, int lo, int hi, const Evaluated& atLo,
@@ -85,8 +119,17 @@ private:
     const std::atomic<bool>* cancel_;
     Grid grid_;
     SheetDesign base_;
+    // The point being judged, and the B of the iron being evaluated, each set in place on a
+    // copy of base_: a design with further windings copied whole for each point would cost an
+    // allocation each time.
+    SheetDesign point_;
+    std::size_t pointWires_ = 0; // the set of wires point_ holds
+    SheetDesign ironDesign_;
+    // The evaluation of the point evaluated last, written over the one before for the same
+    // reason.
+    CoreEvaluation evaluation_;
     std::vector<TurnsAt> turns_;
-    std::vector<WirePair> wires_;
+    std::vector<WireSet> wires_;
     std::optional<long double> maxMass_;
     // Phase one: the lightest point meeting the other limits.
     std::optional<Objectives> lightest_;
@@ -101,10 +144,12 @@ private:
     CoreGeometry geometry_;
     // Kept parts, valid where their stamp is the current lamination's (or stack's): a new one
     // only moves the stamp, so nothing is cleared.
-    std::vector<CoilLayout> coils_; // by pair of wires, then B
+    std::vector<CoilLayout> coils_;                  // by set of wires, then B
+    std::vector<buildsheet::LayerTurns> layerTurns_; // by set of wires
+    std::vector<std::uint32_t> layerTurnsStamps_;
     std::vector<std::uint32_t> coilStamps_;
     std::uint32_t laminationStamp_ = 0;
-    std::vector<int> lowestFitting_;    // by pair of wires; −2: not known yet
+    std::vector<int> lowestFitting_;    // by set of wires; −2: not known yet
     std::vector<IronEvaluation> irons_; // by B
     std::vector<std::uint32_t> ironStamps_;
     std::uint32_t stackStamp_ = 0;
@@ -115,6 +160,9 @@ Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bo
     : r_(r), limits_(limits), cancel_(cancel), grid_(grid), maxMass_(limits.maxMass) {
     calc::DesignState s = recordAt(r, grid.B100Minimum, grid.h10Minimum);
     base_ = buildsheet::sheetDesign(s, choicesOf(r));
+    point_ = base_;
+    pointWires_ = wires_.size();
+    ironDesign_ = base_;
     SheetDesign d = base_;
     for (int B100 = grid.B100Minimum; B100 <= grid.B100Maximum; B100 += grid.B100Step) {
         s.B100 = static_cast<std::uint16_t>(B100);
@@ -122,38 +170,49 @@ Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bo
         calc::computePrimaryTurns(s);
         calc::computeSecondaryTurns(s);
         buildsheet::setTurns(d, s);
-        turns_.push_back({B100, d.B, d.primary.turns, d.secondary.turns});
+        TurnsAt t{B100, d.B, d.primary.turns, d.secondary.turns, {}};
+        for (const buildsheet::WindingDesign& w : d.further) {
+            t.further.push_back(w.turns);
+        }
+        turns_.push_back(std::move(t));
     }
     for (int h10 = grid.h10Minimum; h10 <= grid.h10Maximum; h10 += grid.h10Step) {
         s.h10 = static_cast<std::uint16_t>(h10);
         calc::computeWires(s);
         buildsheet::setWires(d, s, r.grade);
-        const bool seen = std::any_of(wires_.begin(), wires_.end(), [&](const WirePair& w) {
-            return sameWire(w.primary.wire, d.primary.wire) &&
-                   sameWire(w.secondary.wire, d.secondary.wire);
-        });
-        if (!seen && d.primary.wire.J <= limits.maxCurrentDensity &&
-            d.secondary.wire.J <= limits.maxCurrentDensity) {
-            wires_.push_back({h10, d.primary, d.secondary});
+        const bool seen = std::any_of(wires_.begin(), wires_.end(),
+                                      [&](const WireSet& w) { return sameWires(w, d); });
+        if (!seen && withinCurrentDensity(d, limits)) {
+            wires_.push_back({h10, d.primary, d.secondary, d.further});
         }
     }
 }
 
-SheetDesign Search::designAt(std::size_t w, int i) const {
-    SheetDesign d = base_;
+// The point at set w and turns i, written over the last one.
+const SheetDesign& Search::designAt(std::size_t w, int i) {
     const TurnsAt& t = turns_[static_cast<std::size_t>(i)];
-    d.B = t.B;
-    d.primary = wires_[w].primary;
-    d.secondary = wires_[w].secondary;
-    d.primary.turns = t.N1;
-    d.secondary.turns = t.N2;
-    return d;
+    if (pointWires_ != w) {
+        const WireSet& set = wires_[w];
+        point_.primary = set.primary;
+        point_.secondary = set.secondary;
+        std::copy(set.further.begin(), set.further.end(), point_.further.begin());
+        pointWires_ = w;
+    }
+    point_.B = t.B;
+    point_.primary.turns = t.N1;
+    point_.secondary.turns = t.N2;
+    for (std::size_t j = 0; j < t.further.size(); ++j) {
+        point_.further[j].turns = t.further[j];
+    }
+    return point_;
 }
 
 void Search::startLamination(int a) {
     a_ = a;
     geometry_ = buildsheet::seriesGeometry(base_.construction, a, 1.0L);
     coils_.resize(wires_.size() * turns_.size());
+    layerTurns_.resize(wires_.size());
+    layerTurnsStamps_.resize(wires_.size(), 0);
     coilStamps_.resize(coils_.size(), 0);
     ++laminationStamp_;
     lowestFitting_.assign(wires_.size(), -2);
@@ -170,7 +229,12 @@ void Search::startStack(int b) {
 const CoilLayout& Search::coilAt(std::size_t w, int i) {
     const std::size_t at = w * turns_.size() + static_cast<std::size_t>(i);
     if (coilStamps_[at] != laminationStamp_) {
-        coils_[at] = buildsheet::layCoil(designAt(w, i), geometry_);
+        const SheetDesign& d = designAt(w, i);
+        if (layerTurnsStamps_[w] != laminationStamp_) {
+            layerTurns_[w] = buildsheet::layerTurns(d, geometry_);
+            layerTurnsStamps_[w] = laminationStamp_;
+        }
+        buildsheet::layCoil(d, geometry_, layerTurns_[w], coils_[at]);
         coilStamps_[at] = laminationStamp_;
     }
     return coils_[at];
@@ -179,7 +243,9 @@ const CoilLayout& Search::coilAt(std::size_t w, int i) {
 const IronEvaluation& Search::ironAt(int i) {
     const auto at = static_cast<std::size_t>(i);
     if (ironStamps_[at] != stackStamp_) {
-        irons_[at] = buildsheet::evaluateIron(designAt(0, i), geometry_);
+        // The iron sees the design's B, section, steel and construction alone.
+        ironDesign_.B = turns_[at].B;
+        irons_[at] = buildsheet::evaluateIron(ironDesign_, geometry_);
         ironStamps_[at] = stackStamp_;
     }
     return irons_[at];
@@ -225,11 +291,16 @@ int Search::highestWithinFlux() {
 }
 
 Evaluated Search::evaluate(std::size_t w, int i) {
-    const SheetDesign d = designAt(w, i);
+    const CoilLayout& coil = coilAt(w, i);
+    const IronEvaluation& iron = ironAt(i);
+    const SheetDesign& d = designAt(w, i);
+    CoreEvaluation& e = evaluation_;
+    buildsheet::evaluateCore(d, geometry_, coil, iron, e);
     Evaluated x;
-    x.e = buildsheet::evaluateCore(d, geometry_, coilAt(w, i), ironAt(i));
-    x.o = {x.e.mass(), x.e.iron.PFe + x.e.PCu, x.e.temperatureRise, costOf(x.e, limits_)};
-    x.meetsLimitsButMass = meetsLimitsButMass(d, x.e, limits_);
+    x.o = {e.mass(), e.iron.PFe + e.PCu, e.temperatureRise, costOf(e, limits_)};
+    x.PFe = e.iron.PFe;
+    x.PCu = e.PCu;
+    x.meetsLimitsButMass = meetsLimitsButMass(d, e, limits_);
     if (++evaluated_ % cancelCheckInterval == 0 && cancel_ != nullptr &&
         cancel_->load(std::memory_order_relaxed)) {
         cancelled_ = true;
@@ -237,6 +308,13 @@ Evaluated Search::evaluate(std::size_t w, int i) {
     return x;
 }
 
+Evaluated Search::visit(Phase phase, std::size_t w, int i) {
+    const Evaluated x = evaluate(w, i);
+    offer(phase, w, i, x);
+    return x;
+}
+
+// The point must be the one evaluated last: its evaluation is evaluation_.
 void Search::offer(Phase phase, std::size_t w, int i, const Evaluated& x) {
     if (!x.meetsLimitsButMass || (maxMass_ && x.o.mass > *maxMass_)) {
         return;
@@ -249,7 +327,8 @@ void Search::offer(Phase phase, std::size_t w, int i, const Evaluated& x) {
         }
         return;
     }
-    ranking_.offer(x.o, key, [&] { return candidateOf(designAt(w, i), x.e, key, limits_); });
+    ranking_.offer(x.o, key,
+                   [&] { return candidateOf(designAt(w, i), evaluation_, key, limits_); });
 }
 
 // Whether a point strictly between lo and hi could be feasible and change what is kept.
@@ -261,12 +340,12 @@ bool Search::worthSplitting(Phase phase, std::size_t w, int lo, int hi, const Ev
     Objectives bound;
     bound.mass = atHi.o.mass;
     bound.cost = atHi.o.cost;
-    bound.losses = atLo.e.iron.PFe + atHi.e.PCu;
+    bound.losses = atLo.PFe + atHi.PCu;
     // losses/ΔT is the cooling surface's conductance, which does not grow with B.
     bound.rise = bound.losses / (atLo.o.losses / atLo.o.rise) * (1.0L - riseBoundMargin);
-    // uR is PCu/Sn, and PCu does not rise with B.
+    // uR is PCu/S, and PCu does not rise with B.
     const bool overRegulation =
-        limits_.maxRegulation && regulationOf(base_, atHi.e) > *limits_.maxRegulation;
+        limits_.maxRegulation && regulationOf(base_, atHi.PCu) > *limits_.maxRegulation;
     if ((maxMass_ && bound.mass > *maxMass_) || bound.rise > limits_.maxRise || overRegulation) {
         return false;
     }
@@ -283,8 +362,7 @@ void Search::explore(Phase phase, std::size_t w, int lo, int hi, const Evaluated
         return;
     }
     const int mid = lo + (hi - lo) / 2;
-    const Evaluated atMid = evaluate(w, mid);
-    offer(phase, w, mid, atMid);
+    const Evaluated atMid = visit(phase, w, mid);
     explore(phase, w, lo, mid, atLo, atMid);
     explore(phase, w, mid, hi, atMid, atHi);
 }
@@ -311,13 +389,11 @@ void Search::sweepLamination(Phase phase, const GridLamination& l) {
             if (lo > hi) {
                 continue;
             }
-            const Evaluated atLo = evaluate(w, lo);
-            offer(phase, w, lo, atLo);
+            const Evaluated atLo = visit(phase, w, lo);
             if (lo == hi || cancelled_) {
                 continue;
             }
-            const Evaluated atHi = evaluate(w, hi);
-            offer(phase, w, hi, atHi);
+            const Evaluated atHi = visit(phase, w, hi);
             explore(phase, w, lo, hi, atLo, atHi);
         }
     }
@@ -335,6 +411,7 @@ void Search::sweep(Phase phase) {
 Result Search::run() {
     Result result;
     result.gridPoints = gridPointCount(r_, grid_);
+    result.furtherWindings = r_.further.size();
     if (!turns_.empty() && !wires_.empty()) {
         if (!maxMass_) {
             sweep(Phase::lightest);

@@ -27,6 +27,9 @@ struct Requirements {
     int grade = 1;                       // enamel grade 1 or 2
     buildsheet::Steel steel = buildsheet::Steel::M530_50A;
     buildsheet::Bobbin bobbin = buildsheet::Bobbin::single;
+    // Windings 3, 4, … as the sheet winds them after winding 2; a tap or a name changes nothing
+    // the search judges.
+    std::vector<buildsheet::FurtherWinding> further;
     friend bool operator==(const Requirements&, const Requirements&) = default;
 };
 
@@ -42,11 +45,12 @@ inline constexpr int copperPrice100 = 1200;    // 1/100 of the currency per kg
 } // namespace defaults
 
 struct Limits {
-    long double maxFlux = defaults::maxFlux100 / 100.0L;                   // T, Bfe
-    long double maxCurrentDensity = defaults::maxCurrentDensity10 / 10.0L; // A/mm², J1 and J2
-    long double maxRise = defaults::maxRise;                               // K, ΔT
+    long double maxFlux = defaults::maxFlux100 / 100.0L; // T, Bfe
+    // A/mm², J of every winding
+    long double maxCurrentDensity = defaults::maxCurrentDensity10 / 10.0L;
+    long double maxRise = defaults::maxRise;  // K, ΔT
     std::optional<long double> maxMass;       // kg; none: twice the lightest point meeting the rest
-    std::optional<long double> maxRegulation; // %, uR = PCu/Sn; none: no limit
+    std::optional<long double> maxRegulation; // %, uR = PCu/S; none: no limit
     long double steelPrice = defaults::steelPrice100 / 100.0L;
     long double copperPrice = defaults::copperPrice100 / 100.0L;
     friend bool operator==(const Limits&, const Limits&) = default;
@@ -66,6 +70,12 @@ struct Grid {
     int h10Step = 1;
 };
 
+// A further winding of a grid point: its whole turns and its wire.
+struct FurtherWound {
+    std::int64_t turns = 0;
+    buildsheet::Wire wire;
+};
+
 // One grid point as the build sheet shows it, with its lamination a and stack b.
 struct Candidate {
     buildsheet::Construction construction = buildsheet::Construction::core;
@@ -77,35 +87,37 @@ struct Candidate {
     std::int64_t N2 = 0;
     buildsheet::Wire wire1;
     buildsheet::Wire wire2;
-    long double fill = 0;       // %
-    long double Bfe = 0;        // T
-    long double lFe = 0;        // cm
-    long double massFe = 0;     // kg
-    long double massCu = 0;     // kg
-    long double mass = 0;       // kg, mFe + mCu
-    long double PFe = 0;        // W
-    long double PCu = 0;        // W
-    long double losses = 0;     // W, PFe + PCu
-    long double efficiency = 0; // %
-    long double rise = 0;       // K
-    long double regulation = 0; // %, uR = PCu/Sn, as the sheet shows it
-    long double cost = 0;       // mFe·steel price + mCu·copper price
+    std::vector<FurtherWound> further; // windings 3, 4, … in the sheet's order
+    long double fill = 0;              // %
+    long double Bfe = 0;               // T
+    long double lFe = 0;               // cm
+    long double massFe = 0;            // kg
+    long double massCu = 0;            // kg
+    long double mass = 0;              // kg, mFe + mCu
+    long double PFe = 0;               // W
+    long double PCu = 0;               // W, every winding
+    long double losses = 0;            // W, PFe + PCu
+    long double efficiency = 0;        // %
+    long double rise = 0;              // K
+    long double regulation = 0;        // %, uR = PCu/S, as the sheet shows it
+    long double cost = 0;              // mFe·steel price + mCu·copper price
 };
 
 enum class Pick { lightest, efficient, coolest, cheapest };
 inline constexpr std::array<Pick, 4> allPicks{Pick::lightest, Pick::efficient, Pick::coolest,
                                               Pick::cheapest};
 
-// A point is feasible when both windings are wound and fit, Bfe, J1, J2, ΔT, uR (when limited)
-// and m are within the limits. The picks minimise m, P, ΔT and cost over the feasible points; the
-// front holds every feasible point no other dominates in (m, P), one per distinct (m, P). Among
-// equal values the smallest (a, b, B, h), in that order, is kept.
+// A point is feasible when every winding is wound and the whole coil fits, Bfe, the J of every
+// winding, ΔT, uR (when limited) and m are within the limits. The picks minimise m, P, ΔT and cost
+// over the feasible points; the front holds every feasible point no other dominates in (m, P), one
+// per distinct (m, P). Among equal values the smallest (a, b, B, h), in that order, is kept.
 struct Result {
     std::vector<Candidate> front;                  // ascending mass, descending losses
     std::array<std::optional<Candidate>, 4> picks; // by Pick; none when nothing is feasible
     std::optional<long double> maxMass;            // kg, the mass limit applied
     std::int64_t gridPoints = 0;                   // points of the grid
     std::int64_t evaluated = 0;                    // points the search evaluated
+    std::size_t furtherWindings = 0;               // windings 3, 4, … of the requirements
     bool cancelled = false;                        // stopped by the flag: nothing else holds
     const std::optional<Candidate>& pick(Pick p) const {
         return picks.at(static_cast<std::size_t>(p));

@@ -126,6 +126,7 @@ Result exhaustive(const Requirements& requirements, const Limits& limits, const 
     useExtendedPrecision();
     Result result;
     result.gridPoints = gridPointCount(requirements, grid);
+    result.furtherWindings = requirements.further.size();
     std::vector<Point> points =
         pointsMeetingLimitsButMass(requirements, limits, grid, result.evaluated);
     result.maxMass = limits.maxMass;

@@ -66,13 +66,21 @@ std::string pickNames(const Result& result, const Candidate& c) {
     return names;
 }
 
-// The fields before, then B, h, N1, N2, d1 and d2 (the grid step and what it winds, in both
-// CSVs), then the fields after, as one line.
+// The fields before, then B, h, the turns N1, N2, N3, … and the wires d1, d2, d3, … (the grid
+// step and what it winds, in both CSVs), then the fields after, as one line.
 std::string line(std::vector<std::string> fields, const Candidate& c,
                  std::initializer_list<std::string> after) {
-    fields.insert(fields.end(), {decimals(static_cast<long double>(c.B100) / 100.0L, 2),
-                                 decimals(static_cast<long double>(c.h10) / 10.0L, 1), whole(c.N1),
-                                 whole(c.N2), wireText(c.wire1), wireText(c.wire2)});
+    fields.insert(fields.end(),
+                  {decimals(static_cast<long double>(c.B100) / 100.0L, 2),
+                   decimals(static_cast<long double>(c.h10) / 10.0L, 1), whole(c.N1), whole(c.N2)});
+    for (const FurtherWound& w : c.further) {
+        fields.push_back(whole(w.turns));
+    }
+    fields.push_back(wireText(c.wire1));
+    fields.push_back(wireText(c.wire2));
+    for (const FurtherWound& w : c.further) {
+        fields.push_back(wireText(w.wire));
+    }
     fields.insert(fields.end(), after);
     std::string text = fields.front();
     for (std::size_t i = 1; i < fields.size(); ++i) {
@@ -107,6 +115,28 @@ std::string_view pickName(Pick pick) {
     return "cheapest";
 }
 
+std::string csvHeaderFor(std::size_t furtherWindings) {
+    if (furtherWindings == 0) {
+        return std::string(csvHeader);
+    }
+    // Winding j's column after winding j − 1's, in each of the two groups.
+    const auto columns = [&](std::string_view symbol) {
+        std::string names;
+        for (std::size_t j = 3; j < 3 + furtherWindings; ++j) {
+            names += ',';
+            names += symbol;
+            names += whole(static_cast<std::int64_t>(j));
+        }
+        return names;
+    };
+    std::string header(csvHeader);
+    const std::size_t turnsEnd = header.find(",d1,");
+    header.insert(turnsEnd, columns("N"));
+    const std::size_t wiresEnd = header.find(",fill,");
+    header.insert(wiresEnd, columns("d"));
+    return header;
+}
+
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
         return std::string(text);
@@ -122,7 +152,7 @@ std::string csvField(std::string_view text) {
 }
 
 std::string frontCsv(const Result& result) {
-    std::string csv = std::string(csvHeader) + std::string(lineEnd);
+    std::string csv = csvHeaderFor(result.furtherWindings) + std::string(lineEnd);
     for (const Candidate& c : result.front) {
         csv += row(result, c);
     }

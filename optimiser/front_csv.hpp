@@ -6,6 +6,7 @@
 #include "optimiser/core_rating.hpp"
 #include "optimiser/design_search.hpp"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ namespace optimiser {
 inline constexpr std::string_view csvHeader =
     "pick,lamination,a,b,B,h,N1,N2,d1,d2,fill,Bfe,mFe,mCu,mass,PFe,PCu,losses,efficiency,rise,"
     "cost";
+
+// The header for a design with further windings: their turns follow N2 (N3, N4, …) and their
+// wires d2 (d3, d4, …); with none it is csvHeader.
+std::string csvHeaderFor(std::size_t furtherWindings);
 
 // The names of the picks in the pick column.
 std::string_view pickName(Pick pick);

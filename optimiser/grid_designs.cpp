@@ -29,6 +29,7 @@ buildsheet::SheetChoices choicesOf(const Requirements& r) {
     choices.grade = r.grade;
     choices.steel = r.steel;
     choices.bobbin = r.bobbin;
+    choices.further = r.further;
     return choices;
 }
 
@@ -74,16 +75,23 @@ bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
     return x.strands == y.strands && x.d == y.d && x.od == y.od && x.area == y.area && x.J == y.J;
 }
 
-long double regulationOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e) {
-    return e.PCu / d.Sn * 100.0L;
+long double regulationOf(const buildsheet::SheetDesign& d, long double PCu) {
+    return PCu / d.S * 100.0L;
+}
+
+bool withinCurrentDensity(const buildsheet::SheetDesign& d, const Limits& limits) {
+    const auto within = [&](const buildsheet::WindingDesign& w) {
+        return w.wire.J <= limits.maxCurrentDensity;
+    };
+    return within(d.primary) && within(d.secondary) &&
+           std::all_of(d.further.begin(), d.further.end(), within);
 }
 
 bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,
                         const Limits& limits) {
-    return e.coil.fits && e.iron.Bfe <= limits.maxFlux &&
-           d.primary.wire.J <= limits.maxCurrentDensity &&
-           d.secondary.wire.J <= limits.maxCurrentDensity && e.temperatureRise <= limits.maxRise &&
-           (!limits.maxRegulation || regulationOf(d, e) <= *limits.maxRegulation);
+    return e.coil.fits && e.iron.Bfe <= limits.maxFlux && withinCurrentDensity(d, limits) &&
+           e.temperatureRise <= limits.maxRise &&
+           (!limits.maxRegulation || regulationOf(d, e.PCu) <= *limits.maxRegulation);
 }
 
 long double costOf(const buildsheet::CoreEvaluation& e, const Limits& limits) {
@@ -102,6 +110,9 @@ Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEv
     c.N2 = d.secondary.turns;
     c.wire1 = d.primary.wire;
     c.wire2 = d.secondary.wire;
+    for (const buildsheet::WindingDesign& w : d.further) {
+        c.further.push_back({w.turns, w.wire});
+    }
     c.fill = e.coil.fill;
     c.Bfe = e.iron.Bfe;
     c.lFe = e.iron.lFe;
@@ -113,7 +124,7 @@ Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEv
     c.losses = e.iron.PFe + e.PCu;
     c.efficiency = e.efficiency;
     c.rise = e.temperatureRise;
-    c.regulation = e.coil.wound() ? regulationOf(d, e) : 0.0L;
+    c.regulation = e.coil.wound() ? regulationOf(d, e.PCu) : 0.0L;
     c.cost = costOf(e, limits);
     return c;
 }

@@ -66,8 +66,11 @@ std::int64_t gridPointCount(const Requirements& r, const Grid& grid);
 
 bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y);
 
-// uR (%) of a wound point as the sheet computes it: PCu/Sn.
-long double regulationOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e);
+// uR (%) of a wound point as the sheet computes it: PCu (W, every winding) over the whole rating S.
+long double regulationOf(const buildsheet::SheetDesign& d, long double PCu);
+
+// Whether the J of every winding is within the limit.
+bool withinCurrentDensity(const buildsheet::SheetDesign& d, const Limits& limits);
 
 // Whether the evaluation of a point meets every limit but the mass limit.
 bool meetsLimitsButMass(const buildsheet::SheetDesign& d, const buildsheet::CoreEvaluation& e,

@@ -59,7 +59,7 @@ Rating rateExhaustively(const Requirements& requirements, const Limits& limits,
     useExtendedPrecision();
     Rating rating;
     rating.core = core;
-    Requirements r = requirements;
+    Requirements r = ratedPair(requirements);
     for (int Sn = range.largest; Sn >= range.smallest; --Sn) {
         r.Sn = Sn;
         std::optional<Candidate> best;

@@ -196,8 +196,9 @@ void TestCommandLine::pdfIsTextAndVectors() {
     QVERIFY(!plan.contains(u8("Napätie prim. vinutia U")));
 }
 
-// The front as CSV: the header, CRLF line ends, a decimal point in a Slovak locale; a design
-// for which no point meets the limits (65 kVA at 1 Hz) is exit 3 with one line and no CSV.
+// The front as CSV: the header, CRLF line ends, a decimal point in a Slovak locale; the columns
+// of further windings where a design has them; a design for which no point meets the limits (65 kVA
+// at 1 Hz) is exit 3 with one line and no CSV.
 void TestCommandLine::optimisePrintsTheFront() {
     QTemporaryDir dir;
     const QString design = writeFile(dir, "návrh.mavek", defaultDesign);
@@ -234,6 +235,20 @@ void TestCommandLine::optimisePrintsTheFront() {
     for (const QString& row : coolRows.mid(1)) {
         QVERIFY2(riseOf(row) <= 30, qPrintable(row));
     }
+
+    // Further windings: their turns after N2, their wires after d2; every row as long.
+    const QByteArray heaters = QByteArray(defaultDesign).replace("format=1", "format=3") +
+                               "[winding-3]\nU=6.3\nI=1.00\n[winding-4]\nU=12.0\nI=2.00\ntap=yes\n";
+    const Run several = run({u8("--optimise"), writeFile(dir, "vinutia.mavek", heaters)});
+    QCOMPARE(several.exitCode, 0);
+    QVERIFY(several.out.startsWith(u8("pick,lamination,a,b,B,h,N1,N2,N3,N4,d1,d2,d3,d4,fill,Bfe,"
+                                      "mFe,mCu,mass,PFe,PCu,losses,efficiency,rise,cost\r\n")));
+    const QStringList severalRows = several.out.split(u8("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(severalRows.size() > 2);
+    for (const QString& row : severalRows) {
+        QCOMPARE(row.count(u8(",")), 24);
+    }
+    QVERIFY(severalRows[1].startsWith(u8("lightest")));
 
     QByteArray none(defaultDesign);
     none.replace("Sn=300", "Sn=65000").replace("f=50", "f=1");

@@ -25,7 +25,7 @@ int withinField(std::string_view key, int value) {
 } // namespace
 
 LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candidate& point) {
-    LoadedInputs loaded{current, rounded(point.PCu), 0};
+    LoadedInputs loaded{current, 0, 0};
     DesignInputs& in = loaded.inputs;
     in.B100 = withinField("B", point.B100);
     in.h10 = withinField("h", point.h10);
@@ -33,11 +33,10 @@ LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candida
     in.sheet.core = buildsheet::CoreChoice::series;
     in.sheet.seriesWidth = point.a;
     in.sheet.stack = point.b;
-    // The search knows winding 2 alone; with further windings the primary's wire, hence the
-    // pair's loss, is the sheet's on the loaded core.
-    if (!in.sheet.further.empty()) {
-        loaded.pkWanted = rounded(evaluateDesign(in).sheet.pairPCu);
-    }
+    // Pk as the sheet's button sets it on the loaded design: the same as the point's for the
+    // design it was searched for, and right too for a point of a result the search has not yet
+    // followed to an edit of the windings.
+    loaded.pkWanted = rounded(evaluateDesign(in).sheet.pairPCu);
     const int bound = pkBound(in.Sn, in.Uk10);
     loaded.pkBound = std::clamp(bound, 1, designField("Pk")->maximum);
     in.Pk = std::clamp(loaded.pkWanted, 1, loaded.pkBound);

@@ -11,11 +11,12 @@ class QWidget;
 class TForm1;
 
 // What loading an optimiser's point makes of the design: B and h, the sheet's series
-// lamination a with the stack b, Pk = ⌊PCu + 0,5⌋ and L = ⌊lFe + 0,5⌋, each within its
-// slider's range; everything else (Uk among it) as it was.
+// lamination a with the stack b, Pk from the pair the main window models (⌊P + 0,5⌋, as the
+// sheet's button sets it; P is PCu without further windings) and L = ⌊lFe + 0,5⌋, each within
+// its slider's range; everything else (Uk and the further windings among it) as it was.
 struct LoadedInputs {
     DesignInputs inputs;
-    int pkWanted = 0; // W, ⌊PCu + 0,5⌋
+    int pkWanted = 0; // W, ⌊P + 0,5⌋ of the pair
     int pkBound = 0;  // W, the bound of Sn and Uk
     bool pkCut() const { return pkWanted > pkBound; }
 };

@@ -24,13 +24,11 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
-
-// The columns of the picks' table, after the pick's name.
-constexpr int tableColumns = 9;
 
 int power10(int decimals) {
     int scale = 1;
@@ -72,6 +70,12 @@ QString pickName(optimiser::Pick pick) {
     return {};
 }
 
+// A wire as the sheet shows it, "2 × 4,000" for parallel strands.
+QString wireText(const buildsheet::Wire& wire, const QString& diameter) {
+    return wire.strands > 1 ? QStringLiteral("%1 × %2").arg(integer(wire.strands), diameter)
+                            : diameter;
+}
+
 bool samePoint(const optimiser::Candidate& x, const optimiser::Candidate& y) {
     return x.a == y.a && x.b == y.b && x.B100 == y.B100 && x.h10 == y.h10;
 }
@@ -79,10 +83,13 @@ bool samePoint(const optimiser::Candidate& x, const optimiser::Candidate& y) {
 // Whether the design as the sheet computes it meets the limits the search applied.
 bool meetsLimits(const buildsheet::BuildSheet& sheet, const optimiser::Limits& limits,
                  std::optional<long double> maxMass) {
-    const long double mass = sheet.core.massFe + sheet.primary.massCu + sheet.secondary.massCu;
+    const long double mass = sheet.core.massFe + sheet.massCu();
+    const auto withinDensity = [&](const buildsheet::Winding& w) {
+        return w.wire.J <= limits.maxCurrentDensity;
+    };
     return sheet.wound() && sheet.fits && sheet.core.Bfe <= limits.maxFlux &&
-           sheet.primary.wire.J <= limits.maxCurrentDensity &&
-           sheet.secondary.wire.J <= limits.maxCurrentDensity &&
+           withinDensity(sheet.primary) && withinDensity(sheet.secondary) &&
+           std::all_of(sheet.further.begin(), sheet.further.end(), withinDensity) &&
            sheet.temperatureRise <= limits.maxRise && (!maxMass || mass <= *maxMass);
 }
 
@@ -197,7 +204,7 @@ QFormLayout* OptimiserWindow::buildLimits() {
 }
 
 void OptimiserWindow::buildTable() {
-    table_ = new QTableWidget(static_cast<int>(optimiser::allPicks.size()), tableColumns, this);
+    table_ = new QTableWidget(static_cast<int>(optimiser::allPicks.size()), 0, this);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -245,9 +252,7 @@ void OptimiserWindow::retranslate() {
     limitBoxes_.at(3)->setToolTip(
         tr("Predvolené pravidlo: dvojnásobok hmotnosti najľahšieho návrhu, ktorý spĺňa ostatné "
            "obmedzenia."));
-    table_->setHorizontalHeaderLabels({tr("Výber"), tr("Lamela × zväzok"), tr("B (T)"),
-                                       tr("h (A/mm²)"), tr("m (kg)"), tr("P (W)"), tr("η (%)"),
-                                       tr("ΔT (K)"), tr("Cena")});
+    showTableHeader();
     table_->setAccessibleName(tr("Najlepšie návrhy"));
     columns_->refit();
     useButton_->setText(tr("Použiť &návrh"));
@@ -266,6 +271,60 @@ void OptimiserWindow::showEvent(QShowEvent* event) {
 
 QString OptimiserWindow::number(long double value, int decimals) const {
     return fromUtf8(readouts::formatFixed(value, decimals, sep_));
+}
+
+std::size_t OptimiserWindow::furtherWindingsShown() const {
+    return shown_ ? shown_->result.furtherWindings : 0;
+}
+
+// The turns and wires of every winding follow h for a design with further windings only.
+void OptimiserWindow::showTableHeader() {
+    QStringList labels{tr("Výber"), tr("Lamela × zväzok"), tr("B (T)"), tr("h (A/mm²)")};
+    if (const std::size_t further = furtherWindingsShown(); further > 0) {
+        for (std::size_t j = 1; j <= 2 + further; ++j) {
+            labels << tr("N%1").arg(j);
+        }
+        for (std::size_t j = 1; j <= 2 + further; ++j) {
+            labels << tr("d%1 (mm)").arg(j);
+        }
+    }
+    labels << tr("m (kg)") << tr("P (W)") << tr("η (%)") << tr("ΔT (K)") << tr("Cena");
+    table_->setColumnCount(static_cast<int>(labels.size()));
+    table_->setHorizontalHeaderLabels(labels);
+}
+
+QStringList OptimiserWindow::pickCells(optimiser::Pick pick, const optimiser::Candidate& c) const {
+    QStringList cells{pickName(pick),
+                      tr("%1 × %2 mm").arg(laminationOf(c.construction, c.a), integer(c.b)),
+                      number(c.B100 / 100.0L, 2), number(c.h10 / 10.0L, 1)};
+    if (furtherWindingsShown() > 0) {
+        cells << integer(c.N1) << integer(c.N2);
+        for (const optimiser::FurtherWound& w : c.further) {
+            cells << integer(w.turns);
+        }
+        cells << wireText(c.wire1, number(c.wire1.d, 3)) << wireText(c.wire2, number(c.wire2.d, 3));
+        for (const optimiser::FurtherWound& w : c.further) {
+            cells << wireText(w.wire, number(w.wire.d, 3));
+        }
+    }
+    cells << number(c.mass, 3) << number(c.losses, 2) << number(c.efficiency, 1)
+          << number(c.rise, 1) << number(c.cost, 2);
+    return cells;
+}
+
+void OptimiserWindow::showPickRow(optimiser::Pick pick, const optimiser::Candidate* c) {
+    const auto row = static_cast<int>(pick);
+    const QStringList cells = c != nullptr ? pickCells(pick, *c) : QStringList{pickName(pick)};
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        auto* item = new QTableWidgetItem(column < cells.size() ? cells.at(column) : QString());
+        if (c != nullptr) {
+            item->setToolTip(pointText(*c));
+        }
+        if (column > 1) {
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        table_->setItem(row, column, item);
+    }
 }
 
 QString OptimiserWindow::pointText(const optimiser::Candidate& c) const {
@@ -330,34 +389,13 @@ void OptimiserWindow::showResult() {
                          pointText(c)});
     }
     chart_->SetPoints(frontSeries, std::move(front));
+    showTableHeader();
     std::vector<chart::ChartPoint> picks;
     for (const optimiser::Pick pick : optimiser::allPicks) {
         const std::optional<optimiser::Candidate>& c = result.pick(pick);
-        const auto row = static_cast<int>(pick);
+        showPickRow(pick, c ? &*c : nullptr);
         if (!c) {
-            for (int column = 0; column < tableColumns; ++column) {
-                table_->setItem(row, column,
-                                new QTableWidgetItem(column == 0 ? pickName(pick) : QString()));
-            }
             continue;
-        }
-        const std::array<QString, tableColumns> cells{
-            pickName(pick),
-            tr("%1 × %2 mm").arg(laminationOf(c->construction, c->a), integer(c->b)),
-            number(c->B100 / 100.0L, 2),
-            number(c->h10 / 10.0L, 1),
-            number(c->mass, 3),
-            number(c->losses, 2),
-            number(c->efficiency, 1),
-            number(c->rise, 1),
-            number(c->cost, 2)};
-        for (int column = 0; column < tableColumns; ++column) {
-            auto* item = new QTableWidgetItem(cells.at(static_cast<std::size_t>(column)));
-            item->setToolTip(pointText(*c));
-            if (column > 1) {
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            table_->setItem(row, column, item);
         }
         // A point that is two picks is marked once, with both names.
         bool merged = false;
@@ -389,7 +427,7 @@ void OptimiserWindow::showDesignPoint() {
     }
     const EvaluatedDesign design = evaluateDesign(form_.designInputs());
     const buildsheet::BuildSheet& s = design.sheet;
-    const long double massCu = s.primary.massCu + s.secondary.massCu;
+    const long double massCu = s.massCu();
     const long double mass = s.core.massFe + massCu;
     const long double losses = s.PFe + s.PCu;
     const bool meets = s.wound() && meetsLimits(s, shown_->limits, shown_->result.maxMass);

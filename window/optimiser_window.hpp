@@ -6,7 +6,9 @@
 #include "window/front_search.hpp"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +76,10 @@ private:
     void showDesignPoint();
     void showLimits();
     void takeLimits();
+    std::size_t furtherWindingsShown() const;
+    void showTableHeader();
+    QStringList pickCells(optimiser::Pick pick, const optimiser::Candidate& c) const;
+    void showPickRow(optimiser::Pick pick, const optimiser::Candidate* c); // none: no pick
     QString pointText(const optimiser::Candidate& c) const;
     QString number(long double value, int decimals) const;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// The orderings a design search prunes by, over a sampled grid of designs, cores and both
-// bobbins: each step of a slider compared with the one before it.
+// The orderings a design search prunes by, over a sampled grid of designs (some with further
+// windings), cores and both bobbins: each step of a slider compared with the one before it.
 
 #include "buildsheet/build_sheet.hpp"
 #include "buildsheet/core_evaluation.hpp"
@@ -21,7 +21,9 @@ namespace {
 using buildsheet::Bobbin;
 using buildsheet::CoreEvaluation;
 using buildsheet::CoreGeometry;
+using buildsheet::FurtherWinding;
 using buildsheet::SheetDesign;
+using buildsheet::WindingDesign;
 using calc::DesignState;
 
 // The nominal data a search keeps; B100 and h10 are its variables.
@@ -31,9 +33,15 @@ struct Nominal {
     std::uint16_t Sn;
     std::uint16_t f;
     long double k;
+    std::vector<FurtherWinding> further{};
 };
 
 std::vector<Nominal> nominals() {
+    // Heaters beside a ± supply with its tap; six windings from 0,2 A to 25 A.
+    const std::vector<FurtherWinding> two{{63, 100, false, {}}, {300, 200, true, {}}};
+    const std::vector<FurtherWinding> six{{63, 30, false, {}},  {50, 2500, false, {}},
+                                          {2500, 20, true, {}}, {120, 200, false, {}},
+                                          {33, 100, false, {}}, {90, 40, true, {}}};
     std::vector<Nominal> all;
     for (const long double k : {1.0L, 2.0L}) {
         all.push_back({230, 12, 10, 50, k});
@@ -41,6 +49,8 @@ std::vector<Nominal> nominals() {
         all.push_back({230, 10, 300, 50, k});
         all.push_back({400, 115, 1000, 60, k});
         all.push_back({230, 6, 5000, 50, k});
+        all.push_back({230, 30, 60, 50, k, two});
+        all.push_back({230, 10, 300, 50, k, six});
     }
     return all;
 }
@@ -57,6 +67,7 @@ SheetDesign designAt(const Nominal& n, int B100, int h10, Bobbin bobbin) {
     calc::computeCoreAndWinding(s);
     buildsheet::SheetChoices choices;
     choices.bobbin = bobbin;
+    choices.further = n.further;
     return buildsheet::sheetDesign(s, choices);
 }
 
@@ -91,6 +102,25 @@ std::vector<CoreEvaluation> evaluateEach(const SheetDesign& d,
 
 constexpr std::array<Bobbin, 2> bobbins{Bobbin::single, Bobbin::split};
 
+// Every winding of a design, the primary first.
+std::vector<WindingDesign> windingsOf(const SheetDesign& d) {
+    std::vector<WindingDesign> all{d.primary, d.secondary};
+    all.insert(all.end(), d.further.begin(), d.further.end());
+    return all;
+}
+
+std::vector<buildsheet::WindingLayout> layoutsOf(const buildsheet::CoilLayout& coil) {
+    std::vector<buildsheet::WindingLayout> all{coil.primary, coil.secondary};
+    all.insert(all.end(), coil.further.begin(), coil.further.end());
+    return all;
+}
+
+std::vector<buildsheet::WindingCopper> copperOf(const CoreEvaluation& e) {
+    std::vector<buildsheet::WindingCopper> all{e.primary, e.secondary};
+    all.insert(all.end(), e.further.begin(), e.further.end());
+    return all;
+}
+
 // B up one step, wire and core kept: no more turns, layers, build or fill, a coil that fitted
 // still fits, no more copper or copper loss; more flux and iron loss; the iron's mass, the
 // path and the current densities unchanged.
@@ -107,23 +137,33 @@ TEST(Monotonicity, AlongB) {
                     if (B100 > 1) {
                         SCOPED_TRACE(testing::Message() << "Sn " << n.Sn << ", k " << n.k
                                                         << ", h10 " << h10 << ", B100 " << B100);
-                        EXPECT_LE(d.primary.turns, previous.primary.turns);
-                        EXPECT_LE(d.secondary.turns, previous.secondary.turns);
-                        EXPECT_EQ(d.primary.wire.J, previous.primary.wire.J);
-                        EXPECT_EQ(d.secondary.wire.J, previous.secondary.wire.J);
+                        const std::vector<WindingDesign> w = windingsOf(d);
+                        const std::vector<WindingDesign> v = windingsOf(previous);
+                        for (std::size_t j = 0; j < w.size(); ++j) {
+                            EXPECT_LE(w[j].turns, v[j].turns) << "winding " << j + 1;
+                            EXPECT_EQ(w[j].wire.J, v[j].wire.J) << "winding " << j + 1;
+                        }
                         for (std::size_t i = 0; i < cores.size(); ++i) {
                             const CoreEvaluation& x = before[i];
                             const CoreEvaluation& y = now[i];
                             EXPECT_EQ(y.coil.wound(), x.coil.wound());
-                            EXPECT_LE(y.coil.primary.layers, x.coil.primary.layers);
-                            EXPECT_LE(y.coil.secondary.layers, x.coil.secondary.layers);
+                            const auto xLayouts = layoutsOf(x.coil);
+                            const auto yLayouts = layoutsOf(y.coil);
+                            const auto xCopper = copperOf(x);
+                            const auto yCopper = copperOf(y);
+                            for (std::size_t j = 0; j < w.size(); ++j) {
+                                EXPECT_LE(yLayouts[j].layers, xLayouts[j].layers)
+                                    << "winding " << j + 1;
+                                EXPECT_LE(yCopper[j].meanTurn, xCopper[j].meanTurn)
+                                    << "winding " << j + 1;
+                                EXPECT_LE(yCopper[j].massCu, xCopper[j].massCu)
+                                    << "winding " << j + 1;
+                                EXPECT_LE(yCopper[j].R75, xCopper[j].R75) << "winding " << j + 1;
+                            }
                             EXPECT_LE(y.coil.build, x.coil.build);
                             EXPECT_LE(y.coil.fill, x.coil.fill);
                             EXPECT_TRUE(!x.coil.fits || y.coil.fits);
-                            EXPECT_LE(y.primary.massCu, x.primary.massCu);
-                            EXPECT_LE(y.secondary.massCu, x.secondary.massCu);
-                            EXPECT_LE(y.primary.R75, x.primary.R75);
-                            EXPECT_LE(y.secondary.R75, x.secondary.R75);
+                            EXPECT_LE(y.massCu(), x.massCu());
                             EXPECT_LE(y.PCu, x.PCu);
                             EXPECT_LE(y.mass(), x.mass());
                             EXPECT_GT(y.iron.Bfe, x.iron.Bfe);
@@ -158,34 +198,43 @@ TEST(Monotonicity, AlongH) {
                     if (h10 > 1) {
                         SCOPED_TRACE(testing::Message() << "Sn " << n.Sn << ", k " << n.k
                                                         << ", B100 " << B100 << ", h10 " << h10);
-                        for (const auto& [w, v] : {std::pair{d.primary, previous.primary},
-                                                   std::pair{d.secondary, previous.secondary}}) {
-                            EXPECT_EQ(w.turns, v.turns);
-                            EXPECT_LE(w.wire.area, v.wire.area);
-                            EXPECT_LE(static_cast<long double>(w.wire.strands) * w.wire.od,
-                                      static_cast<long double>(v.wire.strands) * v.wire.od);
-                            EXPECT_GE(w.wire.J, v.wire.J);
+                        const std::vector<WindingDesign> w = windingsOf(d);
+                        const std::vector<WindingDesign> v = windingsOf(previous);
+                        bool sameStrands = true;
+                        for (std::size_t j = 0; j < w.size(); ++j) {
+                            EXPECT_EQ(w[j].turns, v[j].turns) << "winding " << j + 1;
+                            EXPECT_LE(w[j].wire.area, v[j].wire.area) << "winding " << j + 1;
+                            EXPECT_LE(static_cast<long double>(w[j].wire.strands) * w[j].wire.od,
+                                      static_cast<long double>(v[j].wire.strands) * v[j].wire.od)
+                                << "winding " << j + 1;
+                            EXPECT_GE(w[j].wire.J, v[j].wire.J) << "winding " << j + 1;
+                            sameStrands = sameStrands && w[j].wire.strands == v[j].wire.strands;
                         }
-                        const bool sameStrands =
-                            d.primary.wire.strands == previous.primary.wire.strands &&
-                            d.secondary.wire.strands == previous.secondary.wire.strands;
                         for (std::size_t i = 0; i < cores.size(); ++i) {
                             const CoreEvaluation& x = before[i];
                             const CoreEvaluation& y = now[i];
-                            EXPECT_GE(y.coil.primary.perLayer, x.coil.primary.perLayer);
-                            EXPECT_GE(y.coil.secondary.perLayer, x.coil.secondary.perLayer);
+                            const auto xLayouts = layoutsOf(x.coil);
+                            const auto yLayouts = layoutsOf(y.coil);
+                            for (std::size_t j = 0; j < w.size(); ++j) {
+                                EXPECT_GE(yLayouts[j].perLayer, xLayouts[j].perLayer)
+                                    << "winding " << j + 1;
+                            }
                             EXPECT_EQ(y.iron.PFe, x.iron.PFe);
                             if (!x.coil.wound() || !sameStrands) {
                                 continue;
                             }
                             EXPECT_TRUE(!x.coil.fits || y.coil.fits);
                             EXPECT_TRUE(y.coil.wound());
-                            EXPECT_LE(y.coil.primary.layers, x.coil.primary.layers);
-                            EXPECT_LE(y.coil.secondary.layers, x.coil.secondary.layers);
+                            const auto xCopper = copperOf(x);
+                            const auto yCopper = copperOf(y);
+                            for (std::size_t j = 0; j < w.size(); ++j) {
+                                EXPECT_LE(yLayouts[j].layers, xLayouts[j].layers)
+                                    << "winding " << j + 1;
+                                EXPECT_LE(yCopper[j].massCu, xCopper[j].massCu)
+                                    << "winding " << j + 1;
+                            }
                             EXPECT_LE(y.coil.build, x.coil.build);
                             EXPECT_LE(y.coil.fill, x.coil.fill);
-                            EXPECT_LE(y.primary.massCu, x.primary.massCu);
-                            EXPECT_LE(y.secondary.massCu, x.secondary.massCu);
                         }
                     }
                     before = now;
@@ -221,8 +270,11 @@ TEST(Monotonicity, AlongTheStack) {
                         EXPECT_LT(y.iron.Bfe, x.iron.Bfe);
                         EXPECT_GT(y.iron.massFe, x.iron.massFe);
                         EXPECT_LT(y.iron.PFe, x.iron.PFe);
-                        EXPECT_GE(y.primary.massCu, x.primary.massCu);
-                        EXPECT_GE(y.secondary.massCu, x.secondary.massCu);
+                        const auto xCopper = copperOf(x);
+                        const auto yCopper = copperOf(y);
+                        for (std::size_t j = 0; j < xCopper.size(); ++j) {
+                            EXPECT_GE(yCopper[j].massCu, xCopper[j].massCu) << "winding " << j + 1;
+                        }
                         EXPECT_GE(y.PCu, x.PCu);
                         x = y;
                     }

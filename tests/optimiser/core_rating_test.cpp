@@ -395,6 +395,20 @@ TEST(CoreRating, TheRegulationLimitBinds) {
                      optimiser::rateExhaustively(r, regulated, core, {}, g));
 }
 
+// A core is rated for the pair of windings: the file's further windings change nothing, and the
+// design found winds none of them.
+TEST(CoreRating, TheFurtherWindingsAreLeftOut) {
+    const Grid g = grid(50, 60, 10, 25, 40, 15);
+    const RatedCore core = optimiser::seriesCore(Construction::core, 30, 30);
+    Requirements r;
+    r.further = {{63, 100, false, {}}, {120, 200, true, {}}};
+    const Rating rating = optimiser::rate(r, Limits{}, core, {}, nullptr, g);
+    ASSERT_TRUE(rating.feasible());
+    EXPECT_TRUE(rating.design->further.empty());
+    expectSameRating(rating, optimiser::rate(Requirements{}, Limits{}, core, {}, nullptr, g));
+    expectSameRating(rating, optimiser::rateExhaustively(r, Limits{}, core, {}, g));
+}
+
 // The mass limit applies where it is set and nowhere else: without one the rating is what it
 // is with a limit far above any design.
 TEST(CoreRating, TheMassLimitOnlyWhereSet) {

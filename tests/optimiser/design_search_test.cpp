@@ -6,7 +6,9 @@
 #include "optimiser/grid_designs.hpp"
 
 #include <atomic>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <thread>
 #ifdef _WIN32
@@ -36,6 +38,12 @@ void expectSameCandidate(const Candidate& x, const Candidate& y) {
     EXPECT_EQ(x.N2, y.N2);
     EXPECT_EQ(x.wire1.d, y.wire1.d);
     EXPECT_EQ(x.wire2.strands, y.wire2.strands);
+    ASSERT_EQ(x.further.size(), y.further.size());
+    for (std::size_t j = 0; j < x.further.size(); ++j) {
+        EXPECT_EQ(x.further[j].turns, y.further[j].turns);
+        EXPECT_EQ(x.further[j].wire.d, y.further[j].wire.d);
+        EXPECT_EQ(x.further[j].wire.strands, y.further[j].wire.strands);
+    }
     EXPECT_EQ(x.fill, y.fill);
     EXPECT_EQ(x.Bfe, y.Bfe);
     EXPECT_EQ(x.mass, y.mass);
@@ -47,6 +55,7 @@ void expectSameCandidate(const Candidate& x, const Candidate& y) {
 void expectSameResult(const Result& found, const Result& reference) {
     ASSERT_FALSE(found.cancelled);
     EXPECT_EQ(found.gridPoints, reference.gridPoints);
+    EXPECT_EQ(found.furtherWindings, reference.furtherWindings);
     EXPECT_EQ(found.maxMass, reference.maxMass);
     for (const Pick p : optimiser::allPicks) {
         SCOPED_TRACE(testing::Message() << "pick " << static_cast<int>(p));
@@ -141,6 +150,49 @@ Grid reduced(std::vector<int> widths, int B100Minimum, int B100Maximum, int h10M
     return g;
 }
 
+Requirements withFurther(Requirements r, std::vector<buildsheet::FurtherWinding> further) {
+    r.further = std::move(further);
+    return r;
+}
+
+// Designs with further windings: a heater beside the default design's winding; a ± supply with
+// a tap, a 5 V and a heater winding; six windings on two chambers; three on a core type's two
+// chambers, one of them thick enough to need strands.
+Requirements supplyWithHeater() {
+    Requirements supply =
+        withFurther(rating(60, 12, true),
+                    {{300, 100, true, "±15 V"}, {50, 200, false, {}}, {63, 50, false, "heater"}});
+    supply.grade = 2;
+    return supply;
+}
+
+Requirements sixOnTwoChambers(Requirements r) {
+    r.further = {{63, 30, false, {}},  {50, 50, true, {}},   {120, 20, false, {}},
+                 {2500, 2, false, {}}, {33, 100, false, {}}, {90, 40, true, {}}};
+    r.bobbin = buildsheet::Bobbin::split;
+    return r;
+}
+
+std::vector<Case> withFurtherWindings() {
+    std::vector<Case> all;
+    all.push_back({"300 VA UI with a 6,3 V 1 A winding",
+                   withFurther(Requirements{}, {{63, 100, false, {}}}), Limits{},
+                   reduced({25, 30}, 80, 140, 15, 50)});
+    all.push_back({"60 VA EI, grade 2, three further windings, one with a tap", supplyWithHeater(),
+                   Limits{}, reduced({28, 32, 34, 36}, 110, 180, 20, 45)});
+    all.push_back({"50 VA EI, two chambers, six further windings",
+                   sixOnTwoChambers(rating(50, 24, true)), Limits{},
+                   reduced({26, 28, 32, 34}, 120, 180, 20, 45)});
+    Requirements coreType = withFurther(
+        rating(200, 24, false), {{120, 1000, false, {}}, {63, 300, true, {}}, {50, 50, false, {}}});
+    coreType.bobbin = buildsheet::Bobbin::split;
+    Limits dense;
+    dense.maxCurrentDensity = 5.5L;
+    all.push_back({"200 VA UI, two chambers, three further windings, J raised", coreType, dense,
+                   reduced({20, 25, 30}, 100, 210, 25, 60)});
+    return all;
+}
+
 std::vector<Case> cases() {
     std::vector<Case> all;
     all.push_back({"default", Requirements{}, Limits{}, reduced({25, 30}, 80, 140, 15, 50)});
@@ -170,6 +222,12 @@ std::vector<Case> cases() {
     Limits regulated;
     regulated.maxRegulation = 4.0L;
     all.push_back({"300 VA UI, uR within 4 %", Requirements{}, regulated,
+                   reduced({25, 30, 34}, 80, 160, 15, 50)});
+    for (Case& c : withFurtherWindings()) {
+        all.push_back(std::move(c));
+    }
+    all.push_back({"300 VA UI with a 6,3 V 1 A winding, uR within 4 %",
+                   withFurther(Requirements{}, {{63, 100, false, {}}}), regulated,
                    reduced({25, 30, 34}, 80, 160, 15, 50)});
     return all;
 }
@@ -216,64 +274,127 @@ TEST(DesignSearch, AWorkerThreadFindsTheSameBits) {
 }
 
 // A regulation limit takes out the points whose uR is above it, and only those: the same
-// search without it shows some, and with it every point shown is within it.
+// search without it shows some, and with it every point shown is within it. uR is the sheet's,
+// PCu of every winding over the whole rating S.
 TEST(DesignSearch, TheRegulationLimitBinds) {
     const Grid grid = reduced({25, 30, 34}, 80, 160, 15, 50);
-    const Result free = optimiser::search(Requirements{}, Limits{}, nullptr, grid);
-    ASSERT_GT(free.pick(Pick::lightest)->regulation, 4.0L);
-    Limits regulated;
-    regulated.maxRegulation = 4.0L;
-    const Result result = optimiser::search(Requirements{}, regulated, nullptr, grid);
-    ASSERT_TRUE(result.feasible());
-    std::vector<Candidate> shown = result.front;
-    for (const Pick p : optimiser::allPicks) {
-        shown.push_back(*result.pick(p));
-    }
-    for (const Candidate& c : shown) {
-        SCOPED_TRACE(keyOf(c));
-        EXPECT_LE(c.regulation, 4.0L);
-        EXPECT_EQ(c.regulation, c.PCu / 300.0L * 100.0L);
+    struct Row {
+        const char* name;
+        Requirements r;
+        long double S; // VA
+    };
+    for (const Row& row : {Row{"300 VA", Requirements{}, 300.0L},
+                           Row{"300 VA and 6,3 V 1 A",
+                               withFurther(Requirements{}, {{63, 100, false, {}}}), 306.3L}}) {
+        SCOPED_TRACE(row.name);
+        const Result free = optimiser::search(row.r, Limits{}, nullptr, grid);
+        ASSERT_GT(free.pick(Pick::lightest)->regulation, 4.0L);
+        Limits regulated;
+        regulated.maxRegulation = 4.0L;
+        const Result result = optimiser::search(row.r, regulated, nullptr, grid);
+        ASSERT_TRUE(result.feasible());
+        std::vector<Candidate> shown = result.front;
+        for (const Pick p : optimiser::allPicks) {
+            shown.push_back(*result.pick(p));
+        }
+        for (const Candidate& c : shown) {
+            SCOPED_TRACE(keyOf(c));
+            EXPECT_LE(c.regulation, 4.0L);
+            EXPECT_LE(std::fabs(c.regulation - c.PCu / row.S * 100.0L), 1e-12L);
+        }
     }
 }
 
 // Every point shown meets every limit; the lightest of all without the flux limit breaks it
-// and is nowhere among them.
+// and is nowhere among them. With further windings, theirs too.
 TEST(DesignSearch, APointBreakingALimitNeverRanks) {
     const Grid grid = reduced({20, 25, 30}, 60, 200, 20, 50);
-    Limits free;
-    free.maxFlux = 4.0L;
-    const Result unbounded = optimiser::search(Requirements{}, free, nullptr, grid);
-    const Candidate& outlaw = *unbounded.pick(Pick::lightest);
-    ASSERT_GT(outlaw.Bfe, 1.5L);
-    const Result result = optimiser::search(Requirements{}, Limits{}, nullptr, grid);
-    std::vector<Candidate> shown = result.front;
-    for (const Pick p : optimiser::allPicks) {
-        shown.push_back(*result.pick(p));
+    for (const Requirements& r :
+         {Requirements{},
+          withFurther(Requirements{}, {{63, 100, false, {}}, {120, 200, false, {}}})}) {
+        SCOPED_TRACE(testing::Message() << r.further.size() << " further windings");
+        Limits free;
+        free.maxFlux = 4.0L;
+        const Result unbounded = optimiser::search(r, free, nullptr, grid);
+        const Candidate& outlaw = *unbounded.pick(Pick::lightest);
+        ASSERT_GT(outlaw.Bfe, 1.5L);
+        const Result result = optimiser::search(r, Limits{}, nullptr, grid);
+        std::vector<Candidate> shown = result.front;
+        for (const Pick p : optimiser::allPicks) {
+            shown.push_back(*result.pick(p));
+        }
+        for (const Candidate& c : shown) {
+            SCOPED_TRACE(keyOf(c));
+            EXPECT_NE(keyOf(c), keyOf(outlaw));
+            EXPECT_LE(c.Bfe, 1.5L);
+            EXPECT_LE(c.wire1.J, 4.5L);
+            EXPECT_LE(c.wire2.J, 4.5L);
+            ASSERT_EQ(c.further.size(), r.further.size());
+            for (const optimiser::FurtherWound& w : c.further) {
+                EXPECT_LE(w.wire.J, 4.5L);
+            }
+            EXPECT_LE(c.rise, 60.0L);
+            EXPECT_LE(c.fill, 90.0L + 1e-9L);
+            EXPECT_LE(c.mass, *result.maxMass);
+            EXPECT_GT(c.mass, outlaw.mass);
+        }
     }
-    for (const Candidate& c : shown) {
-        SCOPED_TRACE(keyOf(c));
-        EXPECT_NE(keyOf(c), keyOf(outlaw));
-        EXPECT_LE(c.Bfe, 1.5L);
-        EXPECT_LE(c.wire1.J, 4.5L);
-        EXPECT_LE(c.wire2.J, 4.5L);
-        EXPECT_LE(c.rise, 60.0L);
-        EXPECT_LE(c.fill, 90.0L + 1e-9L);
-        EXPECT_LE(c.mass, *result.maxMass);
-        EXPECT_GT(c.mass, outlaw.mass);
+}
+
+// The current density limit holds for every winding: any one of them above it, and only that,
+// rules the design out.
+TEST(DesignSearch, EveryWindingsCurrentDensityIsLimited) {
+    buildsheet::SheetDesign d;
+    d.further.resize(3);
+    const auto at = [](buildsheet::SheetDesign& design, int winding) -> long double& {
+        if (winding == 1) {
+            return design.primary.wire.J;
+        }
+        if (winding == 2) {
+            return design.secondary.wire.J;
+        }
+        return design.further.at(static_cast<std::size_t>(winding - 3)).wire.J;
+    };
+    for (int winding = 1; winding <= 5; ++winding) {
+        at(d, winding) = 4.5L;
+    }
+    const Limits limits;
+    EXPECT_TRUE(optimiser::withinCurrentDensity(d, limits));
+    for (const int winding : {1, 2, 3, 5}) {
+        SCOPED_TRACE(testing::Message() << "winding " << winding);
+        buildsheet::SheetDesign over = d;
+        at(over, winding) = 4.51L;
+        EXPECT_FALSE(optimiser::withinCurrentDensity(over, limits));
     }
 }
 
 // A pick, loaded as the sheet's series lamination and stack at its B and h, shows on the sheet
-// exactly the numbers the search gave, and none of its warnings about fit, saturation, current
-// density or heating.
+// exactly the numbers the search gave, every winding's among them, and none of its warnings
+// about fit, saturation, current density or heating. The sheet's choices are set here, not
+// taken from the search, so that a winding the search left out would show.
 TEST(DesignSearch, APickIsWhatTheSheetShows) {
-    for (const bool shell : {false, true}) {
-        Requirements r = rating(120, 12, shell);
+    const std::vector<buildsheet::FurtherWinding> heaters{{63, 100, false, {}},
+                                                          {120, 200, true, {}}};
+    const struct {
+        const char* name;
+        Requirements r;
+    } designs[] = {
+        {"120 VA UI", rating(120, 12, false)},
+        {"120 VA EI", rating(120, 12, true)},
+        {"300 VA UI, 6,3 V 1 A and 12 V 2 A", withFurther(Requirements{}, heaters)},
+        {"120 VA EI, 6,3 V 1 A and 12 V 2 A", withFurther(rating(120, 12, true), heaters)},
+    };
+    for (const auto& [name, r] : designs) {
         const Result result = optimiser::search(r, Limits{});
+        EXPECT_EQ(result.furtherWindings, r.further.size());
         for (const Pick p : optimiser::allPicks) {
             const Candidate& c = *result.pick(p);
-            SCOPED_TRACE(keyOf(c));
-            buildsheet::SheetChoices choices = optimiser::choicesOf(r);
+            SCOPED_TRACE(testing::Message() << name << ": " << keyOf(c));
+            buildsheet::SheetChoices choices;
+            choices.grade = r.grade;
+            choices.steel = r.steel;
+            choices.bobbin = r.bobbin;
+            choices.further = r.further;
             choices.core = buildsheet::CoreChoice::series;
             choices.seriesWidth = c.a;
             choices.stack = c.b;
@@ -282,10 +403,20 @@ TEST(DesignSearch, APickIsWhatTheSheetShows) {
             EXPECT_EQ(sheet.core.b, static_cast<long double>(c.b));
             EXPECT_EQ(sheet.primary.turns, c.N1);
             EXPECT_EQ(sheet.secondary.turns, c.N2);
+            EXPECT_EQ(sheet.primary.wire.d, c.wire1.d);
+            EXPECT_EQ(sheet.secondary.wire.d, c.wire2.d);
+            ASSERT_EQ(sheet.further.size(), c.further.size());
+            for (std::size_t j = 0; j < c.further.size(); ++j) {
+                EXPECT_EQ(sheet.further[j].turns, c.further[j].turns);
+                EXPECT_EQ(sheet.further[j].wire.d, c.further[j].wire.d);
+                EXPECT_EQ(sheet.further[j].wire.strands, c.further[j].wire.strands);
+                EXPECT_EQ(sheet.further[j].wire.J, c.further[j].wire.J);
+                EXPECT_FALSE(sheet.warnings.further.at(j).any());
+            }
             EXPECT_EQ(sheet.fill, c.fill);
             EXPECT_EQ(sheet.core.Bfe, c.Bfe);
             EXPECT_EQ(sheet.core.massFe, c.massFe);
-            EXPECT_EQ(sheet.primary.massCu + sheet.secondary.massCu, c.massCu);
+            EXPECT_EQ(sheet.massCu(), c.massCu);
             EXPECT_EQ(sheet.PFe, c.PFe);
             EXPECT_EQ(sheet.PCu, c.PCu);
             EXPECT_EQ(sheet.efficiency, c.efficiency);
@@ -336,5 +467,36 @@ TEST(DesignSearch, DISABLED_WholeGridMatchesTheExhaustiveEvaluation) {
         expectSameResult(optimiser::search(r, Limits{}), optimiser::exhaustive(r, Limits{}));
     }
 }
+
+// The same with further windings, each design a test of its own so that they can run side by
+// side (two or three minutes each): the default design with 6,3 V 1 A and 12 V 2 A, a 60 VA ±
+// supply with a tap, a 5 V and a heater winding, and six windings on a two-chamber core type.
+class WholeGridWithFurtherWindings : public testing::TestWithParam<Case> {};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+TEST_P(WholeGridWithFurtherWindings, MatchesTheExhaustiveEvaluation) {
+    const Case& c = GetParam();
+    expectSameResult(optimiser::search(c.requirements, c.limits),
+                     optimiser::exhaustive(c.requirements, c.limits));
+}
+
+std::vector<Case> wholeGridsWithFurtherWindings() {
+    return {
+        {"default_with_two",
+         withFurther(Requirements{}, {{63, 100, false, {}}, {120, 200, false, {}}}), Limits{},
+         Grid{}},
+        {"supply_with_a_tap", supplyWithHeater(), Limits{}, Grid{}},
+        {"six_on_two_chambers", sixOnTwoChambers(rating(100, 24, false)), Limits{}, Grid{}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_Slow, WholeGridWithFurtherWindings,
+                         testing::ValuesIn(wholeGridsWithFurtherWindings()),
+                         [](const testing::TestParamInfo<Case>& param) {
+                             return std::string(param.param.name);
+                         });
 
 } // namespace

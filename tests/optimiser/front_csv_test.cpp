@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +84,37 @@ TEST(FrontCsv, HeaderRowsAndLineEnds) {
 
 TEST(FrontCsv, NothingFeasibleIsTheHeaderAlone) {
     EXPECT_EQ(optimiser::frontCsv(Result{}), std::string(optimiser::csvHeader) + "\r\n");
+    Result withFurther;
+    withFurther.furtherWindings = 1;
+    EXPECT_EQ(optimiser::frontCsv(withFurther),
+              "pick,lamination,a,b,B,h,N1,N2,N3,d1,d2,d3,fill,Bfe,mFe,mCu,mass,PFe,PCu,losses,"
+              "efficiency,rise,cost\r\n");
+}
+
+// Further windings put their turns after N2 and their wires after d2, each in the winding's
+// order; the columns after them are where a plain design has them.
+TEST(FrontCsv, FurtherWindingsInTheirColumns) {
+    Result r = sample();
+    r.furtherWindings = 2;
+    const auto withFurther = [](Candidate c) {
+        c.further = {{59, {1, 0.63L, 0.679L, 0.3117L, 3.2L}},
+                     {113, {3, 1.0L, 1.062L, 2.356L, 4.2L}}};
+        return c;
+    };
+    for (Candidate& c : r.front) {
+        c = withFurther(c);
+    }
+    for (std::optional<Candidate>& c : r.picks) {
+        c = withFurther(*c);
+    }
+    const std::vector<std::string> rows = lines(optimiser::frontCsv(r));
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows[0], "pick,lamination,a,b,B,h,N1,N2,N3,N4,d1,d2,d3,d4,fill,Bfe,mFe,mCu,mass,PFe,"
+                       "PCu,losses,efficiency,rise,cost");
+    EXPECT_EQ(rows[1], "lightest,EI 96,32,40,1.12,3.5,1042,58,59,113,0.450,2x4.000,0.630,3x1.000,"
+                       "81.25,1.4321,2,0.5,2.5,0.3333333333333333,29.666666666666668,30,95.5,42,"
+                       "12345.678");
+    EXPECT_TRUE(rows[3].starts_with("cheapest,EI 84,28,56,1.12,3.5,1042,58,59,113,0.450,"));
 }
 
 TEST(FrontCsv, QuotesWhereRfc4180AsksIt) {

@@ -120,6 +120,7 @@ private slots:
     void roomTakenByTheChartAndTheTable();
     void labelsClearOfEachOtherAndThePoints_data();
     void labelsClearOfEachOtherAndThePoints();
+    void furtherWindingsSearchedShownAndKept();
 };
 
 // The sheet of the loaded design is the sheet the search evaluated for the point, number for
@@ -173,8 +174,9 @@ void TestOptimiserWindow::loadByKeyboard() {
     QCOMPARE(in.sheet.stack, point->b);
 }
 
-// The search knows winding 2 alone: a load keeps the further windings and takes Pk from the
-// pair as the sheet computes it on the loaded core, the primary wound for the whole rating.
+// A point searched for the design without its further windings (a result the search has not
+// yet followed to an edit of them): a load keeps the windings and takes Pk from the pair as the
+// sheet computes it on the loaded core, the primary wound for the whole rating.
 void TestOptimiserWindow::loadKeepsFurtherWindings() {
     Window w;
     QTRY_VERIFY(w.optimiser->shown() && !w.optimiser->searching());
@@ -468,6 +470,62 @@ void TestOptimiserWindow::labelsClearOfEachOtherAndThePoints() {
             }
         }
     }
+}
+
+// A design with further windings: the search is for all of them, the table shows every
+// winding's turns and wire after h (a plain design's table keeps its columns), and a loaded
+// point keeps the windings as they were, with Pk from the pair as the sheet's button sets it.
+void TestOptimiserWindow::furtherWindingsSearchedShownAndKept() {
+    Window w;
+    const auto* table = w.optimiser->findChild<QTableWidget*>();
+    QVERIFY(table != nullptr);
+    const auto header = [table](int column) { return table->horizontalHeaderItem(column)->text(); };
+    QCOMPARE(table->columnCount(), 9);
+    QCOMPARE(header(4), QStringLiteral("m (kg)"));
+    DesignInputs in = w.form.settledDesignInputs();
+    const std::vector<buildsheet::FurtherWinding> further{{63, 100, false, "žhavenie"},
+                                                          {120, 200, true, {}}};
+    in.sheet.further = further;
+    w.form.applyDesignInputs(in);
+    QTRY_VERIFY(!w.optimiser->searching() &&
+                w.optimiser->shown()->requirements.further.size() == 2);
+    QCOMPARE(w.optimiser->shown()->result.furtherWindings, std::size_t{2});
+    QCOMPARE(table->columnCount(), 17);
+    const QStringList expected{u"N1"_qs,      u"N2"_qs,      u"N3"_qs,
+                               u"N4"_qs,      u"d1 (mm)"_qs, u"d2 (mm)"_qs,
+                               u"d3 (mm)"_qs, u"d4 (mm)"_qs, u"m (kg)"_qs};
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(header(4 + i), expected.at(i));
+    }
+    const optimiser::Candidate c = w.pick(optimiser::Pick::lightest);
+    QCOMPARE(c.further.size(), std::size_t{2});
+    QCOMPARE(table->item(0, 6)->text(), QString::number(c.further[0].turns));
+    QCOMPARE(table->item(0, 11)->text(),
+             QString::number(static_cast<double>(c.further[1].wire.d), 'f', 3).replace(u'.', u','));
+
+    w.optimiser->loadPoint(c);
+    const DesignInputs loaded = w.form.settledDesignInputs();
+    QVERIFY(loaded.sheet.further == further);
+    QCOMPARE(loaded.B100, c.B100);
+    w.form.showBuildSheet();
+    const buildsheet::BuildSheet& s = w.form.buildSheet()->sheet();
+    QCOMPARE(s.further.size(), std::size_t{2});
+    for (std::size_t j = 0; j < 2; ++j) {
+        QCOMPARE(s.further[j].turns, c.further[j].turns);
+        QVERIFY(s.further[j].wire.d == c.further[j].wire.d);
+    }
+    QVERIFY(s.PCu == c.PCu);
+    QVERIFY(s.massCu() == c.massCu);
+    QVERIFY(s.pairPCu < s.PCu);
+    QCOMPARE(loaded.Pk, static_cast<int>(std::floor(s.pairPCu + 0.5L)));
+    // The design's own point is the pick's, every winding's copper in its mass, within limits.
+    QTRY_COMPARE(
+        w.optimiser->frontChart().Model().pointSeries(OptimiserWindow::designSeries).count(), 1);
+    const chart::ChartPoint* own =
+        w.optimiser->frontChart().Model().pointSeries(OptimiserWindow::designSeries).point(0);
+    QCOMPARE(own->x, static_cast<double>(c.mass));
+    QCOMPARE(own->y, static_cast<double>(c.losses));
+    QVERIFY(own->marker == chart::Marker::Filled);
 }
 
 QTEST_MAIN(TestOptimiserWindow)
