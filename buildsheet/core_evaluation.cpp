@@ -113,7 +113,8 @@ LayerTurns layerTurns(const SheetDesign& d, const CoreGeometry& core) {
 void layCoil(const SheetDesign& d, const CoreGeometry& core, const LayerTurns& perLayer,
              CoilLayout& coil) {
     coil.primaryKept = d.primaryKept;
-    coil.primary = d.primaryKept ? WindingLayout{} : lay(d.primary, d.construction, perLayer.primary);
+    coil.primary =
+        d.primaryKept ? WindingLayout{} : lay(d.primary, d.construction, perLayer.primary);
     coil.secondary = lay(d.secondary, d.construction, perLayer.secondary);
     coil.further.clear();
     coil.further.reserve(d.further.size());
