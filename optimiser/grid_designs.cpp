@@ -2,6 +2,7 @@
 
 #include "optimiser/grid_designs.hpp"
 
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
 #include "calc/core_calc.hpp"
 
@@ -30,7 +31,21 @@ buildsheet::SheetChoices choicesOf(const Requirements& r) {
     choices.steel = r.steel;
     choices.bobbin = r.bobbin;
     choices.further = r.further;
+    choices.primary = r.primary;
+    choices.kept = r.kept;
+    if (r.primary == buildsheet::Primary::kept) {
+        // A kept primary needs a core of its own; which one is the search's, not the choices'.
+        choices.core = buildsheet::CoreChoice::custom;
+    }
     return choices;
+}
+
+int keptFluxStep(const Requirements& r, int Sn) {
+    Requirements at = r;
+    at.Sn = Sn;
+    // Uiz follows B, Sn, f and the construction alone, so any h gives the same record's Uiz.
+    return buildsheet::nearestFluxStep(recordAt(at, calc::defaultB100, calc::defaultH10),
+                                       buildsheet::measuredTurnsPerVolt(r.kept));
 }
 
 buildsheet::Construction constructionOf(const Requirements& r) {
@@ -66,9 +81,22 @@ std::int64_t gridPointCount(const Requirements& r, const Grid& grid) {
     for (const GridLamination& l : gridLaminations(r, grid)) {
         stacks += stepCount(l.stackMinimum, l.stackMaximum, grid.stackStep);
     }
+    return stacks * corePointCount(grid);
+}
+
+Grid coreGrid(const Requirements& r, const Grid& grid) {
+    Grid g = grid;
+    if (r.primary == buildsheet::Primary::kept) {
+        g.B100Minimum = keptFluxStep(r, r.Sn);
+        g.B100Maximum = g.B100Minimum;
+        g.B100Step = 1;
+    }
+    return g;
+}
+
+std::int64_t corePointCount(const Grid& grid) {
     const std::int64_t fluxSteps = stepCount(grid.B100Minimum, grid.B100Maximum, grid.B100Step);
-    const std::int64_t densitySteps = stepCount(grid.h10Minimum, grid.h10Maximum, grid.h10Step);
-    return stacks * fluxSteps * densitySteps;
+    return fluxSteps * stepCount(grid.h10Minimum, grid.h10Maximum, grid.h10Step);
 }
 
 bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
@@ -125,7 +153,8 @@ bool withinCurrentDensity(const buildsheet::SheetDesign& d, const Limits& limits
     const auto within = [&](const buildsheet::WindingDesign& w) {
         return w.wire.J <= limits.maxCurrentDensity;
     };
-    return within(d.primary) && within(d.secondary) &&
+    // A kept primary's wire is not wound, so not judged, as the sheet warns of none.
+    return (d.primaryKept || within(d.primary)) && within(d.secondary) &&
            std::all_of(d.further.begin(), d.further.end(), within);
 }
 
