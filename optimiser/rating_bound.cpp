@@ -214,9 +214,9 @@ long double PowerBound::byRegulation(const Copper& q) const {
     return S - F_;
 }
 
-// W/K, raised by the margin: the losses over ΔT are the cooling surface's conductance.
+// W/K, raised by the margin.
 long double PowerBound::conductanceOf(const buildsheet::CoreEvaluation& e) const {
-    return (e.iron.PFe + e.PCu) / e.temperatureRise * (1.0L + slack);
+    return buildsheet::coolingConductance(base_, core_.geometry, e.coil) * (1.0L + slack);
 }
 
 // Turns that bound a further winding's whole turns from below (fewer) or above at Uiz: wider
@@ -273,7 +273,7 @@ long double PowerBound::cellBound(Cells& c, long double from, long double to, lo
         buildsheet::layCoil(c.most, core_.geometry, c.perLayer, c.widest);
         conductance =
             c.widest.wound()
-                ? conductanceOf(buildsheet::evaluateCore(c.most, core_.geometry, c.widest, iron_))
+                ? buildsheet::coolingConductance(c.most, core_.geometry, c.widest) * (1.0L + slack)
                 : conductanceMax_;
     }
     const long double cooled = limits_.maxRise * conductance * (1.0L + slack);
@@ -306,8 +306,8 @@ PowerBound::Next PowerBound::primaryCount(Cells& c, std::int64_t N1, long double
     if (lo > hi) {
         return Next::done;
     }
-    const std::int64_t fewest2 = buildsheet::wholeTurns(U2 * lo * (1.0L - slack));
-    const std::int64_t most2 = buildsheet::wholeTurns(U2 * hi * (1.0L + slack));
+    const std::int64_t fewest2 = turnsNear(U2 * lo, true);
+    const std::int64_t most2 = turnsNear(U2 * hi, false);
     const auto cell = [&](std::int64_t N2) {
         const TurnsInterval t2 = turnsInterval(N2, U2);
         return std::pair{std::max(lo, t2.lo), std::min(hi, t2.hi)};

@@ -8,6 +8,7 @@
 #include "optimiser/grid_designs.hpp"
 #include "optimiser/rating_bound.hpp"
 #include "tests/fixtures/kept_primary.hpp"
+#include "tests/optimiser/same_result.hpp"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -72,26 +73,8 @@ void expectSameRating(const Rating& found, const Rating& reference) {
     EXPECT_EQ(optimiser::limitName(found.limit), optimiser::limitName(reference.limit));
     ASSERT_EQ(found.design.has_value(), reference.design.has_value());
     if (found.design) {
-        const optimiser::Candidate& x = *found.design;
-        const optimiser::Candidate& y = *reference.design;
-        EXPECT_EQ(x.B100, y.B100);
-        EXPECT_EQ(x.h10, y.h10);
-        EXPECT_EQ(x.N1, y.N1);
-        EXPECT_EQ(x.N2, y.N2);
-        EXPECT_EQ(x.wire1.d, y.wire1.d);
-        EXPECT_EQ(x.wire2.d, y.wire2.d);
-        ASSERT_EQ(x.further.size(), y.further.size());
-        for (std::size_t j = 0; j < x.further.size(); ++j) {
-            EXPECT_EQ(x.further[j].turns, y.further[j].turns);
-            EXPECT_EQ(x.further[j].wire.d, y.further[j].wire.d);
-            EXPECT_EQ(x.further[j].wire.strands, y.further[j].wire.strands);
-        }
-        EXPECT_EQ(x.fill, y.fill);
-        EXPECT_EQ(x.Bfe, y.Bfe);
-        EXPECT_EQ(x.losses, y.losses);
-        EXPECT_EQ(x.rise, y.rise);
-        EXPECT_EQ(x.regulation, y.regulation);
-        EXPECT_EQ(x.mass, y.mass);
+        optimiser_tests::expectSameCandidate(*found.design, *reference.design);
+        EXPECT_EQ(found.design->regulation, reference.design->regulation);
     }
 }
 
