@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "buildsheet/laminations.hpp"
+#include "optimiser/core_front.hpp"
 #include "optimiser/core_rating.hpp"
 #include "optimiser/design_search.hpp"
 
@@ -154,6 +155,46 @@ void BM_CoreRatingSlowestSeriesCore(benchmark::State& state) {
 BENCHMARK(BM_CoreRatingSlowestSeriesCore)
     ->ArgNames({"shell", "U2"})
     ->ArgsProduct({{0, 1}, {12, 230}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The front and the picks of one rating on one kept core, every series lamination with every
+// stack of its range once each: the time reported is the slowest of them all (230 V to 10 V at
+// 300 VA, to 12 V at 50 and 1000 VA).
+void BM_CoreFrontSlowestSeriesCore(benchmark::State& state) {
+    const bool shell = state.range(1) != 0;
+    const optimiser::Requirements r = requirementsFor(static_cast<int>(state.range(0)), shell);
+    const auto construction =
+        shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
+    const optimiser::Limits limits;
+    for (auto _ : state) {
+        double slowest = 0;
+        int slowestA = 0;
+        int slowestB = 0;
+        for (const int a : buildsheet::laminationWidths(construction)) {
+            const buildsheet::StackRange stacks = buildsheet::stackRange(a);
+            for (int b = stacks.minimum; b <= stacks.maximum; ++b) {
+                const auto start = std::chrono::steady_clock::now();
+                const optimiser::Result result =
+                    optimiser::searchCore(r, limits, optimiser::seriesCore(construction, a, b));
+                benchmark::DoNotOptimize(result);
+                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                if (took.count() > slowest) {
+                    slowest = took.count();
+                    slowestA = a;
+                    slowestB = b;
+                }
+            }
+        }
+        state.SetIterationTime(slowest);
+        state.counters["a"] = slowestA;
+        state.counters["b"] = slowestB;
+    }
+}
+BENCHMARK(BM_CoreFrontSlowestSeriesCore)
+    ->ArgNames({"Sn", "shell"})
+    ->ArgsProduct({{50, 300, 1000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
