@@ -159,37 +159,45 @@ BENCHMARK(BM_CoreRatingSlowestSeriesCore)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+struct SlowestCore {
+    double seconds = 0;
+    int a = 0;
+    int b = 0;
+};
+
+// The front and the picks of the rating on every series lamination with every stack, timed.
+SlowestCore slowestCoreFront(const optimiser::Requirements& r,
+                             buildsheet::Construction construction) {
+    const optimiser::Limits limits;
+    SlowestCore slowest;
+    for (const int a : buildsheet::laminationWidths(construction)) {
+        const buildsheet::StackRange stacks = buildsheet::stackRange(a);
+        for (int b = stacks.minimum; b <= stacks.maximum; ++b) {
+            const auto start = std::chrono::steady_clock::now();
+            const optimiser::Result result =
+                optimiser::searchCore(r, limits, optimiser::seriesCore(construction, a, b));
+            benchmark::DoNotOptimize(result);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            if (took.count() > slowest.seconds) {
+                slowest = {took.count(), a, b};
+            }
+        }
+    }
+    return slowest;
+}
+
 // The front and the picks of one rating on one kept core, every series lamination with every
 // stack of its range once each: the time reported is the slowest of them all (230 V to 10 V at
 // 300 VA, to 12 V at 50 and 1000 VA).
 void BM_CoreFrontSlowestSeriesCore(benchmark::State& state) {
     const bool shell = state.range(1) != 0;
     const optimiser::Requirements r = requirementsFor(static_cast<int>(state.range(0)), shell);
-    const auto construction =
-        shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
-    const optimiser::Limits limits;
     for (auto _ : state) {
-        double slowest = 0;
-        int slowestA = 0;
-        int slowestB = 0;
-        for (const int a : buildsheet::laminationWidths(construction)) {
-            const buildsheet::StackRange stacks = buildsheet::stackRange(a);
-            for (int b = stacks.minimum; b <= stacks.maximum; ++b) {
-                const auto start = std::chrono::steady_clock::now();
-                const optimiser::Result result =
-                    optimiser::searchCore(r, limits, optimiser::seriesCore(construction, a, b));
-                benchmark::DoNotOptimize(result);
-                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-                if (took.count() > slowest) {
-                    slowest = took.count();
-                    slowestA = a;
-                    slowestB = b;
-                }
-            }
-        }
-        state.SetIterationTime(slowest);
-        state.counters["a"] = slowestA;
-        state.counters["b"] = slowestB;
+        const SlowestCore slowest = slowestCoreFront(r, shell ? buildsheet::Construction::shell
+                                                              : buildsheet::Construction::core);
+        state.SetIterationTime(slowest.seconds);
+        state.counters["a"] = slowest.a;
+        state.counters["b"] = slowest.b;
     }
 }
 BENCHMARK(BM_CoreFrontSlowestSeriesCore)
