@@ -267,7 +267,11 @@ QGroupBox* OptimiserWindow::buildRating() {
     ratingPower_ = text(ratingBox_);
     QFont larger = ratingPower_->font();
     larger.setBold(true);
-    larger.setPointSizeF(larger.pointSizeF() * 1.2);
+    if (larger.pointSizeF() > 0) {
+        larger.setPointSizeF(larger.pointSizeF() * 1.2);
+    } else {
+        larger.setPixelSize(static_cast<int>(std::lround(larger.pixelSize() * 1.2)));
+    }
     ratingPower_->setFont(larger);
     ratingPower_->setWordWrap(true);
     ratingDesign_ = text(ratingBox_);
@@ -428,8 +432,9 @@ void OptimiserWindow::showEvent(QShowEvent* event) {
     followDesign();
 }
 
+// Without the padding the readouts' formats give short whole numbers.
 QString OptimiserWindow::number(long double value, int decimals) const {
-    return fromUtf8(readouts::formatFixed(value, decimals, sep_));
+    return fromUtf8(readouts::formatFixed(value, decimals, sep_)).trimmed();
 }
 
 std::size_t OptimiserWindow::furtherWindingsShown() const {
@@ -568,7 +573,7 @@ void OptimiserWindow::showCores() {
         const QString named =
             core->seriesWidth > 0
                 ? tr("%1 × %2 mm").arg(laminationOf(construction, core->seriesWidth),
-                                       integer(std::lround(g.b)))
+                                       number(g.b, 0))
                 : tr("vlastné jadro a = %1, b = %2, c = %3, hw = %4 mm")
                       .arg(number(g.a, 1), number(g.b, 1), number(g.c, 1), number(g.hw, 1));
         note = kept ? tr("Primár je ponechaný, preto sa hľadá len na tomto jadre: %1.").arg(named)
