@@ -2,6 +2,7 @@
 
 #include "document/optimiser_inputs.hpp"
 
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
 #include "document/evaluated_design.hpp"
 
@@ -18,6 +19,10 @@ optimiser::Requirements requirementsOf(const EvaluatedDesign& design) {
     // A tap or a name changes nothing the search judges, so editing one searches nothing anew.
     for (const buildsheet::FurtherWinding& w : design.sheetChoices.further) {
         r.further.push_back({w.U10, w.I100, false, {}});
+    }
+    if (buildsheet::primaryKept(design.sheetChoices)) {
+        r.primary = buildsheet::Primary::kept;
+        r.kept = design.sheetChoices.kept;
     }
     return r;
 }

@@ -13,7 +13,8 @@
 struct EvaluatedDesign;
 
 // The design as it evaluates (its rated power's fallback applied), its construction, the
-// sheet's grade, steel and bobbin, and the U and I of its further windings.
+// sheet's grade, steel and bobbin, the U and I of its further windings, and its primary with
+// what was measured on it when the sheet keeps it.
 optimiser::Requirements requirementsOf(const EvaluatedDesign& design);
 
 // The user's limits and prices in the search's units; 0 kg is the default mass rule, 0 % no

@@ -30,6 +30,10 @@ struct Requirements {
     // Windings 3, 4, … as the sheet winds them after winding 2; a tap or a name changes nothing
     // the search judges.
     std::vector<buildsheet::FurtherWinding> further;
+    // A primary kept on the one core a search keeps, with what was measured on it: only the
+    // other windings are wound, in its room, and its loss comes from R1.
+    buildsheet::Primary primary = buildsheet::Primary::wound;
+    buildsheet::KeptPrimary kept{};
     friend bool operator==(const Requirements&, const Requirements&) = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "optimiser/grid_designs.hpp"
 
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
 #include "calc/core_calc.hpp"
 
@@ -30,7 +31,21 @@ buildsheet::SheetChoices choicesOf(const Requirements& r) {
     choices.steel = r.steel;
     choices.bobbin = r.bobbin;
     choices.further = r.further;
+    choices.primary = r.primary;
+    choices.kept = r.kept;
+    if (r.primary == buildsheet::Primary::kept) {
+        // A kept primary needs a core of its own; which one is the search's, not the choices'.
+        choices.core = buildsheet::CoreChoice::custom;
+    }
     return choices;
+}
+
+int keptFluxStep(const Requirements& r, int Sn) {
+    Requirements at = r;
+    at.Sn = Sn;
+    // Uiz follows B, Sn, f and the construction alone, so any h gives the same record's Uiz.
+    return buildsheet::nearestFluxStep(recordAt(at, calc::defaultB100, calc::defaultH10),
+                                       buildsheet::measuredTurnsPerVolt(r.kept));
 }
 
 buildsheet::Construction constructionOf(const Requirements& r) {

@@ -49,6 +49,10 @@ calc::DesignState recordAt(const Requirements& r, int B100, int h10);
 
 buildsheet::SheetChoices choicesOf(const Requirements& r);
 
+// With a kept primary, the B slider step (B100) whose Uiz at the rated power Sn (VA) comes
+// nearest the turns per volt its test winding measured.
+int keptFluxStep(const Requirements& r, int Sn);
+
 buildsheet::Construction constructionOf(const Requirements& r);
 
 // The laminations of the grid, each with its stacks (whole mm).

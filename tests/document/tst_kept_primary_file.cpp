@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "document/design_file.hpp"
+#include "document/evaluated_design.hpp"
+#include "document/optimiser_inputs.hpp"
 #include "tests/fixtures/kept_primary.hpp"
 
 #include <QtTest>
@@ -83,6 +85,7 @@ private slots:
     void roundTrip();
     void badKeys_data();
     void badKeys();
+    void optimiserKeepsItOnlyWhereTheSheetDoes();
 };
 
 void KeptPrimaryFileTest::writtenInFormat3() {
@@ -205,6 +208,20 @@ void KeptPrimaryFileTest::badKeys() {
     const DesignFileResult result = parseDesignFile(content, fileName);
     QVERIFY(!result.inputs.has_value());
     QCOMPARE(result.error, error);
+}
+
+// The optimiser searches over a kept primary only where the sheet keeps one: on a core that
+// follows Sn the sheet winds it, and so does the search, without the measurements.
+void KeptPrimaryFileTest::optimiserKeepsItOnlyWhereTheSheetDoes() {
+    EvaluatedDesign design;
+    design.sheetChoices = fixtures::keptOnEi96();
+    optimiser::Requirements r = requirementsOf(design);
+    QVERIFY(r.primary == buildsheet::Primary::kept);
+    QVERIFY(r.kept == fixtures::keptOnEi96().kept);
+    design.sheetChoices.stack = 0;
+    r = requirementsOf(design);
+    QVERIFY(r.primary == buildsheet::Primary::wound);
+    QVERIFY(r.kept == buildsheet::KeptPrimary{});
 }
 
 QTEST_GUILESS_MAIN(KeptPrimaryFileTest)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 
 #include "buildsheet/build_sheet.hpp"
+#include "buildsheet/core_evaluation.hpp"
 #include "calc/core_calc.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/grid_designs.hpp"
+#include "tests/fixtures/kept_primary.hpp"
 
 #include <atomic>
 #include <cmath>
@@ -426,6 +428,54 @@ TEST(DesignSearch, APickIsWhatTheSheetShows) {
             EXPECT_FALSE(sheet.warnings.saturates);
             EXPECT_FALSE(sheet.warnings.currentDensity);
             EXPECT_FALSE(sheet.warnings.hot);
+        }
+    }
+}
+
+// Over a kept primary every point the search evaluates is the sheet's own: the fill over the
+// room, the primary's loss from R1 at 75 °C (or none without it), no primary copper mass.
+TEST(DesignSearch, KeptPrimaryPointsAreWhatTheSheetShows) {
+    const struct {
+        const char* name;
+        int R1_1000;
+        std::vector<buildsheet::FurtherWinding> further;
+    } cases[] = {
+        {"R1 measured", 8345, {}},
+        {"without R1, a 6,3 V heater", 0, {{63, 100, false, {}}}},
+    };
+    for (const auto& [name, R1_1000, further] : cases) {
+        SCOPED_TRACE(name);
+        buildsheet::SheetChoices choices = fixtures::keptOnEi96(R1_1000);
+        choices.further = further;
+        Requirements r = withFurther(rating(100, 24, true), further);
+        r.primary = buildsheet::Primary::kept;
+        r.kept = choices.kept;
+        const int B100 = optimiser::keptFluxStep(r, r.Sn);
+        EXPECT_EQ(B100, 112);
+        Grid grid = reduced({choices.seriesWidth}, B100, B100, 10, 60);
+        grid.stackMinimum = choices.stack;
+        grid.stackMaximum = choices.stack;
+        const Result result = optimiser::search(r, Limits{}, nullptr, grid);
+        ASSERT_TRUE(result.feasible());
+        for (const Candidate& c : result.front) {
+            SCOPED_TRACE(keyOf(c));
+            const buildsheet::BuildSheet sheet =
+                buildsheet::computeBuildSheet(optimiser::recordAt(r, c.B100, c.h10), choices);
+            ASSERT_TRUE(sheet.primaryKept);
+            EXPECT_EQ(sheet.fill, sheet.build / sheet.room * 100.0L);
+            EXPECT_EQ(sheet.primary.massCu, 0.0L);
+            EXPECT_EQ(sheet.primary.R75, buildsheet::resistance75(R1_1000 / 1000.0L));
+            EXPECT_EQ(sheet.secondary.turns, c.N2);
+            EXPECT_EQ(sheet.secondary.wire.d, c.wire2.d);
+            ASSERT_EQ(sheet.further.size(), c.further.size());
+            EXPECT_EQ(sheet.fill, c.fill);
+            EXPECT_EQ(sheet.core.Bfe, c.Bfe);
+            EXPECT_EQ(sheet.massCu(), c.massCu);
+            EXPECT_EQ(sheet.PFe, c.PFe);
+            EXPECT_EQ(sheet.PCu, c.PCu);
+            EXPECT_EQ(sheet.uR, c.regulation);
+            EXPECT_EQ(sheet.efficiency, c.efficiency);
+            EXPECT_EQ(sheet.temperatureRise, c.rise);
         }
     }
 }
