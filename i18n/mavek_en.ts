@@ -1062,20 +1062,8 @@ cost %8</translation>
         <translation>Rating the core…</translation>
     </message>
     <message>
-        <source>Toto jadro neunesie v rámci obmedzení ani %1 VA.</source>
-        <translation>Within the limits, this core does not carry even %1 VA.</translation>
-    </message>
-    <message>
         <source>Najďalej za obmedzením je %1.</source>
         <translation>Farthest beyond its limit: %1.</translation>
-    </message>
-    <message>
-        <source>Toto jadro unesie najviac Sn = %1 VA.</source>
-        <translation>This core carries at most Sn = %1 VA.</translation>
-    </message>
-    <message>
-        <source>Najúčinnejší návrh pri ňom: B = %1 T, h = %2 A/mm².</source>
-        <translation>The most efficient design there: B = %1 T, h = %2 A/mm².</translation>
     </message>
     <message>
         <source>N%1 = %2, d%1 = %3 mm</source>
@@ -1086,8 +1074,22 @@ cost %8</translation>
         <translation>Nearest its limit: %1.</translation>
     </message>
     <message>
-        <source>Pri %1 VA, najväčšom výkone programu, ešte nerozhoduje žiadne obmedzenie.</source>
-        <translation>At %1 VA, the largest power of the program, no limit binds yet.</translation>
+        <source>Neunesie v rámci obmedzení ani %1 VA.</source>
+        <translation>Not even %1 VA within the limits.</translation>
+    </message>
+    <message>
+        <source>Najväčší výkon Sn = %1 VA</source>
+        <translation>Largest power Sn = %1 VA</translation>
+    </message>
+    <message>
+        <source>Najúčinnejší návrh pri ňom:
+B = %1 T, h = %2 A/mm²</source>
+        <translation>The most efficient design there:
+B = %1 T, h = %2 A/mm²</translation>
+    </message>
+    <message>
+        <source>Pri %1 VA ešte nerozhoduje žiadne obmedzenie.</source>
+        <translation>At %1 VA no limit binds yet.</translation>
     </message>
 </context>
 <context>

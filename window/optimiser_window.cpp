@@ -273,11 +273,9 @@ QGroupBox* OptimiserWindow::buildRating() {
         larger.setPixelSize(static_cast<int>(std::lround(larger.pixelSize() * 1.2)));
     }
     ratingPower_->setFont(larger);
-    ratingPower_->setWordWrap(true);
+    // Lines of their own rather than wrapped, so that the window makes room for all of them.
     ratingDesign_ = text(ratingBox_);
-    ratingDesign_->setWordWrap(true);
     ratingWindings_ = text(ratingBox_);
-    ratingWindings_->setWordWrap(true);
     layout->addWidget(ratingPower_);
     layout->addWidget(ratingDesign_);
     layout->addWidget(ratingWindings_);
@@ -300,7 +298,6 @@ QGroupBox* OptimiserWindow::buildRating() {
     figures->setColumnStretch(0, 1);
     layout->addLayout(figures);
     ratingNearest_ = text(ratingBox_);
-    ratingNearest_->setWordWrap(true);
     layout->addWidget(ratingNearest_);
     layout->addStretch(1);
     ratingUse_ = new QPushButton(ratingBox_);
@@ -702,14 +699,14 @@ void OptimiserWindow::showRating() {
         return;
     }
     if (!designed) {
-        ratingPower_->setText(tr("Toto jadro neunesie v rámci obmedzení ani %1 VA.")
-                                  .arg(integer(shown_->powers.smallest)));
+        ratingPower_->setText(
+            tr("Neunesie v rámci obmedzení ani %1 VA.").arg(integer(shown_->powers.smallest)));
         ratingNearest_->setText(tr("Najďalej za obmedzením je %1.").arg(limitWords(rating->limit)));
         return;
     }
     const optimiser::Candidate& c = *rating->design;
-    ratingPower_->setText(tr("Toto jadro unesie najviac Sn = %1 VA.").arg(integer(*rating->Sn)));
-    ratingDesign_->setText(tr("Najúčinnejší návrh pri ňom: B = %1 T, h = %2 A/mm².")
+    ratingPower_->setText(tr("Najväčší výkon Sn = %1 VA").arg(integer(*rating->Sn)));
+    ratingDesign_->setText(tr("Najúčinnejší návrh pri ňom:\nB = %1 T, h = %2 A/mm²")
                                .arg(number(c.B100 / 100.0L, 2), number(c.h10 / 10.0L, 1)));
     QStringList windings{
         tr("N%1 = %2, d%1 = %3 mm").arg(integer(1), integer(c.N1), wireText(c.wire1, number(c.wire1.d, 3))),
@@ -720,7 +717,7 @@ void OptimiserWindow::showRating() {
                         .arg(integer(static_cast<std::int64_t>(j) + 3), integer(w.turns),
                              wireText(w.wire, number(w.wire.d, 3)));
     }
-    ratingWindings_->setText(windings.join(QStringLiteral("; ")));
+    ratingWindings_->setText(windings.join(u'\n'));
 
     const optimiser::RatingFigures f = optimiser::figuresOf(c, shown_->limits);
     struct Shown {
@@ -755,9 +752,7 @@ void OptimiserWindow::showRating() {
     }
     ratingNearest_->setText(
         nearest ? tr("Najbližšie k obmedzeniu je %1.").arg(limitWords(rating->limit))
-                : tr("Pri %1 VA, najväčšom výkone programu, ešte nerozhoduje žiadne "
-                     "obmedzenie.")
-                      .arg(integer(*rating->Sn)));
+                : tr("Pri %1 VA ešte nerozhoduje žiadne obmedzenie.").arg(integer(*rating->Sn)));
 }
 
 QStringList OptimiserWindow::ratingLines() const {

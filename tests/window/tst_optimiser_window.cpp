@@ -767,7 +767,7 @@ void TestOptimiserWindow::answerIsTheRating() {
     const QString all = lines.join(u'\n');
     if (!expected.feasible()) {
         QCOMPARE(lines,
-                 QStringList({QStringLiteral("Toto jadro neunesie v rámci obmedzení ani 10 VA."),
+                 QStringList({QStringLiteral("Neunesie v rámci obmedzení ani 10 VA."),
                               QStringLiteral("Najďalej za obmedzením je %1.")
                                   .arg(limitWords(expected.limit))}));
         QVERIFY(!window.ratingUseButton().isEnabled());
@@ -776,8 +776,8 @@ void TestOptimiserWindow::answerIsTheRating() {
     QVERIFY(window.ratingUseButton().isEnabled());
     const optimiser::Candidate& c = *expected.design;
     QVERIFY(shown.design->B100 == c.B100 && shown.design->h10 == c.h10);
-    QCOMPARE(lines.at(0), QStringLiteral("Toto jadro unesie najviac Sn = %1 VA.").arg(*expected.Sn));
-    QCOMPARE(lines.at(1), QStringLiteral("Najúčinnejší návrh pri ňom: B = %1 T, h = %2 A/mm².")
+    QCOMPARE(lines.at(0), QStringLiteral("Najväčší výkon Sn = %1 VA").arg(*expected.Sn));
+    QCOMPARE(lines.at(1), QStringLiteral("Najúčinnejší návrh pri ňom:\nB = %1 T, h = %2 A/mm²")
                               .arg(comma(c.B100 / 100.0L, 2), comma(c.h10 / 10.0L, 1)));
     QVERIFY2(lines.at(2).startsWith(QStringLiteral("N1 = %1, d1 = ").arg(c.N1)),
              qPrintable(lines.at(2)));
@@ -802,8 +802,7 @@ void TestOptimiserWindow::answerIsTheRating() {
     QCOMPARE(lines.at(10), !reached
                                ? QStringLiteral("Najbližšie k obmedzeniu je %1.")
                                      .arg(limitWords(expected.limit))
-                               : QStringLiteral("Pri 65000 VA, najväčšom výkone programu, ešte "
-                                                "nerozhoduje žiadne obmedzenie."));
+                               : QStringLiteral("Pri 65000 VA ešte nerozhoduje žiadne obmedzenie."));
 
     // Each value is labelled by its figure's name, and the nearest one stands out.
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
