@@ -66,19 +66,22 @@ LoadedInputs inputsLoadingOnCore(const DesignInputs& current, const optimiser::C
 OptimiserLoad::OptimiserLoad(TForm1& form) : QObject(&form), form_(form) {}
 
 LoadedInputs OptimiserLoad::load(const optimiser::Candidate& point, QWidget& control) {
-    std::optional<LoadedInputs> loaded;
-    form_.history().change(&control, [this, &point, &loaded] {
-        loaded = inputsLoading(form_.settledDesignInputs(), point);
-        form_.applyDesignInputs(loaded->inputs);
+    return change(control, [&point](const DesignInputs& current) {
+        return inputsLoading(current, point);
     });
-    return *loaded;
 }
 
 LoadedInputs OptimiserLoad::loadOnCore(const optimiser::Candidate& point, std::optional<int> Sn,
                                        QWidget& control) {
+    return change(control, [&point, Sn](const DesignInputs& current) {
+        return inputsLoadingOnCore(current, point, Sn);
+    });
+}
+
+LoadedInputs OptimiserLoad::change(QWidget& control, const Loading& loading) {
     std::optional<LoadedInputs> loaded;
-    form_.history().change(&control, [this, &point, Sn, &loaded] {
-        loaded = inputsLoadingOnCore(form_.settledDesignInputs(), point, Sn);
+    form_.history().change(&control, [this, &loading, &loaded] {
+        loaded = loading(form_.settledDesignInputs());
         form_.applyDesignInputs(loaded->inputs);
     });
     return *loaded;

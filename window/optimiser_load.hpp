@@ -6,6 +6,7 @@
 #include "optimiser/design_search.hpp"
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -40,5 +41,8 @@ public:
                             QWidget& control);
 
 private:
+    using Loading = std::function<LoadedInputs(const DesignInputs&)>;
+    LoadedInputs change(QWidget& control, const Loading& loading);
+
     TForm1& form_;
 };
