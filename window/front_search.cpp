@@ -32,10 +32,10 @@ optimiser::Result frontOnCore(const optimiser::Requirements& requirements,
 } // namespace
 
 bool sameRequest(const FrontSearch::Request& x, const FrontSearch::Request& y) {
-    const bool sameCores = x.core.has_value() == y.core.has_value() &&
-                           (!x.core || (sameCore(*x.core, *y.core) &&
-                                        x.powers.smallest == y.powers.smallest &&
-                                        x.powers.largest == y.powers.largest));
+    const bool sameCores =
+        x.core.has_value() == y.core.has_value() &&
+        (!x.core || (sameCore(*x.core, *y.core) && x.powers.smallest == y.powers.smallest &&
+                     x.powers.largest == y.powers.largest));
     return sameCores && x.requirements == y.requirements && x.limits == y.limits;
 }
 
@@ -67,18 +67,19 @@ void FrontSearch::request(const Request& request) {
         worker_,
         [this, request, cancel, number] {
             // A request already overtaken is not started at all.
-            Found found{request.requirements, request.limits, {}, request.core, {}, request.powers, 0};
+            Found found{
+                request.requirements, request.limits, {}, request.core, {}, request.powers, 0};
             if (!cancel->load()) {
                 const auto start = std::chrono::steady_clock::now();
                 if (request.core) {
                     // Both with the same limits, so that the answer and the front agree.
                     found.rating = optimiser::rate(request.requirements, request.limits,
                                                    *request.core, request.powers, cancel.get());
-                    found.result = frontOnCore(request.requirements, request.limits,
-                                               *request.core, cancel.get());
+                    found.result = frontOnCore(request.requirements, request.limits, *request.core,
+                                               cancel.get());
                 } else {
-                    found.result = optimiser::search(request.requirements, request.limits,
-                                                     cancel.get());
+                    found.result =
+                        optimiser::search(request.requirements, request.limits, cancel.get());
                 }
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - start;

@@ -66,9 +66,8 @@ LoadedInputs inputsLoadingOnCore(const DesignInputs& current, const optimiser::C
 OptimiserLoad::OptimiserLoad(TForm1& form) : QObject(&form), form_(form) {}
 
 LoadedInputs OptimiserLoad::load(const optimiser::Candidate& point, QWidget& control) {
-    return change(control, [&point](const DesignInputs& current) {
-        return inputsLoading(current, point);
-    });
+    return change(control,
+                  [&point](const DesignInputs& current) { return inputsLoading(current, point); });
 }
 
 LoadedInputs OptimiserLoad::loadOnCore(const optimiser::Candidate& point, std::optional<int> Sn,

@@ -95,8 +95,15 @@ bool offAtZero(const OptimiserField& field) {
 }
 
 // The rows of the rating's figures.
-enum FigureRow : std::size_t { fillRow, fluxRow, densityRow, riseRow, regulationRow, efficiencyRow,
-                               massRow };
+enum FigureRow : std::size_t {
+    fillRow,
+    fluxRow,
+    densityRow,
+    riseRow,
+    regulationRow,
+    efficiencyRow,
+    massRow
+};
 
 std::optional<std::size_t> rowOf(optimiser::Limit limit) {
     switch (limit) {
@@ -259,7 +266,7 @@ QGroupBox* OptimiserWindow::buildRating() {
     ratingBox_ = new QGroupBox(this);
     ratingBox_->setObjectName(QStringLiteral("rating"));
     auto* layout = new QVBoxLayout(ratingBox_);
-    const auto text = [this](QWidget* parent) {
+    const auto text = [](QWidget* parent) {
         auto* label = new QLabel(parent);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         return label;
@@ -379,9 +386,9 @@ void OptimiserWindow::retranslate() {
         tr("Body frontu: šípky vyberajú, Enter použije vybraný návrh."));
     limitsTitle_->setText(tr("Obmedzenia a ceny"));
     const std::array<QString, 7> labels{
-        tr("Najväčšia &indukcia Bfe:"), tr("Najväčšia prúdová &hustota J:"),
-        tr("Najväčšie &oteplenie ΔT:"), tr("Najväčšia hmotnosť &m:"),
-        tr("Cena &plechu za kg:"),      tr("Cena m&edi za kg:"),
+        tr("Najväčšia &indukcia Bfe:"),    tr("Najväčšia prúdová &hustota J:"),
+        tr("Najväčšie &oteplenie ΔT:"),    tr("Najväčšia hmotnosť &m:"),
+        tr("Cena &plechu za kg:"),         tr("Cena m&edi za kg:"),
         tr("Najväčší úbytok napätia u&R:")};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         limitLabels_.at(i)->setText(labels.at(i));
@@ -400,10 +407,9 @@ void OptimiserWindow::retranslate() {
     ratingBox_->setTitle(tr("Čo unesie toto jadro"));
     figuresValueTitle_->setText(tr("hodnota"));
     figuresLimitTitle_->setText(tr("obmedzenie"));
-    const std::array<QString, 7> figures{tr("Plnenie okna"),      tr("Indukcia Bfe"),
-                                         tr("Prúdová hustota J"), tr("Oteplenie ΔT"),
-                                         tr("Úbytok napätia uR"), tr("Účinnosť η"),
-                                         tr("Hmotnosť m")};
+    const std::array<QString, 7> figures{
+        tr("Plnenie okna"),      tr("Indukcia Bfe"), tr("Prúdová hustota J"), tr("Oteplenie ΔT"),
+        tr("Úbytok napätia uR"), tr("Účinnosť η"),   tr("Hmotnosť m")};
     for (std::size_t i = 0; i < figures.size(); ++i) {
         figureNames_.at(i)->setText(figures.at(i));
     }
@@ -455,8 +461,8 @@ void OptimiserWindow::showTableHeader() {
 }
 
 QStringList OptimiserWindow::pickCells(optimiser::Pick pick, const optimiser::Candidate& c) const {
-    QStringList cells{pickName(pick), coreText(c),
-                      number(c.B100 / 100.0L, 2), number(c.h10 / 10.0L, 1)};
+    QStringList cells{pickName(pick), coreText(c), number(c.B100 / 100.0L, 2),
+                      number(c.h10 / 10.0L, 1)};
     if (furtherWindingsShown() > 0) {
         cells << integer(c.N1) << integer(c.N2);
         for (const optimiser::FurtherWound& w : c.further) {
@@ -489,9 +495,8 @@ void OptimiserWindow::showPickRow(optimiser::Pick pick, const optimiser::Candida
 
 QString OptimiserWindow::pointText(const optimiser::Candidate& c) const {
     return tr("%1\nB = %2 T, h = %3 A/mm²\nm = %4 kg, P = %5 W\nη = %6 %, ΔT = %7 K\ncena %8")
-        .arg(coreText(c), number(c.B100 / 100.0L, 2), number(c.h10 / 10.0L, 1),
-             number(c.mass, 3), number(c.losses, 2), number(c.efficiency, 1), number(c.rise, 1),
-             number(c.cost, 2));
+        .arg(coreText(c), number(c.B100 / 100.0L, 2), number(c.h10 / 10.0L, 1), number(c.mass, 3),
+             number(c.losses, 2), number(c.efficiency, 1), number(c.rise, 1), number(c.cost, 2));
 }
 
 // A point on a custom core has no lamination of the series (a and b are 0).
@@ -514,8 +519,8 @@ void OptimiserWindow::followDesign() {
 
 void OptimiserWindow::requestIfNeeded() {
     const DesignInputs inputs = form_.designInputs();
-    FrontSearch::Request wanted{requirementsOf(evaluateDesign(inputs)),
-                                limitsOf(inputs.optimiser), std::nullopt, {}};
+    FrontSearch::Request wanted{
+        requirementsOf(evaluateDesign(inputs)), limitsOf(inputs.optimiser), std::nullopt, {}};
     if (cores_ == Cores::sheets) {
         wanted.core = ratedCoreOf(inputs);
         wanted.powers = ratedPowersOf(inputs);
@@ -569,8 +574,8 @@ void OptimiserWindow::showCores() {
         const buildsheet::CoreGeometry& g = core->geometry;
         const QString named =
             core->seriesWidth > 0
-                ? tr("%1 × %2 mm").arg(laminationOf(construction, core->seriesWidth),
-                                       number(g.b, 0))
+                ? tr("%1 × %2 mm")
+                      .arg(laminationOf(construction, core->seriesWidth), number(g.b, 0))
                 : tr("vlastné jadro a = %1, b = %2, c = %3, hw = %4 mm")
                       .arg(number(g.a, 1), number(g.b, 1), number(g.c, 1), number(g.hw, 1));
         note = kept ? tr("Primár je ponechaný, preto sa hľadá len na tomto jadre: %1.").arg(named)
@@ -680,8 +685,7 @@ void OptimiserWindow::showRating() {
     if (!shown) {
         return;
     }
-    const optimiser::Rating* rating =
-        shown_ && shown_->rating ? &*shown_->rating : nullptr;
+    const optimiser::Rating* rating = shown_ && shown_->rating ? &*shown_->rating : nullptr;
     const bool designed = rating != nullptr && rating->design.has_value();
     ratingUse_->setEnabled(designed);
     ratingDesign_->setVisible(designed);
@@ -709,8 +713,10 @@ void OptimiserWindow::showRating() {
     ratingDesign_->setText(tr("Najúčinnejší návrh pri ňom:\nB = %1 T, h = %2 A/mm²")
                                .arg(number(c.B100 / 100.0L, 2), number(c.h10 / 10.0L, 1)));
     QStringList windings{
-        tr("N%1 = %2, d%1 = %3 mm").arg(integer(1), integer(c.N1), wireText(c.wire1, number(c.wire1.d, 3))),
-        tr("N%1 = %2, d%1 = %3 mm").arg(integer(2), integer(c.N2), wireText(c.wire2, number(c.wire2.d, 3)))};
+        tr("N%1 = %2, d%1 = %3 mm")
+            .arg(integer(1), integer(c.N1), wireText(c.wire1, number(c.wire1.d, 3))),
+        tr("N%1 = %2, d%1 = %3 mm")
+            .arg(integer(2), integer(c.N2), wireText(c.wire2, number(c.wire2.d, 3)))};
     for (std::size_t j = 0; j < c.further.size(); ++j) {
         const optimiser::FurtherWound& w = c.further[j];
         windings << tr("N%1 = %2, d%1 = %3 mm")
@@ -770,8 +776,8 @@ QStringList OptimiserWindow::ratingLines() const {
     add(ratingWindings_);
     for (std::size_t i = 0; i < figureNames_.size(); ++i) {
         if (!figureNames_.at(i)->isHidden()) {
-            QString line = figureNames_.at(i)->text() + QStringLiteral(": ") +
-                           figureValues_.at(i)->text();
+            QString line =
+                figureNames_.at(i)->text() + QStringLiteral(": ") + figureValues_.at(i)->text();
             if (!figureLimits_.at(i)->text().isEmpty()) {
                 line += QStringLiteral(" / ") + figureLimits_.at(i)->text();
             }

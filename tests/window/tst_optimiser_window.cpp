@@ -600,17 +600,12 @@ void TestOptimiserWindow::coresChosenByKeys_data() {
     QTest::newRow("arrows") << arrow(OptimiserWindow::Cores::all, Qt::Key_Down)
                             << arrow(OptimiserWindow::Cores::sheets, Qt::Key_Up);
     // Tab from the chart reaches the choice, at its checked button.
-    QTest::newRow("tab, then an arrow")
-        << Keys([](OptimiserWindow& window) {
-               const_cast<TChart&>(window.frontChart()).setFocus();
-               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-               QCOMPARE(QApplication::focusWidget(),
-                        &window.coresButton(OptimiserWindow::Cores::all));
-               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-           })
-        << Keys([](OptimiserWindow&) {
-               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-           });
+    QTest::newRow("tab, then an arrow") << Keys([](OptimiserWindow& window) {
+        const_cast<TChart&>(window.frontChart()).setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window.coresButton(OptimiserWindow::Cores::all));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }) << Keys([](OptimiserWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); });
 }
 
 // The choice by keys moves the search to the sheet's core, with its rating, and back; the mass
@@ -734,13 +729,11 @@ void TestOptimiserWindow::answerIsTheRating_data() {
     QTest::newRow("UI 90 × 30") << DesignEdit(series) << optimiser::Limit::rise;
     QTest::newRow("custom core") << custom({250, 450, 125, 375}, 10)
                                  << optimiser::Limit::currentDensity;
-    QTest::newRow("regulation and mass limits set")
-        << DesignEdit([series](DesignInputs& in) {
-               series(in);
-               in.optimiser.maxRegulation10 = 50;
-               in.optimiser.maxMass100 = 300;
-           })
-        << optimiser::Limit::regulation;
+    QTest::newRow("regulation and mass limits set") << DesignEdit([series](DesignInputs& in) {
+        series(in);
+        in.optimiser.maxRegulation10 = 50;
+        in.optimiser.maxMass100 = 300;
+    }) << optimiser::Limit::regulation;
     QTest::newRow("nothing feasible") << custom({50, 50, 30, 80}, 10) << optimiser::Limit::fit;
     QTest::newRow("65 000 VA reached")
         << custom({2000, 4000, 2000, 5000}, 230) << optimiser::Limit::none;
@@ -766,10 +759,11 @@ void TestOptimiserWindow::answerIsTheRating() {
     const QStringList lines = window.ratingLines();
     const QString all = lines.join(u'\n');
     if (!expected.feasible()) {
-        QCOMPARE(lines,
-                 QStringList({QStringLiteral("Neunesie v rámci obmedzení ani 10 VA."),
-                              QStringLiteral("Najďalej za obmedzením je %1.")
-                                  .arg(limitWords(expected.limit))}));
+        QCOMPARE(
+            lines,
+            QStringList(
+                {QStringLiteral("Neunesie v rámci obmedzení ani 10 VA."),
+                 QStringLiteral("Najďalej za obmedzením je %1.").arg(limitWords(expected.limit))}));
         QVERIFY(!window.ratingUseButton().isEnabled());
         return;
     }
@@ -785,7 +779,8 @@ void TestOptimiserWindow::answerIsTheRating() {
     const QString noLimit = QStringLiteral("bez obmedzenia");
     const QString regulationLimit =
         f.regulation.limit ? comma(*f.regulation.limit, 1) + QStringLiteral(" %") : noLimit;
-    const QString massLimit = f.mass.limit ? comma(*f.mass.limit, 2) + QStringLiteral(" kg") : noLimit;
+    const QString massLimit =
+        f.mass.limit ? comma(*f.mass.limit, 2) + QStringLiteral(" kg") : noLimit;
     const QStringList figures{
         QStringLiteral("Plnenie okna: %1 % / 90 %").arg(comma(f.fill.value, 1)),
         QStringLiteral("Indukcia Bfe: %1 T / 1,50 T").arg(comma(f.flux.value, 2)),
@@ -799,10 +794,10 @@ void TestOptimiserWindow::answerIsTheRating() {
     QCOMPARE(lines.mid(3, 7), figures);
     const bool reached = nearest == optimiser::Limit::none;
     QCOMPARE(expected.Sn == 65000, reached);
-    QCOMPARE(lines.at(10), !reached
-                               ? QStringLiteral("Najbližšie k obmedzeniu je %1.")
-                                     .arg(limitWords(expected.limit))
-                               : QStringLiteral("Pri 65000 VA ešte nerozhoduje žiadne obmedzenie."));
+    QCOMPARE(lines.at(10),
+             !reached
+                 ? QStringLiteral("Najbližšie k obmedzeniu je %1.").arg(limitWords(expected.limit))
+                 : QStringLiteral("Pri 65000 VA ešte nerozhoduje žiadne obmedzenie."));
 
     // Each value is labelled by its figure's name, and the nearest one stands out.
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
@@ -819,8 +814,7 @@ void TestOptimiserWindow::answerIsTheRating() {
         QVERIFY(std::any_of(relations.begin(), relations.end(), [&named](const auto& relation) {
             return relation.first->object() == *named;
         }));
-        QVERIFY(static_cast<QLabel*>(value)->textInteractionFlags() &
-                Qt::TextSelectableByKeyboard);
+        QVERIFY(static_cast<QLabel*>(value)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         if ((*named)->font().bold()) {
             bold = row;
         }
@@ -893,8 +887,7 @@ void TestOptimiserWindow::ratedDesignLoadedOnTheCore() {
 
     QTest::qWait(3 * TForm1::chartIntervalMs);
     QCOMPARE(w.form.history().stack().count(), 1);
-    QCOMPARE(w.form.undoAction()->text(),
-             QStringLiteral("&Späť Použiť návrh s najväčším výkonom"));
+    QCOMPARE(w.form.undoAction()->text(), QStringLiteral("&Späť Použiť návrh s najväčším výkonom"));
     w.form.undoAction()->trigger();
     QVERIFY(w.form.settledDesignInputs() == before);
     QVERIFY(!w.form.undoAction()->isEnabled());
