@@ -6,6 +6,7 @@
 
 #include "buildsheet/core_evaluation.hpp"
 #include "buildsheet/sheet_design.hpp"
+#include "optimiser/core_front.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/extended_precision.hpp"
 #include "optimiser/grid_designs.hpp"
@@ -17,10 +18,18 @@
 namespace optimiser {
 namespace {
 
+// A core of the grid with the a and b its points are keyed by.
+struct KeyedCore {
+    int a = 0;
+    int b = 0;
+    buildsheet::CoreGeometry geometry;
+};
+
 // What a point is judged by; its candidate is made again for the few that are kept, so that
 // the whole grid's feasible points fit in memory.
 struct Point {
     PointKey key;
+    std::size_t core; // into the cores searched
     long double mass;
     long double losses;
     long double rise;
@@ -34,47 +43,45 @@ struct Gathering {
     std::vector<Point> points;
     std::int64_t evaluated = 0;
 
-    // Every stack of every lamination for one design part at B100 and h10.
-    void onEveryCore(const buildsheet::SheetDesign& d,
-                     const std::vector<GridLamination>& laminations, int B100, int h10) {
-        for (const GridLamination& l : laminations) {
-            for (int b = l.stackMinimum; b <= l.stackMaximum; b += grid.stackStep) {
-                const buildsheet::CoreEvaluation e = buildsheet::evaluateCore(
-                    d,
-                    buildsheet::seriesGeometry(d.construction, l.a, static_cast<long double>(b)));
-                ++evaluated;
-                if (meetsLimitsButMass(d, e, limits)) {
-                    points.push_back({{l.a, b, B100, h10},
-                                      e.mass(),
-                                      e.iron.PFe + e.PCu,
-                                      e.temperatureRise,
-                                      costOf(e, limits)});
-                }
+    // Every core for one design part at B100 and h10.
+    void onEveryCore(const buildsheet::SheetDesign& d, const std::vector<KeyedCore>& cores,
+                     int B100, int h10) {
+        for (std::size_t i = 0; i < cores.size(); ++i) {
+            const KeyedCore& core = cores[i];
+            const buildsheet::CoreEvaluation e = buildsheet::evaluateCore(d, core.geometry);
+            ++evaluated;
+            if (meetsLimitsButMass(d, e, limits)) {
+                points.push_back({{core.a, core.b, B100, h10},
+                                  i,
+                                  e.mass(),
+                                  e.iron.PFe + e.PCu,
+                                  e.temperatureRise,
+                                  costOf(e, limits)});
             }
         }
     }
 };
 
 std::vector<Point> pointsMeetingLimitsButMass(const Requirements& r, const Limits& limits,
-                                              const Grid& grid, std::int64_t& evaluated) {
+                                              const Grid& grid, const std::vector<KeyedCore>& cores,
+                                              std::int64_t& evaluated) {
     Gathering gathering{limits, grid, {}, 0};
-    const std::vector<GridLamination> laminations = gridLaminations(r, grid);
     for (int B100 = grid.B100Minimum; B100 <= grid.B100Maximum; B100 += grid.B100Step) {
         for (int h10 = grid.h10Minimum; h10 <= grid.h10Maximum; h10 += grid.h10Step) {
             gathering.onEveryCore(buildsheet::sheetDesign(recordAt(r, B100, h10), choicesOf(r)),
-                                  laminations, B100, h10);
+                                  cores, B100, h10);
         }
     }
     evaluated = gathering.evaluated;
     return std::move(gathering.points);
 }
 
-Candidate candidateAt(const Requirements& r, const Limits& limits, const PointKey& key) {
+Candidate candidateAt(const Requirements& r, const Limits& limits, const Point& p,
+                      const std::vector<KeyedCore>& cores) {
     const buildsheet::SheetDesign d =
-        buildsheet::sheetDesign(recordAt(r, key.B100, key.h10), choicesOf(r));
-    const buildsheet::CoreEvaluation e = buildsheet::evaluateCore(
-        d, buildsheet::seriesGeometry(d.construction, key.a, static_cast<long double>(key.b)));
-    return candidateOf(d, e, key, limits);
+        buildsheet::sheetDesign(recordAt(r, p.key.B100, p.key.h10), choicesOf(r));
+    const buildsheet::CoreEvaluation e = buildsheet::evaluateCore(d, cores.at(p.core).geometry);
+    return candidateOf(d, e, p.key, limits);
 }
 
 long double valueOf(const Point& c, Pick pick) {
@@ -101,11 +108,11 @@ const Point* best(const std::vector<Point>& points, Pick pick) {
 
 // Sorted by m, then P, then the key: the first of each mass is the one a point of that mass
 // must be to stay undominated, and it is when its P is below every lighter point's.
-std::vector<PointKey> front(std::vector<Point> points) {
+std::vector<Point> front(std::vector<Point> points) {
     std::sort(points.begin(), points.end(), [](const Point& x, const Point& y) {
         return std::tuple(x.mass, x.losses, x.key) < std::tuple(y.mass, y.losses, y.key);
     });
-    std::vector<PointKey> kept;
+    std::vector<Point> kept;
     long double lowestLosses = std::numeric_limits<long double>::infinity();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point& p = points[i];
@@ -113,39 +120,67 @@ std::vector<PointKey> front(std::vector<Point> points) {
             continue;
         }
         if (p.losses < lowestLosses) {
-            kept.push_back(p.key);
+            kept.push_back(p);
             lowestLosses = p.losses;
         }
     }
     return kept;
 }
 
-} // namespace
-
-Result exhaustive(const Requirements& requirements, const Limits& limits, const Grid& grid) {
+// The picks and the front over the cores; with `defaultMassRule` and no mass limit, the mass
+// limit is twice the lightest point's.
+Result exhaustiveOver(const Requirements& requirements, const Limits& limits, const Grid& grid,
+                      const std::vector<KeyedCore>& cores, bool defaultMassRule) {
     useExtendedPrecision();
     Result result;
-    result.gridPoints = gridPointCount(requirements, grid);
     result.furtherWindings = requirements.further.size();
     std::vector<Point> points =
-        pointsMeetingLimitsButMass(requirements, limits, grid, result.evaluated);
+        pointsMeetingLimitsButMass(requirements, limits, grid, cores, result.evaluated);
     result.maxMass = limits.maxMass;
     if (points.empty()) {
         return result;
     }
-    if (!result.maxMass) {
+    if (!result.maxMass && defaultMassRule) {
         result.maxMass = 2.0L * best(points, Pick::lightest)->mass;
     }
-    std::erase_if(points, [&](const Point& p) { return p.mass > *result.maxMass; });
+    if (result.maxMass) {
+        std::erase_if(points, [&](const Point& p) { return p.mass > *result.maxMass; });
+    }
     for (const Pick pick : allPicks) {
         if (const Point* p = best(points, pick); p != nullptr) {
             result.picks.at(static_cast<std::size_t>(pick)) =
-                candidateAt(requirements, limits, p->key);
+                candidateAt(requirements, limits, *p, cores);
         }
     }
-    for (const PointKey& key : front(std::move(points))) {
-        result.front.push_back(candidateAt(requirements, limits, key));
+    for (const Point& p : front(std::move(points))) {
+        result.front.push_back(candidateAt(requirements, limits, p, cores));
     }
+    return result;
+}
+
+} // namespace
+
+Result exhaustive(const Requirements& requirements, const Limits& limits, const Grid& grid) {
+    std::vector<KeyedCore> cores;
+    for (const GridLamination& l : gridLaminations(requirements, grid)) {
+        for (int b = l.stackMinimum; b <= l.stackMaximum; b += grid.stackStep) {
+            cores.push_back({l.a, b,
+                             buildsheet::seriesGeometry(constructionOf(requirements), l.a,
+                                                        static_cast<long double>(b))});
+        }
+    }
+    Result result = exhaustiveOver(requirements, limits, grid, cores, true);
+    result.gridPoints = gridPointCount(requirements, grid);
+    return result;
+}
+
+Result exhaustiveCore(const Requirements& requirements, const Limits& limits, const RatedCore& core,
+                      const Grid& grid) {
+    const Grid g = coreGrid(requirements, grid);
+    const int b = core.seriesWidth > 0 ? static_cast<int>(core.geometry.b) : 0;
+    Result result =
+        exhaustiveOver(requirements, limits, g, {{core.seriesWidth, b, core.geometry}}, false);
+    result.gridPoints = corePointCount(g);
     return result;
 }
 

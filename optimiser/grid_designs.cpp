@@ -81,9 +81,22 @@ std::int64_t gridPointCount(const Requirements& r, const Grid& grid) {
     for (const GridLamination& l : gridLaminations(r, grid)) {
         stacks += stepCount(l.stackMinimum, l.stackMaximum, grid.stackStep);
     }
+    return stacks * corePointCount(grid);
+}
+
+Grid coreGrid(const Requirements& r, const Grid& grid) {
+    Grid g = grid;
+    if (r.primary == buildsheet::Primary::kept) {
+        g.B100Minimum = keptFluxStep(r, r.Sn);
+        g.B100Maximum = g.B100Minimum;
+        g.B100Step = 1;
+    }
+    return g;
+}
+
+std::int64_t corePointCount(const Grid& grid) {
     const std::int64_t fluxSteps = stepCount(grid.B100Minimum, grid.B100Maximum, grid.B100Step);
-    const std::int64_t densitySteps = stepCount(grid.h10Minimum, grid.h10Maximum, grid.h10Step);
-    return stacks * fluxSteps * densitySteps;
+    return fluxSteps * stepCount(grid.h10Minimum, grid.h10Maximum, grid.h10Step);
 }
 
 bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
@@ -98,7 +111,8 @@ bool withinCurrentDensity(const buildsheet::SheetDesign& d, const Limits& limits
     const auto within = [&](const buildsheet::WindingDesign& w) {
         return w.wire.J <= limits.maxCurrentDensity;
     };
-    return within(d.primary) && within(d.secondary) &&
+    // A kept primary's wire is not wound, so not judged, as the sheet warns of none.
+    return (d.primaryKept || within(d.primary)) && within(d.secondary) &&
            std::all_of(d.further.begin(), d.further.end(), within);
 }
 

@@ -68,12 +68,19 @@ int stepCount(int minimum, int maximum, int step);
 
 std::int64_t gridPointCount(const Requirements& r, const Grid& grid);
 
+// The grid a search over one kept core takes: its B and h steps, B fixed at keptFluxStep for
+// the requirements' Sn over a kept primary, whose core's turns per volt were measured.
+Grid coreGrid(const Requirements& r, const Grid& grid);
+
+// Points of the grid on one core: its B steps by its h steps.
+std::int64_t corePointCount(const Grid& grid);
+
 bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y);
 
 // uR (%) of a wound point as the sheet computes it: PCu (W, every winding) over the whole rating S.
 long double regulationOf(const buildsheet::SheetDesign& d, long double PCu);
 
-// Whether the J of every winding is within the limit.
+// Whether the J of every winding wound (a kept primary is not) is within the limit.
 bool withinCurrentDensity(const buildsheet::SheetDesign& d, const Limits& limits);
 
 // Whether the evaluation of a point meets every limit but the mass limit.

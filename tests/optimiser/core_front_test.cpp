@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+
+#include "buildsheet/build_sheet.hpp"
+#include "buildsheet/core_evaluation.hpp"
+#include "buildsheet/sheet_design.hpp"
+#include "optimiser/core_front.hpp"
+#include "optimiser/core_rating.hpp"
+#include "optimiser/grid_designs.hpp"
+#include "tests/fixtures/kept_primary.hpp"
+#include "tests/optimiser/same_result.hpp"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using buildsheet::Construction;
+using optimiser::Candidate;
+using optimiser::Grid;
+using optimiser::Limits;
+using optimiser::Pick;
+using optimiser::RatedCore;
+using optimiser::Requirements;
+using optimiser::Result;
+using optimiser_tests::expectSameResult;
+
+Requirements rating(int Sn, int U2, bool shell) {
+    Requirements r;
+    r.Sn = Sn;
+    r.U2 = U2;
+    r.shell = shell;
+    return r;
+}
+
+Grid steps(int B100Minimum, int B100Maximum, int h10Minimum, int h10Maximum) {
+    Grid g;
+    g.B100Minimum = B100Minimum;
+    g.B100Maximum = B100Maximum;
+    g.h10Minimum = h10Minimum;
+    g.h10Maximum = h10Maximum;
+    return g;
+}
+
+// The salvaged EI 96 × 32 of the fixtures, 230 V to 24 V at 100 VA, its primary kept.
+Requirements rewound(int R1_1000, std::vector<buildsheet::FurtherWinding> further = {}) {
+    Requirements r = rating(100, 24, true);
+    r.primary = buildsheet::Primary::kept;
+    r.kept = fixtures::keptOnEi96(R1_1000).kept;
+    r.further = std::move(further);
+    return r;
+}
+
+struct Case {
+    const char* name;
+    Requirements requirements;
+    Limits limits;
+    RatedCore core;
+    Grid grid;
+    bool feasible = true;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+Limits massWithin(long double kg) {
+    Limits limits;
+    limits.maxMass = kg;
+    return limits;
+}
+
+std::vector<Case> cases() {
+    Requirements supply = rating(60, 12, true);
+    supply.further = {{300, 100, true, {}}, {50, 200, false, {}}, {63, 50, false, {}}};
+    supply.grade = 2;
+    supply.bobbin = buildsheet::Bobbin::split;
+    Requirements keptOnCoreType = rating(200, 12, false);
+    keptOnCoreType.primary = buildsheet::Primary::kept;
+    keptOnCoreType.kept = {60, 20, 500, 0};
+    Requirements lowLoss = rating(100, 12, true);
+    lowLoss.steel = buildsheet::Steel::M400_50A;
+    return {
+        {"EI96x40_150VA_to_24V", rating(150, 24, true), Limits{},
+         optimiser::seriesCore(Construction::shell, 32, 40), Grid{}},
+        {"UI90x40_default", Requirements{}, Limits{},
+         optimiser::seriesCore(Construction::core, 30, 40), steps(60, 180, 15, 60)},
+        {"custom_EI_M400", lowLoss, Limits{}, optimiser::customCore({250, 450, 125, 375}), Grid{}},
+        {"EI96x48_three_further_on_two_chambers", supply, Limits{},
+         optimiser::seriesCore(Construction::shell, 32, 48), Grid{}},
+        {"UI90x40_mass_within_4kg", Requirements{}, massWithin(4.0L),
+         optimiser::seriesCore(Construction::core, 30, 40), steps(60, 180, 15, 60)},
+        {"EI42x14_1000VA_nothing_feasible", rating(1000, 24, true), Limits{},
+         optimiser::seriesCore(Construction::shell, 14, 14), steps(40, 200, 10, 80), false},
+        {"kept_EI96x32_R1", rewound(8345), Limits{},
+         optimiser::seriesCore(Construction::shell, 32, 32), Grid{}},
+        {"kept_EI96x32_no_R1_heater", rewound(0, {{63, 100, false, {}}}), Limits{},
+         optimiser::seriesCore(Construction::shell, 32, 32), Grid{}},
+        {"kept_custom_UI", keptOnCoreType, Limits{}, optimiser::customCore({300, 400, 300, 900}),
+         Grid{}},
+    };
+}
+
+class CoreFront : public testing::TestWithParam<Case> {};
+
+// The search on one core gives what every point of its grid evaluated gives, bit for bit,
+// evaluating fewer points where anything is feasible.
+TEST_P(CoreFront, MatchesTheExhaustiveEvaluation) {
+    const Case& c = GetParam();
+    const Result found = optimiser::searchCore(c.requirements, c.limits, c.core, nullptr, c.grid);
+    const Result reference = optimiser::exhaustiveCore(c.requirements, c.limits, c.core, c.grid);
+    ASSERT_EQ(found.feasible(), c.feasible);
+    expectSameResult(found, reference);
+    EXPECT_EQ(found.maxMass, c.limits.maxMass); // no default rule on one core
+    if (!c.feasible) {
+        return;
+    }
+    EXPECT_LT(found.evaluated, reference.evaluated);
+    const bool kept = c.requirements.primary == buildsheet::Primary::kept;
+    const optimiser::Grid grid = optimiser::coreGrid(c.requirements, c.grid);
+    EXPECT_EQ(found.gridPoints, static_cast<std::int64_t>(grid.B100Maximum - grid.B100Minimum + 1) *
+                                    (grid.h10Maximum - grid.h10Minimum + 1));
+    const int keptStep = optimiser::keptFluxStep(c.requirements, c.requirements.Sn);
+    for (const Candidate& p : found.front) {
+        SCOPED_TRACE(optimiser_tests::keyOf(p));
+        EXPECT_EQ(p.a, c.core.seriesWidth);
+        EXPECT_EQ(p.b, c.core.seriesWidth > 0 ? static_cast<int>(c.core.geometry.b) : 0);
+        if (kept) {
+            EXPECT_EQ(p.B100, keptStep);
+        }
+        if (c.limits.maxMass) {
+            EXPECT_LE(p.mass, *c.limits.maxMass);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CoreFront, CoreFront, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<Case>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// The mass limit on one core applies only where it is set. Unset, the front keeps points far
+// heavier than twice the lightest would allow were there cores to compare; set, it cuts the
+// front at the limit and no lower.
+TEST(CoreFront, TheMassLimitOnlyWhereSet) {
+    const RatedCore core = optimiser::seriesCore(Construction::core, 30, 40);
+    const Grid grid = steps(60, 180, 15, 60);
+    const Result free = optimiser::searchCore(Requirements{}, Limits{}, core, nullptr, grid);
+    ASSERT_GE(free.front.size(), 3U);
+    EXPECT_FALSE(free.maxMass.has_value());
+    const long double middle = free.front[free.front.size() / 2].mass;
+    const Result limited =
+        optimiser::searchCore(Requirements{}, massWithin(middle), core, nullptr, grid);
+    EXPECT_EQ(limited.maxMass, middle);
+    ASSERT_EQ(limited.front.size(), free.front.size() / 2 + 1);
+    EXPECT_EQ(limited.front.back().mass, middle);
+    EXPECT_EQ(limited.pick(Pick::lightest)->mass, free.pick(Pick::lightest)->mass);
+}
+
+// A kept primary is not wound again, so its wire's current density is not judged, as the
+// sheet warns of none: a limit below J1 and above the rest still leaves points.
+TEST(CoreFront, AKeptPrimarysWireIsNotJudged) {
+    const Requirements r = rewound(8345);
+    const RatedCore core = optimiser::seriesCore(Construction::shell, 32, 32);
+    const int B100 = optimiser::keptFluxStep(r, r.Sn);
+    std::optional<int> h10;
+    Limits limits;
+    for (int h = 10; h <= 60 && !h10; ++h) {
+        const buildsheet::SheetDesign d =
+            buildsheet::sheetDesign(optimiser::recordAt(r, B100, h), optimiser::choicesOf(r));
+        if (d.primary.wire.J > d.secondary.wire.J && buildsheet::layCoil(d, core.geometry).fits) {
+            h10 = h;
+            limits.maxCurrentDensity = (d.primary.wire.J + d.secondary.wire.J) / 2.0L;
+        }
+    }
+    ASSERT_TRUE(h10.has_value());
+    const Grid grid = steps(1, 400, *h10, *h10);
+    const Result result = optimiser::searchCore(r, limits, core, nullptr, grid);
+    ASSERT_TRUE(result.feasible());
+    EXPECT_GT(result.front.front().wire1.J, limits.maxCurrentDensity);
+    expectSameResult(result, optimiser::exhaustiveCore(r, limits, core, grid));
+}
+
+// A set flag stops the search within its first look at it, with nothing to show.
+TEST(CoreFront, Cancellation) {
+    const RatedCore core = optimiser::seriesCore(Construction::shell, 32, 40);
+    const std::atomic<bool> cancel{true};
+    const Result result = optimiser::searchCore(rating(150, 24, true), Limits{}, core, &cancel);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_LE(result.evaluated, 128);
+    EXPECT_TRUE(result.front.empty());
+    EXPECT_FALSE(result.pick(Pick::lightest).has_value());
+}
+
+} // namespace
