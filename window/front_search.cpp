@@ -2,6 +2,8 @@
 
 #include "window/front_search.hpp"
 
+#include "optimiser/core_front.hpp"
+
 #include <chrono>
 #include <utility>
 
@@ -11,22 +13,6 @@ bool sameCore(const optimiser::RatedCore& x, const optimiser::RatedCore& y) {
     return x.seriesWidth == y.seriesWidth && x.geometry.a == y.geometry.a &&
            x.geometry.b == y.geometry.b && x.geometry.c == y.geometry.c &&
            x.geometry.hw == y.geometry.hw;
-}
-
-// The front on one core until the optimiser has its own: the search over every core held to
-// the one series lamination and stack; a custom core has none.
-optimiser::Result frontOnCore(const optimiser::Requirements& requirements,
-                              const optimiser::Limits& limits, const optimiser::RatedCore& core,
-                              const std::atomic<bool>* cancel) {
-    if (core.seriesWidth <= 0) {
-        return {};
-    }
-    optimiser::Grid grid;
-    grid.widths = {core.seriesWidth};
-    const int stack = static_cast<int>(core.geometry.b);
-    grid.stackMinimum = stack;
-    grid.stackMaximum = stack;
-    return optimiser::search(requirements, limits, cancel, grid);
 }
 
 } // namespace
@@ -75,8 +61,8 @@ void FrontSearch::request(const Request& request) {
                     // Both with the same limits, so that the answer and the front agree.
                     found.rating = optimiser::rate(request.requirements, request.limits,
                                                    *request.core, request.powers, cancel.get());
-                    found.result = frontOnCore(request.requirements, request.limits, *request.core,
-                                               cancel.get());
+                    found.result = optimiser::searchCore(request.requirements, request.limits,
+                                                         *request.core, cancel.get());
                 } else {
                     found.result =
                         optimiser::search(request.requirements, request.limits, cancel.get());

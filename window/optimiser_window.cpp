@@ -129,7 +129,8 @@ bool samePoint(const optimiser::Candidate& x, const optimiser::Candidate& y) {
     return x.a == y.a && x.b == y.b && x.B100 == y.B100 && x.h10 == y.h10;
 }
 
-// Whether the design as the sheet computes it meets the limits the search applied.
+// Whether the design as the sheet computes it meets the limits the search applied; a kept
+// primary is not wound, so its wire has no current density to judge.
 bool meetsLimits(const buildsheet::BuildSheet& sheet, const optimiser::Limits& limits,
                  std::optional<long double> maxMass) {
     const long double mass = sheet.core.massFe + sheet.massCu();
@@ -137,7 +138,7 @@ bool meetsLimits(const buildsheet::BuildSheet& sheet, const optimiser::Limits& l
         return w.wire.J <= limits.maxCurrentDensity;
     };
     return sheet.wound() && sheet.fits && sheet.core.Bfe <= limits.maxFlux &&
-           withinDensity(sheet.primary) && withinDensity(sheet.secondary) &&
+           (sheet.primary.kept || withinDensity(sheet.primary)) && withinDensity(sheet.secondary) &&
            std::all_of(sheet.further.begin(), sheet.further.end(), withinDensity) &&
            sheet.temperatureRise <= limits.maxRise &&
            (!limits.maxRegulation || sheet.uR <= *limits.maxRegulation) &&

@@ -5,6 +5,7 @@
 #include "document/design_file.hpp"
 #include "document/limit_words.hpp"
 #include "document/optimiser_inputs.hpp"
+#include "optimiser/core_front.hpp"
 #include "livedesign/evaluate_design.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/design_history.hpp"
@@ -751,8 +752,19 @@ void TestOptimiserWindow::answerIsTheRating() {
     w.form.applyDesignInputs(in);
     window.coresButton(OptimiserWindow::Cores::sheets).setChecked(true);
     QVERIFY(w.settled());
-    const optimiser::Rating expected = ratingOf(w.form.settledDesignInputs());
+    const DesignInputs rated = w.form.settledDesignInputs();
+    const optimiser::Rating expected = ratingOf(rated);
     const optimiser::Rating& shown = *window.shown()->rating;
+    // Beside it, the front on this core for the design's own Sn, with the same limits.
+    const optimiser::Result front = optimiser::searchCore(
+        requirementsOf(evaluateDesign(rated)), limitsOf(rated.optimiser), *ratedCoreOf(rated));
+    QCOMPARE(window.shown()->result.front.size(), front.front.size());
+    if (const auto& lightest = front.pick(optimiser::Pick::lightest)) {
+        QVERIFY(window.shown()->result.pick(optimiser::Pick::lightest)->mass == lightest->mass);
+        const auto* table = window.findChild<QTableWidget*>();
+        QCOMPARE(table->item(0, 1)->text(), lightest->a > 0 ? QStringLiteral("UI 90 × 30 mm")
+                                                            : QStringLiteral("vlastné jadro"));
+    }
     QCOMPARE(shown.Sn, expected.Sn);
     QCOMPARE(shown.limit, expected.limit);
     QCOMPARE(expected.limit, nearest);
