@@ -5,8 +5,8 @@
 #include "document/design_file.hpp"
 #include "document/limit_words.hpp"
 #include "document/optimiser_inputs.hpp"
-#include "optimiser/core_front.hpp"
 #include "livedesign/evaluate_design.hpp"
+#include "optimiser/core_front.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/design_history.hpp"
 #include "window/main_window.hpp"
@@ -620,6 +620,12 @@ void TestOptimiserWindow::coresChosenByKeys() {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.coresButton(OptimiserWindow::Cores::sheets).isEnabled());
+    for (const auto& [cores, name] : {std::pair{OptimiserWindow::Cores::all, "všetky jadrá"},
+                                      std::pair{OptimiserWindow::Cores::sheets, "toto jadro"}}) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window.coresButton(cores))
+                     ->text(QAccessible::Name),
+                 QString::fromUtf8(name));
+    }
     QVERIFY2(window.coresNote().contains(QStringLiteral("UI 90 × 30 mm")),
              qPrintable(window.coresNote()));
     QVERIFY(window.ratingLines().isEmpty());
@@ -897,6 +903,11 @@ void TestOptimiserWindow::ratedDesignLoadedOnTheCore() {
                           s.temperatureRise == c.rise && s.fill == c.fill;
     QVERIFY(promised);
 
+    // On the front the window then shows, the design is a point within the limits.
+    QVERIFY(w.settled());
+    const auto& own = window.frontChart().Model().pointSeries(OptimiserWindow::designSeries);
+    QCOMPARE(own.count(), 1);
+    QVERIFY(own.point(0)->marker == chart::Marker::Filled);
     QTest::qWait(3 * TForm1::chartIntervalMs);
     QCOMPARE(w.form.history().stack().count(), 1);
     QCOMPARE(w.form.undoAction()->text(), QStringLiteral("&Späť Použiť návrh s najväčším výkonom"));
