@@ -176,6 +176,8 @@ private slots:
     void answerIsTheRating();
     void ratedDesignLoadedOnTheCore_data();
     void ratedDesignLoadedOnTheCore();
+    void keptPrimaryPkOnlyWhereTheSheetKnowsIt_data();
+    void keptPrimaryPkOnlyWhereTheSheetKnowsIt();
     void coresChoiceIsNoChangeOfTheDesign();
     void regulationLimitBox();
 };
@@ -924,6 +926,41 @@ void TestOptimiserWindow::ratedDesignLoadedOnTheCore() {
         QCOMPARE(picked.Sn, before.Sn);
         QCOMPARE(picked.B100, pick->B100);
     }
+}
+
+void TestOptimiserWindow::keptPrimaryPkOnlyWhereTheSheetKnowsIt_data() {
+    QTest::addColumn<int>("R1_1000");
+    QTest::newRow("R1 measured") << 1500;
+    QTest::newRow("no R1") << 0;
+}
+
+// Over a kept primary a point of the front on its core sets Pk from the pair only where the
+// sheet knows the primary's loss, from R1; without R1 Pk stays as the user set it.
+void TestOptimiserWindow::keptPrimaryPkOnlyWhereTheSheetKnowsIt() {
+    QFETCH(int, R1_1000);
+    Window w;
+    DesignInputs in = w.form.settledDesignInputs();
+    in.sheet.core = buildsheet::CoreChoice::series;
+    in.sheet.seriesWidth = 30;
+    in.sheet.stack = 30;
+    in.sheet.primary = buildsheet::Primary::kept;
+    in.sheet.kept = {100, 20, 360, R1_1000};
+    in.Sn = 150;
+    in.Pk = 7;
+    w.form.applyDesignInputs(in);
+    QTRY_VERIFY(w.optimiser->cores() == OptimiserWindow::Cores::sheets);
+    QVERIFY(w.settled());
+    const std::optional<optimiser::Candidate>& pick =
+        w.optimiser->shown()->result.pick(optimiser::Pick::efficient);
+    QVERIFY(pick.has_value());
+    w.optimiser->loadPoint(*pick);
+    const DesignInputs loaded = w.form.settledDesignInputs();
+    QVERIFY(loaded.sheet == in.sheet);
+    QCOMPARE(loaded.B100, pick->B100);
+    w.form.showBuildSheet();
+    const buildsheet::BuildSheet& s = w.form.buildSheet()->sheet();
+    QCOMPARE(s.pairLossKnown(), R1_1000 > 0);
+    QCOMPARE(loaded.Pk, R1_1000 > 0 ? static_cast<int>(std::floor(s.pairPCu + 0.5L)) : 7);
 }
 
 // Where the window looks is its own setting: no step to undo, no mark of a change, nothing in
