@@ -8,6 +8,7 @@
 #include "document/optimiser_inputs.hpp"
 #include "document/output_file.hpp"
 #include "livedesign/evaluate_design.hpp"
+#include "optimiser/core_front.hpp"
 #include "optimiser/core_rating.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/front_csv.hpp"
@@ -85,11 +86,15 @@ int printOptimiserCsv(const std::string& csv, const NativePath& input) {
 }
 
 // The front and the picks as CSV on standard output; exit 3 with one line when no point meets
-// the limits.
+// the limits. A kept primary keeps its core: the front is that core's, h alone at the B step of
+// the measured turns per volt.
 int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits,
                    const NativePath& input) {
+    const optimiser::Requirements r = requirementsOf(evaluateDesign(inputs));
+    const std::optional<optimiser::RatedCore> core =
+        r.primary == buildsheet::Primary::kept ? ratedCoreOf(inputs) : std::nullopt;
     const optimiser::Result result =
-        optimiser::search(requirementsOf(evaluateDesign(inputs)), limits);
+        core ? optimiser::searchCore(r, limits, *core) : optimiser::search(r, limits);
     if (!result.feasible()) {
         printError(CommandLine::tr("Žiadny návrh nespĺňa obmedzenia optimalizácie (indukcia, "
                                    "prúdová hustota, oteplenie, hmotnosť)."));
