@@ -885,9 +885,6 @@ void TestOptimiserWindow::ratedDesignLoadedOnTheCore() {
     QVERIFY(w.settled());
     const DesignInputs before = w.form.settledDesignInputs();
     const optimiser::Rating rating = *window.shown()->rating;
-    // The sheet fits this design's secondary in the room (71 %); the rating finds no fit.
-    QEXPECT_FAIL("kept primary with R1", "the rating does not fit the secondaries in the room",
-                 Abort);
     QVERIFY(rating.feasible());
     const optimiser::Candidate& c = *rating.design;
 
