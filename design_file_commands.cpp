@@ -4,9 +4,11 @@
 
 #include "document/design_file.hpp"
 #include "document/design_report.hpp"
+#include "document/limit_words.hpp"
 #include "document/optimiser_inputs.hpp"
 #include "document/output_file.hpp"
 #include "livedesign/evaluate_design.hpp"
+#include "optimiser/core_front.hpp"
 #include "optimiser/core_rating.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/front_csv.hpp"
@@ -84,38 +86,21 @@ int printOptimiserCsv(const std::string& csv, const NativePath& input) {
 }
 
 // The front and the picks as CSV on standard output; exit 3 with one line when no point meets
-// the limits.
+// the limits. A kept primary keeps its core: the front is that core's, h alone at the B step of
+// the measured turns per volt.
 int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits,
                    const NativePath& input) {
+    const optimiser::Requirements r = requirementsOf(evaluateDesign(inputs));
+    const std::optional<optimiser::RatedCore> core =
+        r.primary == buildsheet::Primary::kept ? ratedCoreOf(inputs) : std::nullopt;
     const optimiser::Result result =
-        optimiser::search(requirementsOf(evaluateDesign(inputs)), limits);
+        core ? optimiser::searchCore(r, limits, *core) : optimiser::search(r, limits);
     if (!result.feasible()) {
         printError(CommandLine::tr("Žiadny návrh nespĺňa obmedzenia optimalizácie (indukcia, "
                                    "prúdová hustota, oteplenie, hmotnosť)."));
         return exitNothingFeasible;
     }
     return printOptimiserCsv(optimiser::frontCsv(result), input);
-}
-
-// What a limit is called in the one line that says it fails.
-QString limitWords(optimiser::Limit limit) {
-    switch (limit) {
-    case optimiser::Limit::fit:
-        return CommandLine::tr("zaplnenie okna");
-    case optimiser::Limit::flux:
-        return CommandLine::tr("indukcia");
-    case optimiser::Limit::currentDensity:
-        return CommandLine::tr("prúdová hustota");
-    case optimiser::Limit::rise:
-        return CommandLine::tr("oteplenie");
-    case optimiser::Limit::regulation:
-        return CommandLine::tr("úbytok napätia uR");
-    case optimiser::Limit::mass:
-        return CommandLine::tr("hmotnosť");
-    case optimiser::Limit::none:
-        break;
-    }
-    return {};
 }
 
 // The largest power the design's core carries, as CSV on standard output; exit 2 for a core

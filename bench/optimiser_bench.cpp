@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "buildsheet/laminations.hpp"
+#include "optimiser/core_front.hpp"
 #include "optimiser/core_rating.hpp"
 #include "optimiser/design_search.hpp"
 
@@ -229,6 +230,54 @@ void BM_CoreRatingSlowestKeptPrimary(benchmark::State& state) {
 BENCHMARK(BM_CoreRatingSlowestKeptPrimary)
     ->ArgNames({"shell", "U2", "further"})
     ->ArgsProduct({{0, 1}, {12, 230}, {0, 6}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+struct SlowestCore {
+    double seconds = 0;
+    int a = 0;
+    int b = 0;
+};
+
+// The front and the picks of the rating on every series lamination with every stack, timed.
+SlowestCore slowestCoreFront(const optimiser::Requirements& r,
+                             buildsheet::Construction construction) {
+    const optimiser::Limits limits;
+    SlowestCore slowest;
+    for (const int a : buildsheet::laminationWidths(construction)) {
+        const buildsheet::StackRange stacks = buildsheet::stackRange(a);
+        for (int b = stacks.minimum; b <= stacks.maximum; ++b) {
+            const auto start = std::chrono::steady_clock::now();
+            const optimiser::Result result =
+                optimiser::searchCore(r, limits, optimiser::seriesCore(construction, a, b));
+            benchmark::DoNotOptimize(result);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            if (took.count() > slowest.seconds) {
+                slowest = {took.count(), a, b};
+            }
+        }
+    }
+    return slowest;
+}
+
+// The front and the picks of one rating on one kept core, every series lamination with every
+// stack of its range once each: the time reported is the slowest of them all (230 V to 10 V at
+// 300 VA, to 12 V at 50 and 1000 VA).
+void BM_CoreFrontSlowestSeriesCore(benchmark::State& state) {
+    const bool shell = state.range(1) != 0;
+    const optimiser::Requirements r = requirementsFor(static_cast<int>(state.range(0)), shell);
+    for (auto _ : state) {
+        const SlowestCore slowest = slowestCoreFront(r, shell ? buildsheet::Construction::shell
+                                                              : buildsheet::Construction::core);
+        state.SetIterationTime(slowest.seconds);
+        state.counters["a"] = slowest.a;
+        state.counters["b"] = slowest.b;
+    }
+}
+BENCHMARK(BM_CoreFrontSlowestSeriesCore)
+    ->ArgNames({"Sn", "shell"})
+    ->ArgsProduct({{50, 300, 1000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

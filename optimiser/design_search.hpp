@@ -132,7 +132,8 @@ struct Result {
 
 // The search. It prunes only by the orderings core_evaluation.hpp documents (and the tests
 // guard), so its picks and front are those of `exhaustive`. It looks at `cancel` every few
-// microseconds and returns, marked cancelled, once it is set.
+// microseconds and returns, marked cancelled, once it is set. A kept primary is on one core
+// (searchCore in core_front.hpp): over every core the primary is wound.
 Result search(const Requirements& requirements, const Limits& limits,
               const std::atomic<bool>* cancel = nullptr, const Grid& grid = {});
 

@@ -160,7 +160,8 @@ Result exhaustiveOver(const Requirements& requirements, const Limits& limits, co
 
 } // namespace
 
-Result exhaustive(const Requirements& requirements, const Limits& limits, const Grid& grid) {
+Result exhaustive(const Requirements& asked, const Limits& limits, const Grid& grid) {
+    const Requirements requirements = withPrimaryWound(asked);
     std::vector<KeyedCore> cores;
     for (const GridLamination& l : gridLaminations(requirements, grid)) {
         for (int b = l.stackMinimum; b <= l.stackMaximum; b += grid.stackStep) {

@@ -90,13 +90,17 @@ std::string line(std::vector<std::string> fields, const Candidate& c,
     return text + std::string(lineEnd);
 }
 
+// A custom core has no lamination of the series, nor its a and b.
 std::string row(const Result& result, const Candidate& c) {
-    return line({csvField(pickNames(result, c)),
-                 csvField(buildsheet::laminationName(c.construction, c.a)), whole(c.a), whole(c.b)},
-                c,
-                {number(c.fill), number(c.Bfe), number(c.massFe), number(c.massCu), number(c.mass),
-                 number(c.PFe), number(c.PCu), number(c.losses), number(c.efficiency),
-                 number(c.rise), number(c.cost)});
+    const bool series = c.a > 0;
+    return line(
+        {csvField(pickNames(result, c)),
+         series ? csvField(buildsheet::laminationName(c.construction, c.a)) : std::string("custom"),
+         series ? whole(c.a) : std::string(), series ? whole(c.b) : std::string()},
+        c,
+        {number(c.fill), number(c.Bfe), number(c.massFe), number(c.massCu), number(c.mass),
+         number(c.PFe), number(c.PCu), number(c.losses), number(c.efficiency), number(c.rise),
+         number(c.cost)});
 }
 
 } // namespace

@@ -413,7 +413,9 @@ Result Search::run() {
 Result sweepFront(const Requirements& requirements, const Limits& limits,
                   const std::atomic<bool>* cancel, const Grid& grid, const RatedCore* core) {
     useExtendedPrecision();
-    return Search(requirements, limits, cancel, grid, core).run();
+    return Search(core != nullptr ? requirements : withPrimaryWound(requirements), limits, cancel,
+                  grid, core)
+        .run();
 }
 
 } // namespace optimiser

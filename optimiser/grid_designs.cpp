@@ -40,6 +40,13 @@ buildsheet::SheetChoices choicesOf(const Requirements& r) {
     return choices;
 }
 
+Requirements withPrimaryWound(const Requirements& r) {
+    Requirements wound = r;
+    wound.primary = buildsheet::Primary::wound;
+    wound.kept = {};
+    return wound;
+}
+
 int keptFluxStep(const Requirements& r, int Sn) {
     Requirements at = r;
     at.Sn = Sn;

@@ -66,6 +66,10 @@ calc::DesignState recordAt(const Requirements& r, int B100, int h10);
 
 buildsheet::SheetChoices choicesOf(const Requirements& r);
 
+// The requirements with the primary wound: a kept primary belongs to the one core it is on, so
+// a search over every core winds it.
+Requirements withPrimaryWound(const Requirements& r);
+
 // With a kept primary, the B slider step (B100) whose Uiz at the rated power Sn (VA) comes
 // nearest the turns per volt its test winding measured.
 int keptFluxStep(const Requirements& r, int Sn);

@@ -3,6 +3,7 @@
 #include "optimiser/ranking.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace optimiser {
 namespace {
@@ -31,16 +32,15 @@ bool Ranking::couldImprove(Pick pick, long double value, const PointKey& key) co
 // Whether a kept front point has m and P no larger than these, one smaller, or both equal
 // with a smaller key. The last step not heavier has the lowest losses of all that are not.
 bool Ranking::frontDominates(long double mass, long double losses, const PointKey& key) const {
-    const auto after = std::upper_bound(front_.begin(), front_.end(), mass,
-                                        [](long double m, const Step& s) { return m < s.mass; });
+    const auto after = front_.upper_bound(mass);
     if (after == front_.begin()) {
         return false;
     }
-    const Step& s = *(after - 1);
+    const auto& [stepMass, s] = *std::prev(after);
     if (s.losses != losses) {
         return s.losses < losses;
     }
-    return s.mass < mass || s.key < key;
+    return stepMass < mass || s.key < key;
 }
 
 bool Ranking::couldChange(const Objectives& bound, const PointKey& key) const {
@@ -71,14 +71,13 @@ void Ranking::keep(const Objectives& o, const PointKey& key, const Candidate& ca
 // The steps the new point dominates (or ties with a larger key) are those from its mass on
 // whose losses are not lower: a run, as losses fall along the front.
 void Ranking::addToFront(const Objectives& o, const PointKey& key, const Candidate& candidate) {
-    const auto from = std::lower_bound(front_.begin(), front_.end(), o.mass,
-                                       [](const Step& s, long double m) { return s.mass < m; });
+    const auto from = front_.lower_bound(o.mass);
     auto to = from;
-    while (to != front_.end() && to->losses >= o.losses) {
+    while (to != front_.end() && to->second.losses >= o.losses) {
         ++to;
     }
     const auto at = front_.erase(from, to);
-    front_.insert(at, Step{o.mass, o.losses, key, candidate});
+    front_.emplace_hint(at, o.mass, Step{o.losses, key, candidate});
 }
 
 std::optional<long double> Ranking::lightestMass() const {
@@ -97,7 +96,7 @@ void Ranking::fill(Result& result) const {
         }
     }
     result.front.clear();
-    for (const Step& s : front_) {
+    for (const auto& [mass, s] : front_) {
         result.front.push_back(s.candidate);
     }
 }

@@ -6,6 +6,7 @@
 #include "optimiser/grid_designs.hpp"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,6 @@ private:
         Candidate candidate;
     };
     struct Step {
-        long double mass;
         long double losses;
         PointKey key;
         Candidate candidate;
@@ -55,7 +55,8 @@ private:
     void addToFront(const Objectives& o, const PointKey& key, const Candidate& candidate);
 
     std::array<std::optional<Ranked>, 4> picks_;
-    std::vector<Step> front_; // ascending mass, strictly descending losses
+    // By mass, one step to each; strictly descending losses. A long front changes in place.
+    std::map<long double, Step> front_;
 };
 
 } // namespace optimiser

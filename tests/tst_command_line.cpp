@@ -98,6 +98,7 @@ private slots:
     void reportPrintsTheCopiedText();
     void pdfIsTextAndVectors();
     void optimisePrintsTheFront();
+    void optimiseKeepsAKeptPrimarysCore();
     void ratePrintsTheLargestPower();
     void badInputExitsTwo_data();
     void badInputExitsTwo();
@@ -257,6 +258,39 @@ void TestCommandLine::optimisePrintsTheFront() {
     QVERIFY(nothing.out.isEmpty());
     QCOMPARE(nothing.err.trimmed().count(u8("\n")), 0);
     QVERIFY2(nothing.err.contains(u8("Žiadny návrh nespĺňa obmedzenia")), qPrintable(nothing.err));
+}
+
+// A kept primary keeps its core: the front of that core alone, at the B step of the measured
+// turns per volt (1,12 T for the 10 turns giving 2,17 V on this EI 96 × 32 at 100 VA), h alone
+// varied; the same core given as custom dimensions is the same front without a lamination.
+void TestCommandLine::optimiseKeepsAKeptPrimarysCore() {
+    QTemporaryDir dir;
+    const QByteArray keptShell = QByteArray(defaultDesign)
+                                     .replace("format=1", "format=3")
+                                     .replace("U2=10", "U2=24")
+                                     .replace("Sn=300", "Sn=100")
+                                     .replace("construction=core", "construction=shell") +
+                                 "[build-sheet]\ncore=series\nlamination=96\nstack=32\n"
+                                 "primary=kept\nroom=8.0\ntest-turns=10\ntest-voltage=2.17\n"
+                                 "R1=8.345\n";
+    const Run rewound = run({u8("--optimise"), writeFile(dir, "prevíjaný.mavek", keptShell)});
+    QCOMPARE(rewound.exitCode, 0);
+    QVERIFY2(rewound.err.isEmpty(), qPrintable(rewound.err));
+    const QStringList rewoundRows = rewound.out.split(u8("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(rewoundRows.size() > 2);
+    QCOMPARE(rewoundRows[0], u8("pick,lamination,a,b,B,h,N1,N2,d1,d2,fill,Bfe,mFe,mCu,mass,PFe,PCu,"
+                                "losses,efficiency,rise,cost"));
+    QVERIFY(rewoundRows[1].startsWith(u8("lightest")));
+    for (const QString& row : rewoundRows.mid(1)) {
+        QVERIFY2(row.section(u8(","), 1, 4) == u8("EI 96,32,32,1.12"), qPrintable(row));
+    }
+    const Run custom = run(
+        {u8("--optimise"),
+         writeFile(dir, "vlastné.mavek",
+                   QByteArray(keptShell).replace("core=series\nlamination=96\nstack=32",
+                                                 "core=custom\na=32.0\nb=32.0\nc=16.0\nhw=48.0"))});
+    QCOMPARE(custom.exitCode, 0);
+    QCOMPARE(custom.out, QString(rewound.out).replace(u8(",EI 96,32,32,"), u8(",custom,,,")));
 }
 
 // The rating of the file's own core: a series lamination with its stack, or a custom core, as

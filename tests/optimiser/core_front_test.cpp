@@ -7,7 +7,7 @@
 #include "optimiser/core_rating.hpp"
 #include "optimiser/grid_designs.hpp"
 #include "tests/fixtures/kept_primary.hpp"
-#include "tests/optimiser/same_result.hpp"
+#include "tests/optimiser/search_checks.hpp"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -27,14 +27,7 @@ using optimiser::RatedCore;
 using optimiser::Requirements;
 using optimiser::Result;
 using optimiser_tests::expectSameResult;
-
-Requirements rating(int Sn, int U2, bool shell) {
-    Requirements r;
-    r.Sn = Sn;
-    r.U2 = U2;
-    r.shell = shell;
-    return r;
-}
+using optimiser_tests::rating;
 
 Grid steps(int B100Minimum, int B100Maximum, int h10Minimum, int h10Maximum) {
     Grid g;
@@ -102,6 +95,51 @@ std::vector<Case> cases() {
         {"kept_custom_UI", keptOnCoreType, Limits{}, optimiser::customCore({300, 400, 300, 900}),
          Grid{}},
     };
+}
+
+// Over a kept primary every point the search evaluates is the sheet's own, on the whole grid: the
+// fill over the room, the primary's loss from R1 at 75 °C (or none without it), no primary copper
+// mass.
+TEST(CoreFront, KeptPrimaryPointsAreWhatTheSheetShows) {
+    const struct {
+        const char* name;
+        int R1_1000;
+        std::vector<buildsheet::FurtherWinding> further;
+    } cases[] = {
+        {"R1 measured", 8345, {}},
+        {"without R1, a 6,3 V heater", 0, {{63, 100, false, {}}}},
+    };
+    for (const auto& [name, R1_1000, further] : cases) {
+        SCOPED_TRACE(name);
+        buildsheet::SheetChoices choices = fixtures::keptOnEi96(R1_1000);
+        choices.further = further;
+        const Requirements r = rewound(R1_1000, further);
+        EXPECT_EQ(optimiser::keptFluxStep(r, r.Sn), 112);
+        const Result result = optimiser::searchCore(
+            r, Limits{},
+            optimiser::seriesCore(Construction::shell, choices.seriesWidth, choices.stack));
+        ASSERT_TRUE(result.feasible());
+        for (const Candidate& c : result.front) {
+            SCOPED_TRACE(optimiser_tests::keyOf(c));
+            const buildsheet::BuildSheet sheet =
+                buildsheet::computeBuildSheet(optimiser::recordAt(r, c.B100, c.h10), choices);
+            ASSERT_TRUE(sheet.primaryKept);
+            EXPECT_EQ(sheet.fill, sheet.build / sheet.room * 100.0L);
+            EXPECT_EQ(sheet.primary.massCu, 0.0L);
+            EXPECT_EQ(sheet.primary.R75, buildsheet::resistance75(R1_1000 / 1000.0L));
+            EXPECT_EQ(sheet.secondary.turns, c.N2);
+            EXPECT_EQ(sheet.secondary.wire.d, c.wire2.d);
+            ASSERT_EQ(sheet.further.size(), c.further.size());
+            EXPECT_EQ(sheet.fill, c.fill);
+            EXPECT_EQ(sheet.core.Bfe, c.Bfe);
+            EXPECT_EQ(sheet.massCu(), c.massCu);
+            EXPECT_EQ(sheet.PFe, c.PFe);
+            EXPECT_EQ(sheet.PCu, c.PCu);
+            EXPECT_EQ(sheet.uR, c.regulation);
+            EXPECT_EQ(sheet.efficiency, c.efficiency);
+            EXPECT_EQ(sheet.temperatureRise, c.rise);
+        }
+    }
 }
 
 class CoreFront : public testing::TestWithParam<Case> {};

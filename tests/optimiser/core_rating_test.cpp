@@ -8,7 +8,7 @@
 #include "optimiser/grid_designs.hpp"
 #include "optimiser/rating_bound.hpp"
 #include "tests/fixtures/kept_primary.hpp"
-#include "tests/optimiser/same_result.hpp"
+#include "tests/optimiser/search_checks.hpp"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 
 #include "buildsheet/build_sheet.hpp"
-#include "buildsheet/core_evaluation.hpp"
 #include "calc/core_calc.hpp"
 #include "optimiser/design_search.hpp"
 #include "optimiser/grid_designs.hpp"
 #include "tests/fixtures/kept_primary.hpp"
-#include "tests/optimiser/same_result.hpp"
+#include "tests/optimiser/search_checks.hpp"
 
 #include <atomic>
 #include <cmath>
@@ -30,6 +29,7 @@ using optimiser::Requirements;
 using optimiser::Result;
 using optimiser_tests::expectSameResult;
 using optimiser_tests::keyOf;
+using optimiser_tests::rating;
 
 std::vector<std::string> frontKeys(const Result& result) {
     std::vector<std::string> keys;
@@ -90,14 +90,6 @@ struct Case {
     Limits limits;
     Grid grid;
 };
-
-Requirements rating(int Sn, int U2, bool shell) {
-    Requirements r;
-    r.Sn = Sn;
-    r.U2 = U2;
-    r.shell = shell;
-    return r;
-}
 
 Grid reduced(std::vector<int> widths, int B100Minimum, int B100Maximum, int h10Minimum,
              int h10Maximum) {
@@ -390,52 +382,17 @@ TEST(DesignSearch, APickIsWhatTheSheetShows) {
     }
 }
 
-// Over a kept primary every point the search evaluates is the sheet's own: the fill over the
-// room, the primary's loss from R1 at 75 °C (or none without it), no primary copper mass.
-TEST(DesignSearch, KeptPrimaryPointsAreWhatTheSheetShows) {
-    const struct {
-        const char* name;
-        int R1_1000;
-        std::vector<buildsheet::FurtherWinding> further;
-    } cases[] = {
-        {"R1 measured", 8345, {}},
-        {"without R1, a 6,3 V heater", 0, {{63, 100, false, {}}}},
-    };
-    for (const auto& [name, R1_1000, further] : cases) {
-        SCOPED_TRACE(name);
-        buildsheet::SheetChoices choices = fixtures::keptOnEi96(R1_1000);
-        choices.further = further;
-        Requirements r = withFurther(rating(100, 24, true), further);
-        r.primary = buildsheet::Primary::kept;
-        r.kept = choices.kept;
-        const int B100 = optimiser::keptFluxStep(r, r.Sn);
-        EXPECT_EQ(B100, 112);
-        Grid grid = reduced({choices.seriesWidth}, B100, B100, 10, 60);
-        grid.stackMinimum = choices.stack;
-        grid.stackMaximum = choices.stack;
-        const Result result = optimiser::search(r, Limits{}, nullptr, grid);
-        ASSERT_TRUE(result.feasible());
-        for (const Candidate& c : result.front) {
-            SCOPED_TRACE(keyOf(c));
-            const buildsheet::BuildSheet sheet =
-                buildsheet::computeBuildSheet(optimiser::recordAt(r, c.B100, c.h10), choices);
-            ASSERT_TRUE(sheet.primaryKept);
-            EXPECT_EQ(sheet.fill, sheet.build / sheet.room * 100.0L);
-            EXPECT_EQ(sheet.primary.massCu, 0.0L);
-            EXPECT_EQ(sheet.primary.R75, buildsheet::resistance75(R1_1000 / 1000.0L));
-            EXPECT_EQ(sheet.secondary.turns, c.N2);
-            EXPECT_EQ(sheet.secondary.wire.d, c.wire2.d);
-            ASSERT_EQ(sheet.further.size(), c.further.size());
-            EXPECT_EQ(sheet.fill, c.fill);
-            EXPECT_EQ(sheet.core.Bfe, c.Bfe);
-            EXPECT_EQ(sheet.massCu(), c.massCu);
-            EXPECT_EQ(sheet.PFe, c.PFe);
-            EXPECT_EQ(sheet.PCu, c.PCu);
-            EXPECT_EQ(sheet.uR, c.regulation);
-            EXPECT_EQ(sheet.efficiency, c.efficiency);
-            EXPECT_EQ(sheet.temperatureRise, c.rise);
-        }
-    }
+// A kept primary is on one core: a search over every core winds it, as the design's own core
+// is searched with it kept (core_front).
+TEST(DesignSearch, AKeptPrimaryIsWoundOverEveryCore) {
+    Requirements kept = rating(100, 24, true);
+    kept.primary = buildsheet::Primary::kept;
+    kept.kept = fixtures::keptOnEi96().kept;
+    const Grid grid = reduced({28, 32}, 90, 130, 20, 45);
+    expectSameResult(optimiser::search(kept, Limits{}, nullptr, grid),
+                     optimiser::search(rating(100, 24, true), Limits{}, nullptr, grid));
+    expectSameResult(optimiser::exhaustive(kept, Limits{}, grid),
+                     optimiser::exhaustive(rating(100, 24, true), Limits{}, grid));
 }
 
 // A 65 kVA design at 1 Hz needs a section no lamination of the series has with a flux it

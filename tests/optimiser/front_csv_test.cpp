@@ -82,6 +82,15 @@ TEST(FrontCsv, HeaderRowsAndLineEnds) {
     }
 }
 
+// A custom core's points name no lamination of the series, and leave its a and b empty.
+TEST(FrontCsv, ACustomCoreHasNoLamination) {
+    Result custom;
+    custom.front = {point(0, 0, 2.5L, 30.0L)};
+    custom.picks.at(static_cast<std::size_t>(Pick::lightest)) = custom.front[0];
+    EXPECT_TRUE(
+        lines(optimiser::frontCsv(custom)).at(1).starts_with("lightest,custom,,,1.12,3.5,"));
+}
+
 TEST(FrontCsv, NothingFeasibleIsTheHeaderAlone) {
     EXPECT_EQ(optimiser::frontCsv(Result{}), std::string(optimiser::csvHeader) + "\r\n");
     Result withFurther;

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: MIT
 
-#include "tests/optimiser/same_result.hpp"
+#include "tests/optimiser/search_checks.hpp"
 
 #include <gtest/gtest.h>
 
 namespace optimiser_tests {
+
+optimiser::Requirements rating(int Sn, int U2, bool shell) {
+    optimiser::Requirements r;
+    r.Sn = Sn;
+    r.U2 = U2;
+    r.shell = shell;
+    return r;
+}
 
 std::string keyOf(const optimiser::Candidate& c) {
     return std::to_string(c.a) + "×" + std::to_string(c.b) + " B" + std::to_string(c.B100) + " h" +

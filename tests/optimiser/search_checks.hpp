@@ -6,8 +6,11 @@
 
 #include <string>
 
-// What the tests of the searches compare their answers by.
+// What the tests of the searches share: the ratings they ask for, and how their answers compare.
 namespace optimiser_tests {
+
+// A rating of Sn (VA) from 230 V to U2 (V), shell or core type, the rest as the design's defaults.
+optimiser::Requirements rating(int Sn, int U2, bool shell);
 
 // "a×b B… h…", the point's key.
 std::string keyOf(const optimiser::Candidate& c);
