@@ -4,6 +4,7 @@
 
 #include "document/design_file.hpp"
 #include "document/design_report.hpp"
+#include "document/limit_words.hpp"
 #include "document/optimiser_inputs.hpp"
 #include "document/output_file.hpp"
 #include "livedesign/evaluate_design.hpp"
@@ -100,27 +101,6 @@ int printOptimised(const DesignInputs& inputs, const optimiser::Limits& limits,
         return exitNothingFeasible;
     }
     return printOptimiserCsv(optimiser::frontCsv(result), input);
-}
-
-// What a limit is called in the one line that says it fails.
-QString limitWords(optimiser::Limit limit) {
-    switch (limit) {
-    case optimiser::Limit::fit:
-        return CommandLine::tr("zaplnenie okna");
-    case optimiser::Limit::flux:
-        return CommandLine::tr("indukcia");
-    case optimiser::Limit::currentDensity:
-        return CommandLine::tr("prúdová hustota");
-    case optimiser::Limit::rise:
-        return CommandLine::tr("oteplenie");
-    case optimiser::Limit::regulation:
-        return CommandLine::tr("úbytok napätia uR");
-    case optimiser::Limit::mass:
-        return CommandLine::tr("hmotnosť");
-    case optimiser::Limit::none:
-        break;
-    }
-    return {};
 }
 
 // The largest power the design's core carries, as CSV on standard output; exit 2 for a core

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -125,36 +126,102 @@ BENCHMARK(BM_CoreRating)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Further windings on the core: two heaters (6,3 V 1 A and 12,0 V 2 A), or six windings (the
+// heaters, 5,0 V 3 A, 15,0 V 0,5 A, 9,0 V 1,2 A with a tap and a 250 V 0,1 A anode winding,
+// whose turns span several per volt of the primary).
+std::vector<buildsheet::FurtherWinding> furtherWindings(std::int64_t count) {
+    std::vector<buildsheet::FurtherWinding> all{{63, 100, false, {}}, {120, 200, false, {}},
+                                                {50, 300, false, {}}, {150, 50, false, {}},
+                                                {90, 120, true, {}},  {2500, 10, false, {}}};
+    all.resize(static_cast<std::size_t>(count));
+    return all;
+}
+
+// The rating with further windings: the default UI 90 × 30 and an EI 96 × 32 with the two
+// heaters, and the slowest cores of the sweep below (UI 240 × 128 wound 230 V to 230 V with six,
+// UI 240 × 111 for 12 V with six, UI 240 × 144 for 230 V with the heaters).
+void BM_CoreRatingFurtherWindings(benchmark::State& state) {
+    const bool shell = state.range(2) != 0;
+    optimiser::Requirements r = ratingFor(static_cast<int>(state.range(3)), shell);
+    r.further = furtherWindings(state.range(4));
+    const optimiser::RatedCore core = optimiser::seriesCore(
+        shell ? buildsheet::Construction::shell : buildsheet::Construction::core,
+        static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const optimiser::Limits limits;
+    std::int64_t evaluated = 0;
+    int Sn = 0;
+    for (auto _ : state) {
+        const optimiser::Rating rating = optimiser::rate(r, limits, core);
+        evaluated = rating.evaluated;
+        Sn = rating.Sn.value_or(0);
+        benchmark::DoNotOptimize(rating);
+    }
+    state.counters["Sn"] = Sn;
+    state.counters["evaluated"] = static_cast<double>(evaluated);
+}
+BENCHMARK(BM_CoreRatingFurtherWindings)
+    ->ArgNames({"a", "b", "shell", "U2", "further"})
+    ->Args({30, 30, 0, 10, 2})
+    ->Args({32, 32, 1, 12, 2})
+    ->Args({80, 128, 0, 230, 6})
+    ->Args({80, 111, 0, 12, 6})
+    ->Args({80, 144, 0, 230, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // Every series lamination with every stack of its range, once each: the time reported is the
-// slowest rating of them all (230 V to 12 V, and to 230 V).
+// slowest rating of them all (230 V to 12 V, and to 230 V), with no further windings, the two
+// heaters or all six. On a shared machine a rating now and then waits for the processor, so
+// the slowest few are timed again and each keeps its best time; the counters name the slowest.
 void BM_CoreRatingSlowestSeriesCore(benchmark::State& state) {
     const bool shell = state.range(0) != 0;
-    const optimiser::Requirements r = ratingFor(static_cast<int>(state.range(1)), shell);
+    optimiser::Requirements r = ratingFor(static_cast<int>(state.range(1)), shell);
+    r.further = furtherWindings(state.range(2));
     const auto construction =
         shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
     const optimiser::Limits limits;
+    const auto timed = [&](int a, int b) {
+        const auto start = std::chrono::steady_clock::now();
+        const optimiser::Rating rating =
+            optimiser::rate(r, limits, optimiser::seriesCore(construction, a, b));
+        benchmark::DoNotOptimize(rating);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        return took.count();
+    };
+    struct Timed {
+        double seconds;
+        int a;
+        int b;
+    };
     for (auto _ : state) {
-        double slowest = 0;
-        int cores = 0;
+        std::vector<Timed> all;
         for (const int a : buildsheet::laminationWidths(construction)) {
             const buildsheet::StackRange stacks = buildsheet::stackRange(a);
             for (int b = stacks.minimum; b <= stacks.maximum; ++b) {
-                const auto start = std::chrono::steady_clock::now();
-                const optimiser::Rating rating =
-                    optimiser::rate(r, limits, optimiser::seriesCore(construction, a, b));
-                benchmark::DoNotOptimize(rating);
-                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-                slowest = std::max(slowest, took.count());
-                ++cores;
+                all.push_back({timed(a, b), a, b});
             }
         }
-        state.SetIterationTime(slowest);
-        state.counters["cores"] = cores;
+        constexpr std::size_t retimed = 8;
+        std::partial_sort(all.begin(), all.begin() + retimed, all.end(),
+                          [](const Timed& x, const Timed& y) { return x.seconds > y.seconds; });
+        for (std::size_t i = 0; i < retimed; ++i) {
+            for (int again = 0; again < 3; ++again) {
+                all[i].seconds = std::min(all[i].seconds, timed(all[i].a, all[i].b));
+            }
+        }
+        const Timed slowest =
+            *std::max_element(all.begin(), all.begin() + retimed,
+                              [](const Timed& x, const Timed& y) { return x.seconds < y.seconds; });
+        state.SetIterationTime(slowest.seconds);
+        state.counters["cores"] = static_cast<double>(all.size());
+        state.counters["a"] = slowest.a;
+        state.counters["b"] = slowest.b;
     }
 }
 BENCHMARK(BM_CoreRatingSlowestSeriesCore)
-    ->ArgNames({"shell", "U2"})
-    ->ArgsProduct({{0, 1}, {12, 230}})
+    ->ArgNames({"shell", "U2", "further"})
+    ->ArgsProduct({{0, 1}, {12, 230}, {0, 2, 6}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

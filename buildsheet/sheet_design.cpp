@@ -58,7 +58,7 @@ void setTurns(SheetDesign& d, const calc::DesignState& s) {
     }
 }
 
-void setWires(SheetDesign& d, const calc::DesignState& s, int grade) {
+void setPairWires(SheetDesign& d, const calc::DesignState& s, int grade) {
     d.secondary.current = calc::secondaryCurrent(s);
     d.secondary.wire = chooseWire(s.D2, grade, d.secondary.current);
     if (d.ratings.empty()) {
@@ -68,6 +68,10 @@ void setWires(SheetDesign& d, const calc::DesignState& s, int grade) {
     }
     d.primary.current = d.S / static_cast<long double>(s.U1);
     d.primary.wire = chooseWire(wireDiameter(d.primary.current, s), grade, d.primary.current);
+}
+
+void setWires(SheetDesign& d, const calc::DesignState& s, int grade) {
+    setPairWires(d, s, grade);
     d.further.resize(d.ratings.size());
     for (std::size_t j = 0; j < d.ratings.size(); ++j) {
         WindingDesign& w = d.further[j];

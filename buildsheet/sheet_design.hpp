@@ -65,4 +65,8 @@ void setTurns(SheetDesign& d, const calc::DesignState& s);
 // same for a search over h10, from a record computed for each h10.
 void setWires(SheetDesign& d, const calc::DesignState& s, int grade);
 
+// The part of setWires for the primary and winding 2. A further winding's wire follows h and
+// its own Ij alone, so a search over Sn at one h keeps it and sets only these.
+void setPairWires(SheetDesign& d, const calc::DesignState& s, int grade);
+
 } // namespace buildsheet

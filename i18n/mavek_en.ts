@@ -247,30 +247,6 @@
         <translation>Standard output was closed when the program started.</translation>
     </message>
     <message>
-        <source>zaplnenie okna</source>
-        <translation>the fit</translation>
-    </message>
-    <message>
-        <source>indukcia</source>
-        <translation>the flux density</translation>
-    </message>
-    <message>
-        <source>prúdová hustota</source>
-        <translation>the current density</translation>
-    </message>
-    <message>
-        <source>oteplenie</source>
-        <translation>the heating</translation>
-    </message>
-    <message>
-        <source>úbytok napätia uR</source>
-        <translation>the regulation</translation>
-    </message>
-    <message>
-        <source>hmotnosť</source>
-        <translation>the mass</translation>
-    </message>
-    <message>
         <source>--rate potrebuje jadro, ktoré nezávisí od Sn: plech radu s vlastnou výškou zväzku (core=series so stack) alebo vlastné jadro (core=custom).</source>
         <translation>--rate needs a core that does not follow Sn: a series lamination with its own stack (core=series with stack) or a custom core (core=custom).</translation>
     </message>
@@ -607,6 +583,33 @@
     </message>
 </context>
 <context>
+    <name>LimitWords</name>
+    <message>
+        <source>zaplnenie okna</source>
+        <translation>the fit</translation>
+    </message>
+    <message>
+        <source>indukcia</source>
+        <translation>the flux density</translation>
+    </message>
+    <message>
+        <source>prúdová hustota</source>
+        <translation>the current density</translation>
+    </message>
+    <message>
+        <source>oteplenie</source>
+        <translation>the heating</translation>
+    </message>
+    <message>
+        <source>úbytok napätia uR</source>
+        <translation>the regulation</translation>
+    </message>
+    <message>
+        <source>hmotnosť</source>
+        <translation>the mass</translation>
+    </message>
+</context>
+<context>
     <name>LoadChart</name>
     <message>
         <source>Usek=f(Pz,cos(fi))</source>
@@ -875,18 +878,6 @@
         <translation>Note</translation>
     </message>
     <message>
-        <source>%1 × %2 mm
-B = %3 T, h = %4 A/mm²
-m = %5 kg, P = %6 W
-η = %7 %, ΔT = %8 K
-cena %9</source>
-        <translation>%1 × %2 mm
-B = %3 T, h = %4 A/mm²
-m = %5 kg, P = %6 W
-η = %7 %, ΔT = %8 K
-cost %9</translation>
-    </message>
-    <message>
         <source>Hľadá sa…</source>
         <translation>Searching…</translation>
     </message>
@@ -945,6 +936,160 @@ cost %7
     <message>
         <source>d%1 (mm)</source>
         <translation>d%1 (mm)</translation>
+    </message>
+    <message>
+        <source>Najväčší úbytok napätia u&amp;R:</source>
+        <translation>Maximum re&amp;gulation uR:</translation>
+    </message>
+    <message>
+        <source>bez obmedzenia</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>uR = PCu / S, odporový úbytok napätia vinutí, ako ho ukazuje výrobný list; najnižšia hodnota je bez obmedzenia.</source>
+        <translation>uR = PCu / S, the resistive voltage drop of the windings as the build sheet shows it; the lowest value is no limit.</translation>
+    </message>
+    <message>
+        <source>Jadrá</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>&amp;všetky jadrá</source>
+        <translation>&amp;All cores</translation>
+    </message>
+    <message>
+        <source>&amp;toto jadro</source>
+        <translation>&amp;This core</translation>
+    </message>
+    <message>
+        <source>Čo unesie toto jadro</source>
+        <translation>What this core carries</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>obmedzenie</source>
+        <translation>limit</translation>
+    </message>
+    <message>
+        <source>Plnenie okna</source>
+        <translation>Window fill</translation>
+    </message>
+    <message>
+        <source>Indukcia Bfe</source>
+        <translation>Flux density Bfe</translation>
+    </message>
+    <message>
+        <source>Prúdová hustota J</source>
+        <translation>Current density J</translation>
+    </message>
+    <message>
+        <source>Oteplenie ΔT</source>
+        <translation>Rise ΔT</translation>
+    </message>
+    <message>
+        <source>Úbytok napätia uR</source>
+        <translation>Regulation uR</translation>
+    </message>
+    <message>
+        <source>Účinnosť η</source>
+        <translation>Efficiency η</translation>
+    </message>
+    <message>
+        <source>Hmotnosť m</source>
+        <translation>Mass m</translation>
+    </message>
+    <message>
+        <source>Použiť návrh s najväčším vý&amp;konom</source>
+        <translation>Use the design of the &amp;largest power</translation>
+    </message>
+    <message>
+        <source>Použiť návrh s najväčším výkonom</source>
+        <translation>Use the design of the largest power</translation>
+    </message>
+    <message>
+        <source>Nastaví Sn, B, h, Pk a L na návrh s najväčším výkonom; jadro zostane, ako je (Ctrl+Z ho vráti).</source>
+        <translation>Sets Sn, B, h, Pk and L to the design of the largest power; the core stays as it is (Ctrl+Z puts it back).</translation>
+    </message>
+    <message>
+        <source>%1
+B = %2 T, h = %3 A/mm²
+m = %4 kg, P = %5 W
+η = %6 %, ΔT = %7 K
+cena %8</source>
+        <translation>%1
+B = %2 T, h = %3 A/mm²
+m = %4 kg, P = %5 W
+η = %6 %, ΔT = %7 K
+cost %8</translation>
+    </message>
+    <message>
+        <source>vlastné jadro</source>
+        <translation>custom core</translation>
+    </message>
+    <message>
+        <source>vlastné jadro a = %1, b = %2, c = %3, hw = %4 mm</source>
+        <translation>custom core a = %1, b = %2, c = %3, hw = %4 mm</translation>
+    </message>
+    <message>
+        <source>Primár je ponechaný, preto sa hľadá len na tomto jadre: %1.</source>
+        <translation>The primary is kept, so only this core is searched: %1.</translation>
+    </message>
+    <message>
+        <source>Toto jadro: %1.</source>
+        <translation>This core: %1.</translation>
+    </message>
+    <message>
+        <source>Automatické jadro sa riadi Sn, a tak sa nedá ohodnotiť; hľadá sa na všetkých jadrách. Na výrobnom liste zvoľte lamelu s vlastným zväzkom alebo vlastné rozmery.</source>
+        <translation>The automatic core follows Sn, so it cannot be rated; all cores are searched. On the build sheet, choose a lamination with its own stack, or custom dimensions.</translation>
+    </message>
+    <message>
+        <source>Zväzok, ktorý dáva Sfe, sa riadi Sn, a tak sa jadro nedá ohodnotiť; hľadá sa na všetkých jadrách. Na výrobnom liste zvoľte vlastný zväzok b.</source>
+        <translation>The stack that gives Sfe follows Sn, so the core cannot be rated; all cores are searched. On the build sheet, choose an own stack b.</translation>
+    </message>
+    <message>
+        <source>Na jednom jadre platí hmotnosť, len keď je nastavená.</source>
+        <translation>On one core the mass counts only when it is set.</translation>
+    </message>
+    <message>
+        <source>%1 bodov mriežky, %2 vyhodnotených, %3 pri hodnotení jadra, %4 ms</source>
+        <translation>%1 grid points, %2 evaluated, %3 in rating the core, %4 ms</translation>
+    </message>
+    <message>
+        <source>Jadro sa hodnotí…</source>
+        <translation>Rating the core…</translation>
+    </message>
+    <message>
+        <source>Najďalej za obmedzením je %1.</source>
+        <translation>Farthest beyond its limit: %1.</translation>
+    </message>
+    <message>
+        <source>N%1 = %2, d%1 = %3 mm</source>
+        <translation>N%1 = %2, d%1 = %3 mm</translation>
+    </message>
+    <message>
+        <source>Najbližšie k obmedzeniu je %1.</source>
+        <translation>Nearest its limit: %1.</translation>
+    </message>
+    <message>
+        <source>Neunesie v rámci obmedzení ani %1 VA.</source>
+        <translation>Not even %1 VA within the limits.</translation>
+    </message>
+    <message>
+        <source>Najväčší výkon Sn = %1 VA</source>
+        <translation>Largest power Sn = %1 VA</translation>
+    </message>
+    <message>
+        <source>Najúčinnejší návrh pri ňom:
+B = %1 T, h = %2 A/mm²</source>
+        <translation>The most efficient design there:
+B = %1 T, h = %2 A/mm²</translation>
+    </message>
+    <message>
+        <source>Pri %1 VA ešte nerozhoduje žiadne obmedzenie.</source>
+        <translation>At %1 VA no limit binds yet.</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,7 @@ inline constexpr std::array<Limit, 6> allLimits{
 // As the CSV names them: fit, flux, current-density, rise, regulation, mass, none.
 std::string_view limitName(Limit limit);
 
-// How far a design goes towards each limit: fill/90 %, Bfe, the larger J, ΔT, uR and m over
+// How far a design goes towards each limit: fill/90 %, Bfe, the largest J, ΔT, uR and m over
 // their limits; none for the regulation and the mass when they are not set. A coil that cannot
 // be wound is infinitely far over the fit, and so over what needs a wound coil (ΔT, uR, m).
 using LimitRatios = std::array<std::optional<long double>, 6>;
@@ -64,7 +64,7 @@ struct Figure {
 struct RatingFigures {
     Figure fill;           // %, limit 90
     Figure flux;           // T, Bfe
-    Figure currentDensity; // A/mm², the larger of J1 and J2
+    Figure currentDensity; // A/mm², the largest J of every winding
     Figure rise;           // K
     Figure regulation;     // %, uR
     Figure efficiency;     // %, no limit
@@ -79,21 +79,20 @@ struct Rating {
     // The design's nearest limit, none when it reaches the range's largest Sn; when nothing is
     // feasible, the limit whose smallest ratio over every B and h at the smallest Sn is largest.
     Limit limit = Limit::none;
-    std::int64_t evaluated = 0; // points evaluated
-    bool cancelled = false;     // stopped by the flag: nothing else holds
+    std::size_t furtherWindings = 0; // windings 3, 4, … of the requirements
+    std::int64_t evaluated = 0;      // points evaluated
+    bool cancelled = false;          // stopped by the flag: nothing else holds
     bool feasible() const { return Sn.has_value(); }
 };
 
-// The rating of `core` for the requirements' U1, U2, f, construction, grade, steel and bobbin
-// (their Sn and further windings are not used). The mass limit applies only where it is set: the
-// default rule, twice the lightest, needs cores to compare. It prunes only by orderings the tests
-// guard, so it gives what `rateExhaustively` gives. It looks at `cancel` every few microseconds.
+// The rating of `core` for the requirements' U1, U2, f, construction, grade, steel, bobbin and
+// further windings, each wound as the sheet winds it (their Sn is not used: it is what is rated).
+// The mass limit applies only where it is set: the default rule, twice the lightest, needs cores to
+// compare. It prunes only by orderings the tests guard, so it gives what `rateExhaustively` gives.
+// It looks at `cancel` every few microseconds.
 Rating rate(const Requirements& requirements, const Limits& limits, const RatedCore& core,
             const PowerRange& range = {}, const std::atomic<bool>* cancel = nullptr,
             const Grid& grid = {});
-
-// The requirements a core is rated for: the pair of windings alone, without the further ones.
-Requirements ratedPair(const Requirements& requirements);
 
 // Every Sn from the largest down, each with every B and h of the grid evaluated from its own
 // record, until one is feasible: the reference the rating is tested against.

@@ -120,10 +120,7 @@ std::string_view pickName(Pick pick) {
     return "cheapest";
 }
 
-std::string csvHeaderFor(std::size_t furtherWindings) {
-    if (furtherWindings == 0) {
-        return std::string(csvHeader);
-    }
+std::string withFurtherColumns(std::string_view header, std::size_t furtherWindings) {
     // Winding j's column after winding j − 1's, in each of the two groups.
     const auto columns = [&](std::string_view symbol) {
         std::string names;
@@ -134,12 +131,17 @@ std::string csvHeaderFor(std::size_t furtherWindings) {
         }
         return names;
     };
-    std::string header(csvHeader);
-    const std::size_t turnsEnd = header.find(",d1,");
-    header.insert(turnsEnd, columns("N"));
-    const std::size_t wiresEnd = header.find(",fill,");
-    header.insert(wiresEnd, columns("d"));
-    return header;
+    std::string text(header);
+    if (furtherWindings == 0) {
+        return text;
+    }
+    text.insert(text.find(",d1,"), columns("N"));
+    text.insert(text.find(",fill,"), columns("d"));
+    return text;
+}
+
+std::string csvHeaderFor(std::size_t furtherWindings) {
+    return withFurtherColumns(csvHeader, furtherWindings);
 }
 
 std::string csvField(std::string_view text) {
@@ -180,7 +182,8 @@ std::string frontCsv(const Result& result) {
 }
 
 std::string ratingCsv(const Rating& rating) {
-    std::string csv = std::string(ratingCsvHeader) + std::string(lineEnd);
+    std::string csv =
+        withFurtherColumns(ratingCsvHeader, rating.furtherWindings) + std::string(lineEnd);
     if (!rating.feasible() || !rating.design) {
         return csv;
     }

@@ -20,8 +20,11 @@ inline constexpr std::string_view csvHeader =
     "pick,lamination,a,b,B,h,N1,N2,d1,d2,fill,Bfe,mFe,mCu,mass,PFe,PCu,losses,efficiency,rise,"
     "cost";
 
-// The header for a design with further windings: their turns follow N2 (N3, N4, …) and their
-// wires d2 (d3, d4, …); with none it is csvHeader.
+// A header with the columns of further windings: their turns follow N2 (N3, N4, …) and their
+// wires d2 (d3, d4, …); with none it is the header as it stands.
+std::string withFurtherColumns(std::string_view header, std::size_t furtherWindings);
+
+// The front's header for a design with that many further windings.
 std::string csvHeaderFor(std::size_t furtherWindings);
 
 // The names of the picks in the pick column.
@@ -36,6 +39,7 @@ std::string frontCsv(const Result& result);
 // The rating of a kept core: the header and, when some Sn is feasible, one row. The lamination
 // is "EI 96", "UI 90" or "custom"; a, b, c and hw in mm with one decimal; regulation is uR in %;
 // limit the one it stands nearest (fit, flux, current-density, rise, regulation, mass, none).
+// Further windings add their N and d columns as the front's header does.
 inline constexpr std::string_view ratingCsvHeader =
     "lamination,a,b,c,hw,Sn,B,h,N1,N2,d1,d2,fill,Bfe,mass,losses,efficiency,rise,regulation,"
     "limit";

@@ -110,6 +110,48 @@ bool sameWire(const buildsheet::Wire& x, const buildsheet::Wire& y) {
     return x.strands == y.strands && x.d == y.d && x.od == y.od && x.area == y.area && x.J == y.J;
 }
 
+TurnsAt turnsAtStep(calc::DesignState& s, buildsheet::SheetDesign& scratch, int B100) {
+    s.B100 = static_cast<std::uint16_t>(B100);
+    calc::computeTurnsPerVolt(s);
+    calc::computePrimaryTurns(s);
+    calc::computeSecondaryTurns(s);
+    buildsheet::setTurns(scratch, s);
+    TurnsAt t{B100, scratch.B, scratch.primary.turns, scratch.secondary.turns, {}};
+    t.further.reserve(scratch.further.size());
+    for (const buildsheet::WindingDesign& w : scratch.further) {
+        t.further.push_back(w.turns);
+    }
+    return t;
+}
+
+WireSet wireSetOf(int h10, const buildsheet::SheetDesign& d) {
+    return {h10, d.primary, d.secondary, d.further};
+}
+
+bool sameWires(const WireSet& set, const buildsheet::SheetDesign& d) {
+    return sameWire(set.primary.wire, d.primary.wire) &&
+           sameWire(set.secondary.wire, d.secondary.wire) &&
+           std::equal(set.further.begin(), set.further.end(), d.further.begin(), d.further.end(),
+                      [](const buildsheet::WindingDesign& x, const buildsheet::WindingDesign& y) {
+                          return sameWire(x.wire, y.wire);
+                      });
+}
+
+void setWireSet(buildsheet::SheetDesign& d, const WireSet& set) {
+    d.primary = set.primary;
+    d.secondary = set.secondary;
+    std::copy(set.further.begin(), set.further.end(), d.further.begin());
+}
+
+void setTurnsAt(buildsheet::SheetDesign& d, const TurnsAt& t) {
+    d.B = t.B;
+    d.primary.turns = t.N1;
+    d.secondary.turns = t.N2;
+    for (std::size_t j = 0; j < t.further.size(); ++j) {
+        d.further[j].turns = t.further[j];
+    }
+}
+
 long double regulationOf(const buildsheet::SheetDesign& d, long double PCu) {
     return PCu / d.S * 100.0L;
 }

@@ -20,20 +20,37 @@ inline constexpr long double riseBoundMargin = 1e-12L;
 // How many evaluations pass between two looks at the cancellation flag (about 10 µs).
 inline constexpr std::int64_t cancelCheckInterval = 128;
 
-// The whole turns at one step of B, which the steps of h share.
+// The whole turns of every winding at one step of B, which the steps of h share.
 struct TurnsAt {
     int B100 = 0;
     long double B = 0;
     std::int64_t N1 = 0;
     std::int64_t N2 = 0;
+    std::vector<std::int64_t> further; // windings 3, 4, …
 };
 
-// One pair of wires, at the smallest step of h that gives it.
-struct WirePair {
+// The wires of every winding, with their currents, at the smallest step of h that gives them.
+struct WireSet {
     int h10 = 0;
     buildsheet::WindingDesign primary;
     buildsheet::WindingDesign secondary;
+    std::vector<buildsheet::WindingDesign> further;
 };
+
+// The turns at B100 for the nominal design of `s` (whose B100 and turns it overwrites), set on
+// `scratch` as the sheet sets them.
+TurnsAt turnsAtStep(calc::DesignState& s, buildsheet::SheetDesign& scratch, int B100);
+
+// The wires of `d` at h10, as a set.
+WireSet wireSetOf(int h10, const buildsheet::SheetDesign& d);
+
+// Whether `d` winds every winding with the set's wires.
+bool sameWires(const WireSet& set, const buildsheet::SheetDesign& d);
+
+// The set's wires and currents, and the turns, written into `d` in place (no allocation once
+// `d` holds its further windings).
+void setWireSet(buildsheet::SheetDesign& d, const WireSet& set);
+void setTurnsAt(buildsheet::SheetDesign& d, const TurnsAt& t);
 
 // The order ties are broken in.
 struct PointKey {

@@ -14,6 +14,15 @@ std::size_t indexOf(Limit limit) {
     return static_cast<std::size_t>(limit);
 }
 
+// A/mm², the largest J of every winding.
+long double largestCurrentDensity(const Candidate& c) {
+    long double J = std::max(c.wire1.J, c.wire2.J);
+    for (const FurtherWound& w : c.further) {
+        J = std::max(J, w.wire.J);
+    }
+    return J;
+}
+
 } // namespace
 
 std::string_view limitName(Limit limit) {
@@ -37,14 +46,13 @@ std::string_view limitName(Limit limit) {
 }
 
 LimitRatios limitRatios(const Candidate& c, const Limits& limits) {
-    // A coil is wound when both windings have a whole layer, and only then has it a fill.
+    // A coil is wound when every winding has a whole layer, and only then has it a fill.
     const bool wound = c.fill > 0.0L;
     const long double beyond = std::numeric_limits<long double>::infinity();
     LimitRatios ratios;
     ratios.at(indexOf(Limit::fit)) = wound ? c.fill / usableFill : beyond;
     ratios.at(indexOf(Limit::flux)) = c.Bfe / limits.maxFlux;
-    ratios.at(indexOf(Limit::currentDensity)) =
-        std::max(c.wire1.J, c.wire2.J) / limits.maxCurrentDensity;
+    ratios.at(indexOf(Limit::currentDensity)) = largestCurrentDensity(c) / limits.maxCurrentDensity;
     ratios.at(indexOf(Limit::rise)) = wound ? c.rise / limits.maxRise : beyond;
     if (limits.maxRegulation) {
         ratios.at(indexOf(Limit::regulation)) =
@@ -81,7 +89,7 @@ RatingFigures figuresOf(const Candidate& c, const Limits& limits) {
     RatingFigures f;
     f.fill = {c.fill, usableFill};
     f.flux = {c.Bfe, limits.maxFlux};
-    f.currentDensity = {std::max(c.wire1.J, c.wire2.J), limits.maxCurrentDensity};
+    f.currentDensity = {largestCurrentDensity(c), limits.maxCurrentDensity};
     f.rise = {c.rise, limits.maxRise};
     f.regulation = {c.regulation, limits.maxRegulation};
     f.efficiency = {c.efficiency, std::nullopt};

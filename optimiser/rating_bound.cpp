@@ -5,10 +5,12 @@
 #include "buildsheet/laminations.hpp"
 #include "buildsheet/steels.hpp"
 #include "buildsheet/wire_table.hpp"
+#include "calc/core_calc.hpp"
 #include "optimiser/grid_designs.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace optimiser {
@@ -40,21 +42,42 @@ TurnsInterval turnsInterval(std::int64_t N, long double U) {
     return {lo, (n + 0.5L) / U * (1.0L + slack)};
 }
 
+// Whole VA from a bound widened far beyond the rounding, rounded in double: an extended
+// conversion to int changes the x87 control word each time, which the bound's loops would feel,
+// and double holds these powers to 1e-16.
 int floorBound(long double bound) {
-    return static_cast<int>(std::floor(std::min(bound * (1.0L + 1e-9L), 1e9L)));
+    return static_cast<int>(
+        std::floor(static_cast<double>(std::clamp(bound * (1.0L + 1e-9L), -1.0L, 1e9L))));
+}
+
+// The whole numbers in [lo, hi], widened by far more than the rounding of the record's D.
+struct WholeRange {
+    int lo;
+    int hi;
+};
+WholeRange wholeRange(long double lo, long double hi) {
+    constexpr long double within = 1e-9L;
+    const auto widen = [](long double x) { return std::abs(x) * within + within; };
+    return {
+        static_cast<int>(std::ceil(static_cast<double>(std::clamp(lo - widen(lo), -1.0L, 1e9L)))),
+        static_cast<int>(std::floor(static_cast<double>(std::clamp(hi + widen(hi), -1.0L, 1e9L))))};
+}
+
+long double volts(int U10) {
+    return static_cast<long double>(U10) / 10.0L;
 }
 
 } // namespace
 
 PowerBound::PowerBound(const Requirements& r, const Limits& limits, const RatedCore& core,
                        const PowerRange& range, const Grid& grid)
-    : r_(r), limits_(limits), core_(core), range_(range), h10Minimum_(grid.h10Minimum),
-      h10Maximum_(grid.h10Maximum), h10Step_(grid.h10Step) {
+    : r_(r), limits_(limits), core_(core), range_(range), grid_(grid) {
     Requirements unit = r;
     unit.Sn = 1;
     const calc::DesignState s = recordAt(unit, 100, 33);
     base_ = buildsheet::sheetDesign(s, choicesOf(unit));
     p_ = s.p;
+    F_ = base_.S - base_.Sn;
     iron_ = buildsheet::evaluateIron(base_, core.geometry);
     const buildsheet::CoreGeometry& g = core.geometry;
     fluxTurns_ =
@@ -64,20 +87,25 @@ PowerBound::PowerBound(const Requirements& r, const Limits& limits, const RatedC
     buildsheet::CoilLayout widest;
     widest.primary.perLayer = 1;
     widest.secondary.perLayer = 1;
+    widest.further.assign(base_.further.size(), buildsheet::WindingLayout{1, 0, 0.0L});
+    widest.primaryKept = base_.primaryKept;
     widest.fits = true;
-    widest.build = (usableWindowShare * g.c + fitTolerance) /
-                   (base_.construction == buildsheet::Construction::shell ? 1.0L : 2.0L);
+    widest.build = base_.primaryKept
+                       ? usableWindowShare * base_.room + fitTolerance
+                       : (usableWindowShare * g.c + fitTolerance) /
+                             (base_.construction == buildsheet::Construction::shell ? 1.0L : 2.0L);
     base_.primary.turns = 1;
     base_.secondary.turns = 1;
     const buildsheet::CoreEvaluation e = buildsheet::evaluateCore(base_, g, widest, iron_);
-    conductanceMax_ = (e.iron.PFe + e.PCu) / e.temperatureRise * (1.0L + slack);
+    conductanceMax_ = conductanceOf(e);
 }
 
+// Whether one turn of the wire fits the window's height, as any winding's would.
 bool PowerBound::wound(const Wire& wire) const {
     buildsheet::SheetDesign d = base_;
-    d.primary.wire = wire;
-    d.primary.turns = 1;
-    return buildsheet::layCoil(d, core_.geometry).primary.wound();
+    d.secondary.wire = wire;
+    d.secondary.turns = 1;
+    return buildsheet::layCoil(d, core_.geometry).secondary.wound();
 }
 
 // The wires chooseWire gives as D rises from `from`, each with the diameters that take it, up
@@ -108,165 +136,357 @@ std::vector<PowerBound::ChainWire> PowerBound::chain(long double from) const {
     }
 }
 
+// Sn within J1 ≤ J (the primary carries Sn + F) and J2 ≤ J; below 0 when none.
 long double PowerBound::byCurrentDensity(const Wire& primary, const Wire& secondary) const {
     const auto U1 = static_cast<long double>(r_.U1);
     const long double J = limits_.maxCurrentDensity;
-    return std::min(J * primary.area * U1, J * secondary.area * U1 / p_) * (1.0L + slack);
+    return std::min(J * primary.area * U1 * (1.0L + slack) - F_,
+                    J * secondary.area * U1 / p_ * (1.0L + slack));
 }
 
-// The largest Sn any turns allow these wires. The turns start at the fewest the flux limit
-// allows and stop where the fewest secondary turns of a primary count no longer fit or weigh
-// too much (as for every later count), or where q alone, with the largest cooling surface a
-// fitting coil has, bounds every later count below what is found.
-int PowerBound::refine(const Wire& primary, const Wire& secondary) const {
+// The coefficients of PCu in Sn from the resistances of an evaluation, lowered by the margin.
+PowerBound::Copper PowerBound::copperOf(const buildsheet::CoreEvaluation& e) const {
+    const auto U1 = static_cast<long double>(r_.U1);
+    Copper q;
+    q.primary = e.primary.R75 / (U1 * U1) * (1.0L - slack);
+    q.secondary = e.secondary.R75 * (p_ / U1) * (p_ / U1) * (1.0L - slack);
+    for (std::size_t j = 0; j < e.further.size(); ++j) {
+        const long double I = base_.further[j].current;
+        q.further += e.further[j].R75 * I * I;
+    }
+    q.further *= 1.0L - slack;
+    return q;
+}
+
+// The largest Sn whose PCu is within `room` (W): PCu grows with Sn. Below 0 when none.
+long double PowerBound::byRise(const Copper& q, long double room) const {
+    const long double a = q.primary + q.secondary;
+    const long double b = 2.0L * q.primary * F_;
+    const long double c = q.primary * F_ * F_ + q.further - room;
+    if (c > 0.0L) {
+        return -1.0L;
+    }
+    // The larger root of a·Sn² + b·Sn + c, in the form that loses no digits when c is small.
+    const long double denominator = b + std::sqrt(b * b - 4.0L * a * c);
+    return denominator > 0.0L ? -2.0L * c / denominator * (1.0L + slack) : 0.0L;
+}
+
+// The largest Sn whose uR = PCu/S is within its limit: the upper root in S of
+// 100·PCu − limit·S, which is convex in S. Below 0 when none.
+long double PowerBound::byRegulation(const Copper& q) const {
+    if (!limits_.maxRegulation) {
+        return std::numeric_limits<long double>::infinity();
+    }
+    const long double a = 100.0L * (q.primary + q.secondary);
+    const long double b = 200.0L * q.secondary * F_ + *limits_.maxRegulation;
+    const long double c = 100.0L * (q.secondary * F_ * F_ + q.further);
+    const long double discriminant = b * b - 4.0L * a * c;
+    if (discriminant < 0.0L) {
+        return -1.0L;
+    }
+    const long double S = (b + std::sqrt(discriminant)) / (2.0L * a) * (1.0L + slack);
+    return S - F_;
+}
+
+// W/K, raised by the margin: the losses over ΔT are the cooling surface's conductance.
+long double PowerBound::conductanceOf(const buildsheet::CoreEvaluation& e) const {
+    return (e.iron.PFe + e.PCu) / e.temperatureRise * (1.0L + slack);
+}
+
+// Turns that bound a further winding's whole turns from below (fewer) or above at Uiz: wider
+// than wholeTurns's rounding, and rounded in double, which holds them to far better than that.
+std::int64_t PowerBound::turnsNear(long double N, bool fewer) {
+    constexpr double margin = 1e-6;
+    const double x = static_cast<double>(std::min(N, 1e15L)) + 0.5 + (fewer ? -margin : margin);
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(x)));
+}
+
+void PowerBound::setFurtherTurns(buildsheet::SheetDesign& d, long double Uiz, bool fewer) const {
+    for (std::size_t j = 0; j < d.further.size(); ++j) {
+        d.further[j].turns = turnsNear(volts(d.ratings[j].U10) * Uiz, fewer);
+    }
+}
+
+// One primary count's cells (N1, N2), each with the further windings' turns over its turns per
+// volt [from, to]: the fewest bound the fit, the mass and the copper, the most the cooling
+// surface. Whether the count goes on to the next is decided by its first cell.
+struct PowerBound::Cells {
+    buildsheet::SheetDesign d;    // the fewest turns of the cell
+    buildsheet::SheetDesign most; // the most
+    buildsheet::LayerTurns perLayer;
+    buildsheet::CoilLayout coil;
+    buildsheet::CoilLayout widest;
+    buildsheet::CoreEvaluation e;
+    long double cap = 0;
+};
+
+// The largest Sn the cell allows, below 0 when none; none either, with `fits` false, when its
+// coil does not fit or weighs too much, nor does any with more turns.
+long double PowerBound::cellBound(Cells& c, long double from, long double to, long double found,
+                                  bool& fits) const {
+    setFurtherTurns(c.d, from, true);
+    buildsheet::layCoil(c.d, core_.geometry, c.perLayer, c.coil);
+    buildsheet::evaluateCore(c.d, core_.geometry, c.coil, iron_, c.e);
+    fits = c.coil.fits && !(limits_.maxMass && c.e.mass() > *limits_.maxMass * (1.0L + slack));
+    if (!fits) {
+        return -1.0L;
+    }
+    const Copper q = copperOf(c.e);
+    // Not even the widest coil's cooling lets the cell carry more than found.
+    if (carried(q, limits_.maxRise * conductanceMax_ * (1.0L + slack), c.cap) <= found) {
+        return -1.0L;
+    }
+    long double conductance = conductanceOf(c.e);
+    c.most.primary.turns = c.d.primary.turns;
+    c.most.secondary.turns = c.d.secondary.turns;
+    setFurtherTurns(c.most, to, false);
+    const bool spans = !std::equal(c.d.further.begin(), c.d.further.end(), c.most.further.begin(),
+                                   [](const auto& x, const auto& y) { return x.turns == y.turns; });
+    if (spans) {
+        buildsheet::layCoil(c.most, core_.geometry, c.perLayer, c.widest);
+        conductance =
+            c.widest.wound()
+                ? conductanceOf(buildsheet::evaluateCore(c.most, core_.geometry, c.widest, iron_))
+                : conductanceMax_;
+    }
+    const long double cooled = limits_.maxRise * conductance * (1.0L + slack);
+    // Without the iron's loss the cell carries no more than found: its loss is not needed.
+    if (carried(q, cooled, c.cap) <= found) {
+        return -1.0L;
+    }
+    const long double leastBfe = fluxTurns_ / to * (1.0L - slack);
+    const long double PFe =
+        buildsheet::specificLoss(c.d.loss, leastBfe) * iron_.massFe * (1.0L - slack);
+    const long double room = cooled - PFe;
+    return room > 0.0L ? carried(q, room, c.cap) : -1.0L;
+}
+
+long double PowerBound::carried(const Copper& q, long double room, long double cap) const {
+    return std::min({byRise(q, room), byRegulation(q), cap});
+}
+
+// One primary count's cells, raising found. Its first cell, at the count's fewest turns,
+// decides for it and every later count: they stop where it does not fit or weighs too much, and
+// its copper alone, with the largest cooling surface a fitting coil has, bounds them all: done
+// when that is no more than found, below when it is under atLeast (found is then that bound).
+PowerBound::Next PowerBound::primaryCount(Cells& c, std::int64_t N1, long double fewestUiz,
+                                          int atLeast, long double& found) const {
     const auto U1 = static_cast<long double>(r_.U1);
     const auto U2 = static_cast<long double>(r_.U2);
-    const long double cap =
-        std::min(byCurrentDensity(primary, secondary), static_cast<long double>(range_.largest));
+    const TurnsInterval t1 = turnsInterval(N1, U1);
+    const long double lo = std::max(t1.lo, fewestUiz);
+    const std::int64_t fewest2 = buildsheet::wholeTurns(U2 * lo * (1.0L - slack));
+    const std::int64_t most2 = buildsheet::wholeTurns(U2 * t1.hi * (1.0L + slack));
+    const auto cell = [&](std::int64_t N2) {
+        const TurnsInterval t2 = turnsInterval(N2, U2);
+        return std::pair{std::max(lo, t2.lo), std::min(t1.hi, t2.hi)};
+    };
+    c.d.primary.turns = N1;
+    c.d.secondary.turns = fewest2;
+    const auto [from, to] = cell(fewest2);
+    bool fits = false;
+    const long double first = cellBound(c, lo, std::max(from, to), found, fits);
+    if (!fits) {
+        return Next::done;
+    }
+    const long double later =
+        carried(copperOf(c.e), limits_.maxRise * conductanceMax_ * (1.0L + slack), c.cap);
+    if (later <= found) {
+        return Next::done;
+    }
+    if (later < static_cast<long double>(atLeast)) {
+        found = std::max(found, later);
+        return Next::below;
+    }
+    if (from <= to) {
+        found = std::max(found, first);
+    }
+    for (std::int64_t N2 = fewest2 + 1; N2 <= most2; ++N2) {
+        const auto [x, y] = cell(N2);
+        if (x > y) {
+            continue;
+        }
+        c.d.secondary.turns = N2;
+        const long double here = cellBound(c, x, y, found, fits);
+        if (!fits) {
+            break;
+        }
+        found = std::max(found, here);
+    }
+    return found >= c.cap ? Next::done : Next::on;
+}
+
+// The largest Sn any turns allow these wires (the primary's, winding 2's, then the further
+// windings'), from the fewest turns the flux limit allows up, until a count says the rest can
+// carry no more; exact unless it stopped below `atLeast`.
+PowerBound::Known PowerBound::refine(const std::vector<Wire>& wires, int atLeast) const {
+    Cells c;
+    c.cap =
+        std::min(byCurrentDensity(wires[0], wires[1]), static_cast<long double>(range_.largest));
+    if (c.cap < 0.0L) {
+        return {range_.smallest - 1, true};
+    }
     const long double fewestUiz = fluxTurns_ / limits_.maxFlux * (1.0L - slack);
-    buildsheet::SheetDesign d = base_;
-    d.primary.wire = primary;
-    d.secondary.wire = secondary;
+    c.d = base_;
+    c.d.primary.wire = wires[0];
+    c.d.secondary.wire = wires[1];
+    for (std::size_t j = 0; j < c.d.further.size(); ++j) {
+        c.d.further[j].wire = wires[2 + j];
+    }
+    // The layers hold what the window's height and the wires allow, whatever the turns.
+    c.perLayer = buildsheet::layerTurns(c.d, core_.geometry);
+    c.most = c.d;
     long double found = -1.0L;
-    const auto heavy = [&](const buildsheet::CoreEvaluation& e) {
-        return limits_.maxMass && e.mass() > *limits_.maxMass * (1.0L + slack);
-    };
-    const auto carried = [&](long double q) {
-        long double Sn = cap;
-        if (limits_.maxRegulation) {
-            Sn = std::min(Sn, *limits_.maxRegulation / (100.0L * q) * (1.0L + slack));
-        }
-        return Sn;
-    };
-    for (std::int64_t N1 = buildsheet::wholeTurns(U1 * fewestUiz);; ++N1) {
-        const TurnsInterval t1 = turnsInterval(N1, U1);
-        const long double lo = std::max(t1.lo, fewestUiz);
-        const std::int64_t fewest2 = buildsheet::wholeTurns(U2 * lo * (1.0L - slack));
-        const std::int64_t most2 = buildsheet::wholeTurns(U2 * t1.hi * (1.0L + slack));
-        d.primary.turns = N1;
-        d.secondary.turns = fewest2;
-        const buildsheet::CoilLayout first = buildsheet::layCoil(d, core_.geometry);
-        if (!first.fits) {
-            break;
-        }
-        const buildsheet::CoreEvaluation least =
-            buildsheet::evaluateCore(d, core_.geometry, first, iron_);
-        if (heavy(least)) {
-            break;
-        }
-        const long double qLeast = least.PCu * (1.0L - slack);
-        const long double later =
-            std::min(std::sqrt(limits_.maxRise * conductanceMax_ / qLeast), carried(qLeast));
-        for (std::int64_t N2 = fewest2; N2 <= most2 && lo <= t1.hi; ++N2) {
-            const TurnsInterval t2 = turnsInterval(N2, U2);
-            const long double from = std::max(lo, t2.lo);
-            const long double to = std::min(t1.hi, t2.hi);
-            if (from > to) {
-                continue;
-            }
-            d.secondary.turns = N2;
-            const buildsheet::CoilLayout coil =
-                N2 == fewest2 ? first : buildsheet::layCoil(d, core_.geometry);
-            if (!coil.fits) {
-                break;
-            }
-            const buildsheet::CoreEvaluation e =
-                N2 == fewest2 ? least : buildsheet::evaluateCore(d, core_.geometry, coil, iron_);
-            if (heavy(e)) {
-                break;
-            }
-            const long double q = e.PCu * (1.0L - slack);
-            const long double conductance =
-                (e.iron.PFe + e.PCu) / e.temperatureRise * (1.0L + slack);
-            const long double leastBfe = fluxTurns_ / to * (1.0L - slack);
-            const long double PFe =
-                buildsheet::specificLoss(d.loss, leastBfe) * iron_.massFe * (1.0L - slack);
-            const long double room = limits_.maxRise * conductance * (1.0L + slack) - PFe;
-            if (room > 0.0L) {
-                found = std::max(found, std::min(std::sqrt(room / q) * (1.0L + slack), carried(q)));
-            }
-        }
-        if (found >= cap || later <= found) {
-            break;
-        }
+    Next next = Next::on;
+    for (std::int64_t N1 = buildsheet::wholeTurns(static_cast<long double>(r_.U1) * fewestUiz);
+         next == Next::on; ++N1) {
+        next = primaryCount(c, N1, fewestUiz, atLeast, found);
     }
-    return found < 0.0L ? range_.smallest - 1 : floorBound(found);
+    return {found < 0.0L ? range_.smallest - 1 : floorBound(found), next == Next::done};
 }
 
-int PowerBound::withWires(const Wire& primary, const Wire& secondary) {
-    for (const Known& k : known_) {
-        if (sameSize(k.primary, primary) && sameSize(k.secondary, secondary)) {
-            return k.bound;
-        }
+PowerBound::Known PowerBound::withWires(const std::vector<Wire>& wires, int atLeast) {
+    probe_.clear();
+    for (const Wire& w : wires) {
+        probe_.emplace_back(w.strands, w.d);
     }
-    const int bound = refine(primary, secondary);
-    known_.push_back({primary, secondary, bound});
-    return bound;
+    auto at = known_.find(probe_);
+    if (at == known_.end()) {
+        at = known_.emplace(probe_, refine(wires, atLeast)).first;
+    } else if (!at->second.exact && at->second.bound >= atLeast) {
+        // Asked again below where it stopped: exact now, so that the Sn below do not each
+        // start it over.
+        at->second = refine(wires, range_.smallest);
+    }
+    return at->second;
 }
 
-bool PowerBound::couldCarry(const Wire& primary, const Wire& secondary, int Sn) {
-    if (floorBound(byCurrentDensity(primary, secondary)) < Sn) {
+bool PowerBound::couldCarry(const buildsheet::SheetDesign& d, int Sn) {
+    if (floorBound(byCurrentDensity(d.primary.wire, d.secondary.wire)) < Sn) {
         return false;
     }
-    return withWires(primary, secondary) >= Sn;
+    wires_.assign({d.primary.wire, d.secondary.wire});
+    for (const buildsheet::WindingDesign& w : d.further) {
+        wires_.push_back(w.wire);
+    }
+    return withWires(wires_, Sn).bound >= Sn;
 }
 
-// A pair of wires whose diameters meet only at one shared step (a step of one winding's wire
-// that falls on a step of the other's, as with U1 = U2) comes from a record only where its D1
-// is that step's to within rounding: at the few Sn (if any) that make Sn/h this diameter's for
-// an h of the grid. The largest of them bounds the pair.
-int PowerBound::onStep(long double D1) const {
-    constexpr long double within = 1e-8L;
-    const long double section = D1 * D1 * std::numbers::pi_v<long double> / 4.0L; // mm²
-    int largest = range_.smallest - 1;
-    for (int h10 = h10Minimum_; h10 <= h10Maximum_; h10 += h10Step_) {
-        const long double Sn =
-            section * static_cast<long double>(r_.U1) * static_cast<long double>(h10) / 10.0L;
-        const long double whole = std::ceil(Sn * (1.0L - within));
-        if (whole <= Sn * (1.0L + within) && whole >= static_cast<long double>(range_.smallest) &&
-            whole <= static_cast<long double>(range_.largest)) {
-            largest = std::max(largest, static_cast<int>(whole));
+// D² = 4·I/(π·h): the primary's I is (Sn + F)/U1, winding 2's Sn/U2. The pairs a step of h
+// gives as Sn rises, each with the whole Sn it is given at, in ascending Sn.
+void PowerBound::pairsAt(int h10, std::size_t further, std::vector<Given>& given) const {
+    const long double h = static_cast<long double>(h10) / 10.0L;
+    const long double perD1 =
+        std::numbers::pi_v<long double> * static_cast<long double>(r_.U1) * h / 4.0L;
+    const long double perD2 =
+        std::numbers::pi_v<long double> * static_cast<long double>(r_.U2) * h / 4.0L;
+    const auto powers = [&](const ChainWire& w, long double perD, long double F) {
+        return std::pair{perD * w.from * w.from * (1.0L - slack) - F,
+                         perD * w.to * w.to * (1.0L + slack) - F};
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < chain_.size() && j < chain_.size()) {
+        const auto [lo1, hi1] = powers(chain_[i], perD1, F_);
+        const auto [lo2, hi2] = powers(chain_[j], perD2, 0.0L);
+        const WholeRange whole =
+            wholeRange(std::max({lo1, lo2, static_cast<long double>(range_.smallest)}),
+                       std::min({hi1, hi2, static_cast<long double>(range_.largest)}));
+        const int cap =
+            std::min(whole.hi, floorBound(byCurrentDensity(chain_[i].wire, chain_[j].wire)));
+        if (whole.lo <= cap) {
+            given.push_back({i, j, further, whole.lo, cap});
+        }
+        if (hi1 < hi2) {
+            ++i;
+        } else {
+            ++j;
         }
     }
-    return largest;
+}
+
+// Every step of h with the pairs it gives; a step whose further wires break the current density
+// or cannot be wound gives none.
+void PowerBound::findGiven() {
+    if (!givenAt_.empty()) {
+        return;
+    }
+    chain_ = chain(1e-3L);
+    Requirements unit = r_;
+    unit.Sn = 1;
+    calc::DesignState s = recordAt(unit, 100, grid_.h10Minimum);
+    buildsheet::SheetDesign d = base_;
+    std::vector<Wire> further;
+    for (int h10 = grid_.h10Minimum; h10 <= grid_.h10Maximum; h10 += grid_.h10Step) {
+        givenAt_.emplace_back();
+        s.h10 = static_cast<std::uint16_t>(h10);
+        calc::computeWires(s);
+        buildsheet::setWires(d, s, r_.grade);
+        const bool usable = std::all_of(d.further.begin(), d.further.end(), [&](const auto& w) {
+            return w.wire.J <= limits_.maxCurrentDensity && wound(w.wire);
+        });
+        if (!usable) {
+            continue;
+        }
+        further.clear();
+        for (const buildsheet::WindingDesign& w : d.further) {
+            further.push_back(w.wire);
+        }
+        if (furtherSets_.empty() ||
+            !std::equal(further.begin(), further.end(), furtherSets_.back().begin(),
+                        furtherSets_.back().end(), sameSize)) {
+            furtherSets_.push_back(further);
+        }
+        pairsAt(h10, furtherSets_.size() - 1, givenAt_.back());
+    }
+}
+
+// What the turns let the set of a given pair carry, asked at least for atLeast: kept with the
+// pair, so that a step of h is judged without a look-up.
+int PowerBound::carriedBy(Given& g, int atLeast) {
+    if (!g.known || (!g.known->exact && g.known->bound >= atLeast)) {
+        setWires_.assign({chain_[g.primary].wire, chain_[g.secondary].wire});
+        setWires_.insert(setWires_.end(), furtherSets_[g.further].begin(),
+                         furtherSets_[g.further].end());
+        g.known = withWires(setWires_, atLeast);
+    }
+    return std::min(g.cap, g.known->bound);
+}
+
+bool PowerBound::couldCarryAt(std::size_t step, int Sn) {
+    findGiven();
+    std::vector<Given>& given = givenAt_.at(step);
+    // In ascending Sn: the first pair given up to Sn or beyond.
+    auto at = std::partition_point(given.begin(), given.end(),
+                                   [&](const Given& g) { return g.cap < Sn; });
+    for (; at != given.end() && at->lo <= Sn; ++at) {
+        if (carriedBy(*at, Sn) >= Sn) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int PowerBound::overall() {
-    // The secondary's D is the primary's times √(U1/U2) wherever both come from one record.
-    const long double ratio =
-        std::sqrt(static_cast<long double>(r_.U1) / static_cast<long double>(r_.U2));
-    const std::vector<ChainWire> primaries = chain(1e-3L);
-    const std::vector<ChainWire> secondaries = chain(1e-3L * ratio);
-    struct Pair {
-        const Wire* primary;
-        const Wire* secondary;
-        long double byDensity;
-    };
-    std::vector<Pair> pairs;
-    int bound = range_.smallest - 1;
-    for (const ChainWire& w1 : primaries) {
-        for (const ChainWire& w2 : secondaries) {
-            // The secondary's diameters both wires allow, widened by the rounding.
-            const long double from = std::max(w1.from * ratio, w2.from) * (1.0L - slack);
-            const long double to = std::min(w1.to * ratio, w2.to) * (1.0L + slack);
-            if (to < from) {
-                continue;
-            }
-            if (to - from > 1e-9L * to) {
-                pairs.push_back({&w1.wire, &w2.wire, byCurrentDensity(w1.wire, w2.wire)});
-            } else {
-                bound = std::max(bound, std::min(onStep(from / ratio),
-                                                 floorBound(byCurrentDensity(w1.wire, w2.wire))));
-            }
+    findGiven();
+    std::vector<Given*> all;
+    for (std::vector<Given>& given : givenAt_) {
+        for (Given& g : given) {
+            all.push_back(&g);
         }
     }
-    std::sort(pairs.begin(), pairs.end(),
-              [](const Pair& x, const Pair& y) { return x.byDensity > y.byDensity; });
-    for (const Pair& pair : pairs) {
-        if (floorBound(pair.byDensity) <= bound || bound >= range_.largest) {
+    std::sort(all.begin(), all.end(),
+              [](const Given* x, const Given* y) { return x->cap > y->cap; });
+    int bound = range_.smallest - 1;
+    for (Given* g : all) {
+        if (g->cap <= bound || bound >= range_.largest) {
             break;
         }
-        bound = std::max(bound, withWires(*pair.primary, *pair.secondary));
+        // A set the turns cannot carry as far as the least Sn that gives it carries nothing.
+        const int carried = carriedBy(*g, std::max(g->lo, bound + 1));
+        if (carried >= g->lo) {
+            bound = std::max(bound, carried);
+        }
     }
     return std::min(bound, range_.largest);
 }

@@ -9,17 +9,28 @@
 #include "optimiser/design_search.hpp"
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // Upper bounds on the rated power a kept core can carry, from a relaxation of the grid: any
-// turns per volt instead of the steps of B, any wire diameter instead of the steps of h. What
-// a point of the grid meets, the relaxed point with its turns and wires meets too, so no Sn
-// above a bound has a feasible point:
+// turns per volt instead of the steps of B. What a point of the grid meets, the relaxed point
+// with its turns and wires meets too, so no Sn above a bound has a feasible point:
 //   with the turns and the wires kept, the fit, Bfe, PFe and the mass do not depend on Sn;
-//   I1 and I2 are Sn/U1 and Sn·p/U1, so J = I/area, PCu = q·Sn², uR = q·Sn·100 grow with Sn;
-//   ΔT = (PFe + q·Sn²)/G, with G the cooling surface's conductance.
+//   the primary carries the whole rating, I1 = (Sn + F)/U1 with F = Σ Uj·Ij of the further
+//   windings, and winding 2 I2 = Sn·p/U1, so J1 and J2 grow with Sn;
+//   each further winding's Ij is the user's, not Sn's: its wire (D from Ij/h), J and copper
+//   loss Rj·Ij² stay put as Sn moves, and bound nothing but through the fit, the mass and C;
+//   PCu = A·(Sn + F)² + B·Sn² + C, with C = Σ Rj·Ij², grows with Sn, and so does
+//   ΔT = (PFe + PCu)/G, with G the cooling surface's conductance;
+//   uR = PCu/S does not: C/S falls as Sn rises, so uR within its limit holds over an interval
+//   of Sn (uR·S is convex in S), and only the interval's upper end bounds Sn.
 // Bfe·Uiz is a constant of the core and f, so the turns bound Bfe from below and so PFe; more
-// turns never fit better, never weigh less and never lower q.
+// turns of any winding never fit better, never weigh less and never lower any resistance, and
+// the cooling surface grows with the build. The wires come from h: at each step of h every
+// further winding's wire is fixed, and each pair of the primary's and winding 2's wires is
+// given over one interval of Sn, which bounds it too.
 namespace optimiser {
 
 class PowerBound {
@@ -28,41 +39,83 @@ public:
                const PowerRange& range, const Grid& grid);
     // No Sn above it has a feasible point on the core; below the range's smallest when none.
     int overall();
-    // Whether the bound for these two wires, at any B, leaves Sn open.
-    bool couldCarry(const buildsheet::Wire& primary, const buildsheet::Wire& secondary, int Sn);
+    // Whether the bound for the wires of `d` (every winding's), at any B, leaves Sn open.
+    bool couldCarry(const buildsheet::SheetDesign& d, int Sn);
+    // Whether the bound leaves Sn open for some set of wires the step-th step of h of the grid
+    // could give at Sn: where not, no design of that step needs its wires chosen.
+    bool couldCarryAt(std::size_t step, int Sn);
 
 private:
-    struct Known {
-        buildsheet::Wire primary;
-        buildsheet::Wire secondary;
-        int bound;
+    // The loss of copper as Sn moves, PCu = primary·(Sn + F)² + secondary·Sn² + further (W).
+    struct Copper {
+        long double primary = 0;   // W/VA²
+        long double secondary = 0; // W/VA²
+        long double further = 0;   // W
     };
     struct ChainWire {
         buildsheet::Wire wire;
         long double from = 0; // the diameters D (mm) in (from, to] that take this wire
         long double to = 0;
     };
+    // What the turns let a set of wires carry: exact, or only known to be below the `atLeast`
+    // it was asked for.
+    struct Known {
+        int bound = 0; // VA
+        bool exact = false;
+    };
+    // A pair of the chain's wires at a step of h, with the further windings' set there, the
+    // whole Sn that give it and what its set carries once asked.
+    struct Given {
+        std::size_t primary;
+        std::size_t secondary;
+        std::size_t further; // into furtherSets_
+        int lo;
+        int cap;
+        std::optional<Known> known{};
+    };
+    struct Cells;
+    using WireSizes = std::vector<std::pair<int, long double>>; // strands and d, by winding
     std::vector<ChainWire> chain(long double from) const;
+    void findGiven();
+    void pairsAt(int h10, std::size_t further, std::vector<Given>& given) const;
+    int carriedBy(Given& g, int atLeast);
     long double byCurrentDensity(const buildsheet::Wire& primary,
                                  const buildsheet::Wire& secondary) const;
-    int withWires(const buildsheet::Wire& primary, const buildsheet::Wire& secondary);
-    int refine(const buildsheet::Wire& primary, const buildsheet::Wire& secondary) const;
+    Copper copperOf(const buildsheet::CoreEvaluation& e) const;
+    long double byRise(const Copper& q, long double room) const;
+    long double byRegulation(const Copper& q) const;
+    long double carried(const Copper& q, long double room, long double cap) const;
+    long double conductanceOf(const buildsheet::CoreEvaluation& e) const;
+    static std::int64_t turnsNear(long double N, bool fewer);
+    void setFurtherTurns(buildsheet::SheetDesign& d, long double Uiz, bool fewer) const;
+    long double cellBound(Cells& c, long double from, long double to, long double found,
+                          bool& fits) const;
+    enum class Next { on, done, below };
+    Next primaryCount(Cells& c, std::int64_t N1, long double fewestUiz, int atLeast,
+                      long double& found) const;
+    // The bound of the wires, exact at least where it reaches atLeast.
+    Known withWires(const std::vector<buildsheet::Wire>& wires, int atLeast);
+    Known refine(const std::vector<buildsheet::Wire>& wires, int atLeast) const;
     bool wound(const buildsheet::Wire& wire) const;
-    int onStep(long double D1) const;
 
     Requirements r_;
     Limits limits_;
     RatedCore core_;
     PowerRange range_;
-    buildsheet::SheetDesign base_; // at 1 VA: PCu there is q
+    Grid grid_;
+    buildsheet::SheetDesign base_; // at 1 VA
     buildsheet::IronEvaluation iron_;
     long double p_ = 0;              // U1/U2 as the record has it
+    long double F_ = 0;              // VA, the further windings' Σ Uj·Ij
     long double fluxTurns_ = 0;      // Bfe·Uiz, T·turns/V
     long double conductanceMax_ = 0; // W/K at the largest build that fits
-    int h10Minimum_;
-    int h10Maximum_;
-    int h10Step_;
-    std::vector<Known> known_;
+    std::vector<ChainWire> chain_;   // the wires as D rises, for every winding
+    std::vector<std::vector<buildsheet::Wire>> furtherSets_;
+    std::vector<std::vector<Given>> givenAt_; // by step of h
+    std::map<WireSizes, Known> known_;
+    WireSizes probe_;                        // the key looked up last, kept to spare an allocation
+    std::vector<buildsheet::Wire> wires_;    // the same for the wires of couldCarry
+    std::vector<buildsheet::Wire> setWires_; // and of a given pair
 };
 
 } // namespace optimiser

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 // The reference rating: every Sn from the largest down, every B and h of the grid each from its
-// own record and its own sheet design, until an Sn has a point within the limits. Nothing is
+// own record and its own sheet design with every winding, until an Sn has a point within the
+// limits. Nothing is
 // shared with the rating but the model and the judging of one point.
 
 #include "buildsheet/core_evaluation.hpp"
@@ -59,7 +60,8 @@ Rating rateExhaustively(const Requirements& requirements, const Limits& limits,
     useExtendedPrecision();
     Rating rating;
     rating.core = core;
-    Requirements r = ratedPair(requirements);
+    rating.furtherWindings = requirements.further.size();
+    Requirements r = requirements;
     for (int Sn = range.largest; Sn >= range.smallest; --Sn) {
         r.Sn = Sn;
         std::optional<Candidate> best;

@@ -295,8 +295,9 @@ void TestCommandLine::optimiseKeepsAKeptPrimarysCore() {
 }
 
 // The rating of the file's own core: a series lamination with its stack, or a custom core, as
-// the header and one row; the file's limits apply; a core too small for anything is exit 3
-// with one line naming the failing limit.
+// the header and one row, with the columns of further windings where the file has them; the
+// file's limits apply; a core too small for anything is exit 3 with one line naming the
+// failing limit.
 void TestCommandLine::ratePrintsTheLargestPower() {
     QTemporaryDir dir;
     const QByteArray series =
@@ -325,6 +326,21 @@ void TestCommandLine::ratePrintsTheLargestPower() {
     QVERIFY(regulatedRow.at(5).toInt() < 480);
     QVERIFY(regulatedRow.at(18).toDouble() <= 3.0);
     QCOMPARE(regulatedRow.at(19), u8("regulation"));
+
+    // Further windings are wound on the core too: their N and d columns where --optimise has
+    // them, and less left for winding 2.
+    const QByteArray heaters = QByteArray(series).replace("format=1", "format=3") +
+                               "[winding-3]\nU=6.3\nI=1.00\n[winding-4]\nU=12.0\nI=2.00\ntap=yes\n";
+    const Run several = run({u8("--rate"), writeFile(dir, "vinutia.mavek", heaters)});
+    QCOMPARE(several.exitCode, 0);
+    const QStringList severalRows = several.out.split(u8("\r\n"));
+    QCOMPARE(severalRows.size(), 3);
+    QCOMPARE(severalRows[0], u8("lamination,a,b,c,hw,Sn,B,h,N1,N2,N3,N4,d1,d2,d3,d4,fill,Bfe,mass,"
+                                "losses,efficiency,rise,regulation,limit"));
+    QCOMPARE(severalRows[1].count(u8(",")), 23);
+    QVERIFY2(severalRows[1].startsWith(u8("UI 90,30.0,30.0,30.0,90.0,")),
+             qPrintable(severalRows[1]));
+    QVERIFY(severalRows[1].split(u8(",")).at(5).toInt() < 480);
 
     const QByteArray custom =
         QByteArray(defaultDesign) + "[build-sheet]\ncore=custom\na=30.0\nb=30.0\nc=30.0\nhw=90.0\n";

@@ -2,8 +2,28 @@
 
 #include "window/front_search.hpp"
 
+#include "optimiser/core_front.hpp"
+
 #include <chrono>
 #include <utility>
+
+namespace {
+
+bool sameCore(const optimiser::RatedCore& x, const optimiser::RatedCore& y) {
+    return x.seriesWidth == y.seriesWidth && x.geometry.a == y.geometry.a &&
+           x.geometry.b == y.geometry.b && x.geometry.c == y.geometry.c &&
+           x.geometry.hw == y.geometry.hw;
+}
+
+} // namespace
+
+bool sameRequest(const FrontSearch::Request& x, const FrontSearch::Request& y) {
+    const bool sameCores =
+        x.core.has_value() == y.core.has_value() &&
+        (!x.core || (sameCore(*x.core, *y.core) && x.powers.smallest == y.powers.smallest &&
+                     x.powers.largest == y.powers.largest));
+    return sameCores && x.requirements == y.requirements && x.limits == y.limits;
+}
 
 FrontSearch::FrontSearch(std::function<void(const Found&)> found, QObject* parent)
     : QObject(parent), found_(std::move(found)), worker_(new QObject) {
@@ -22,8 +42,7 @@ FrontSearch::~FrontSearch() {
     delete worker_;
 }
 
-void FrontSearch::request(const optimiser::Requirements& requirements,
-                          const optimiser::Limits& limits) {
+void FrontSearch::request(const Request& request) {
     if (cancel_) {
         cancel_->store(true);
     }
@@ -32,17 +51,28 @@ void FrontSearch::request(const optimiser::Requirements& requirements,
     const std::uint64_t number = ++pending_;
     QMetaObject::invokeMethod(
         worker_,
-        [this, requirements, limits, cancel, number] {
+        [this, request, cancel, number] {
             // A request already overtaken is not started at all.
-            Found found{requirements, limits, {}, 0};
+            Found found{
+                request.requirements, request.limits, {}, request.core, {}, request.powers, 0};
             if (!cancel->load()) {
                 const auto start = std::chrono::steady_clock::now();
-                found.result = optimiser::search(requirements, limits, cancel.get());
+                if (request.core) {
+                    // Both with the same limits, so that the answer and the front agree.
+                    found.rating = optimiser::rate(request.requirements, request.limits,
+                                                   *request.core, request.powers, cancel.get());
+                    found.result = optimiser::searchCore(request.requirements, request.limits,
+                                                         *request.core, cancel.get());
+                } else {
+                    found.result =
+                        optimiser::search(request.requirements, request.limits, cancel.get());
+                }
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - start;
                 found.milliseconds = took.count();
             }
-            const bool cancelled = cancel->load() || found.result.cancelled;
+            const bool cancelled = cancel->load() || found.result.cancelled ||
+                                   (found.rating && found.rating->cancelled);
             // Back on the asking thread; dropped there if a newer request came meanwhile.
             QMetaObject::invokeMethod(
                 this,

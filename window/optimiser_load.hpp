@@ -6,6 +6,8 @@
 #include "optimiser/design_search.hpp"
 
 #include <QObject>
+#include <functional>
+#include <optional>
 
 class QWidget;
 class TForm1;
@@ -21,6 +23,10 @@ struct LoadedInputs {
     bool pkCut() const { return pkWanted > pkBound; }
 };
 LoadedInputs inputsLoading(const DesignInputs& current, const optimiser::Candidate& point);
+// The same on the sheet's own core, a rated one: the core choice and its dimensions stay as they
+// are, and Sn becomes `Sn` where given (a rating's largest power).
+LoadedInputs inputsLoadingOnCore(const DesignInputs& current, const optimiser::Candidate& point,
+                                 std::optional<int> Sn);
 
 // A point loaded into the design, as one change of its inputs, which the design's history keeps
 // as one step named after `control` (the optimiser's "use" button).
@@ -31,7 +37,12 @@ public:
     explicit OptimiserLoad(TForm1& form);
 
     LoadedInputs load(const optimiser::Candidate& point, QWidget& control);
+    LoadedInputs loadOnCore(const optimiser::Candidate& point, std::optional<int> Sn,
+                            QWidget& control);
 
 private:
+    using Loading = std::function<LoadedInputs(const DesignInputs&)>;
+    LoadedInputs change(QWidget& control, const Loading& loading);
+
     TForm1& form_;
 };

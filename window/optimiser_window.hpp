@@ -14,11 +14,15 @@
 #include <vector>
 
 class FilledColumns;
+struct LoadedInputs;
 class OptimiserLoad;
 class QDoubleSpinBox;
 class QFormLayout;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 class TChart;
 class TForm1;
@@ -27,6 +31,8 @@ class TForm1;
 // every design the program can express, its four picks and the current design among them,
 // searched again off the GUI thread whenever the rating, the limits or the prices change,
 // and only while the window is shown. A point of the front or a pick loads into the design.
+// On "this core" it keeps the sheet's core: it rates it (the largest power it carries, the
+// design there and the figures it rests on) and searches the front on it alone.
 // A main window of its own, so assistive technology announces it as a window; its status bar
 // tells how the search went.
 class OptimiserWindow : public QMainWindow {
@@ -36,6 +42,9 @@ public:
     OptimiserWindow(TForm1& form, OptimiserLoad& load, std::string decimalSeparator,
                     QWidget* parent);
     ~OptimiserWindow() override;
+
+    // Where the search looks: a setting of the window, not of the design.
+    enum class Cores { all, sheets };
 
     // Point series of the chart.
     static constexpr int frontSeries = 0;
@@ -54,7 +63,17 @@ public:
     void loadPoint(const optimiser::Candidate& point);
     QString statusText() const;
     QString cutText() const;
+    // The boxes of optimiserFields by their index, then the regulation limit's.
     QDoubleSpinBox* limitBox(std::size_t field) const { return limitBoxes_.at(field); }
+    static constexpr std::size_t regulationBox = 6;
+    Cores cores() const { return cores_; }
+    QRadioButton& coresButton(Cores cores) const;
+    QString coresNote() const;
+    // The rating's answer as shown, line by line; empty while it is hidden.
+    QStringList ratingLines() const;
+    QPushButton& ratingUseButton() const { return *ratingUse_; }
+    // Loads the rating's design, its Sn with it, on the sheet's core; false when there is none.
+    bool loadRating();
 
 signals:
     // A search's result is on screen.
@@ -66,8 +85,15 @@ protected:
 
 private:
     void build();
+    QGroupBox* buildCores();    // the choice of all cores or this one
     QFormLayout* buildLimits(); // the limits' and prices' spin boxes
+    QGroupBox* buildRating();   // the rating's answer
     void buildTable();          // the picks' table
+    void chooseCores(Cores wanted);
+    void showCores();
+    void showMassRule();
+    void showRating();
+    void showCut(const LoadedInputs& loaded);
     void retranslate();
     void followDesign();
     void requestIfNeeded();
@@ -81,6 +107,7 @@ private:
     QStringList pickCells(optimiser::Pick pick, const optimiser::Candidate& c) const;
     void showPickRow(optimiser::Pick pick, const optimiser::Candidate* c); // none: no pick
     QString pointText(const optimiser::Candidate& c) const;
+    QString coreText(const optimiser::Candidate& c) const;
     QString number(long double value, int decimals) const;
 
     TForm1& form_;
@@ -88,16 +115,34 @@ private:
     std::string sep_;
     FrontSearch search_;
     std::optional<FrontSearch::Found> shown_;
-    std::optional<std::pair<optimiser::Requirements, optimiser::Limits>> requested_;
+    std::optional<FrontSearch::Request> requested_;
     std::vector<optimiser::Candidate> picksShown_; // the pick series' points
     TChart* chart_ = nullptr;
     QTableWidget* table_ = nullptr;
     FilledColumns* columns_ = nullptr; // owned by the table
+    QGroupBox* coresBox_ = nullptr;
+    QRadioButton* allCores_ = nullptr;
+    QRadioButton* sheetsCore_ = nullptr;
+    QLabel* coresNote_ = nullptr;
+    Cores wanted_ = Cores::all; // as the user chose; shown only where it is offered
+    Cores cores_ = Cores::all;  // where the search looks now
     QLabel* limitsTitle_ = nullptr;
-    std::array<QLabel*, 6> limitLabels_{};
-    std::array<QDoubleSpinBox*, 6> limitBoxes_{};
+    std::array<QLabel*, 7> limitLabels_{};
+    std::array<QDoubleSpinBox*, 7> limitBoxes_{};
+    QGroupBox* ratingBox_ = nullptr;
+    QLabel* ratingPower_ = nullptr;
+    QLabel* ratingDesign_ = nullptr;
+    QLabel* ratingWindings_ = nullptr;
+    QLabel* figuresValueTitle_ = nullptr;
+    QLabel* figuresLimitTitle_ = nullptr;
+    std::array<QLabel*, 7> figureNames_{};
+    std::array<QLabel*, 7> figureValues_{};
+    std::array<QLabel*, 7> figureLimits_{};
+    QLabel* ratingNearest_ = nullptr;
+    QPushButton* ratingUse_ = nullptr;
     QPushButton* useButton_ = nullptr;
     QLabel* cut_ = nullptr;
     QLabel* status_ = nullptr;
     bool showingLimits_ = false;
+    bool showingCores_ = false;
 };

@@ -69,6 +69,12 @@ void expectSameRating(const Rating& found, const Rating& reference) {
         EXPECT_EQ(x.N2, y.N2);
         EXPECT_EQ(x.wire1.d, y.wire1.d);
         EXPECT_EQ(x.wire2.d, y.wire2.d);
+        ASSERT_EQ(x.further.size(), y.further.size());
+        for (std::size_t j = 0; j < x.further.size(); ++j) {
+            EXPECT_EQ(x.further[j].turns, y.further[j].turns);
+            EXPECT_EQ(x.further[j].wire.d, y.further[j].wire.d);
+            EXPECT_EQ(x.further[j].wire.strands, y.further[j].wire.strands);
+        }
         EXPECT_EQ(x.fill, y.fill);
         EXPECT_EQ(x.Bfe, y.Bfe);
         EXPECT_EQ(x.losses, y.losses);
@@ -220,6 +226,62 @@ std::vector<Case> cases() {
     all.push_back({"UI90x30_Uk_1_percent", Requirements{}, Limits{},
                    optimiser::seriesCore(Construction::core, 30, 30), coarse,
                    optimiser::powerRange(1.0L)});
+    // Further windings: their currents are the user's, so the primary carries them whatever Sn
+    // is, their copper loss stays as Sn falls (and uR = PCu/S with it rises again), and their
+    // turns follow B.
+    Requirements heaters;
+    heaters.further = {{63, 100, false, {}}, {120, 200, true, {}}};
+    all.push_back({"UI90x30_two_heater_windings",
+                   heaters,
+                   Limits{},
+                   optimiser::seriesCore(Construction::core, 30, 30),
+                   coarse,
+                   {}});
+    Requirements anode = requirements(12, true);
+    anode.further = {{2500, 10, false, {}}};
+    all.push_back({"EI96x32_250V_anode_winding",
+                   anode,
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 32, 32),
+                   grid(80, 160, 20, 20, 50, 15),
+                   {}});
+    Requirements chambers = requirements(24, true);
+    chambers.bobbin = buildsheet::Bobbin::split;
+    chambers.further = {{50, 300, false, {}}, {150, 50, false, {}}, {90, 120, true, {}}};
+    all.push_back({"EI120x40_two_chambers_three_further",
+                   chambers,
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 40, 40),
+                   coarse,
+                   {}});
+    Requirements loaded = requirements(12, true);
+    loaded.further = {{240, 100, false, {}}};
+    Limits loadedRegulation;
+    loadedRegulation.maxRegulation = 10.0L;
+    all.push_back({"EI78x30_24V_1A_uR_within_10",
+                   loaded,
+                   loadedRegulation,
+                   optimiser::seriesCore(Construction::shell, 26, 30),
+                   coarse,
+                   {}});
+    Requirements lamp = requirements(230, false);
+    lamp.further = {{63, 300, false, {}}};
+    Limits lampMass;
+    lampMass.maxMass = 6.0L;
+    all.push_back({"custom_UI_lamp_winding_mass_within_6kg",
+                   lamp,
+                   lampMass,
+                   optimiser::customCore(custom),
+                   grid(70, 170, 50, 10, 50, 20),
+                   {}});
+    Requirements tooMuch = requirements(12, true);
+    tooMuch.further = {{120, 3000, false, {}}};
+    all.push_back({"EI60x20_further_winding_too_large",
+                   tooMuch,
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 20, 20),
+                   coarse,
+                   {}});
     return all;
 }
 
@@ -242,17 +304,24 @@ INSTANTIATE_TEST_SUITE_P(CoreRating, RatingAgainstTheExhaustive, testing::Values
                          });
 
 // The bound is what the rating skips by: no feasible point of the grid lies above it, for its
-// pair of wires or at all. Sampled over every B and h at powers around each core's answer,
-// where the bound must be close, and below it.
+// set of wires or at all. It relaxes B, not h: sampled over any B and the steps of h of a grid
+// bounded for them, at powers around each core's answer, where the bound must be close, and
+// below it.
 TEST(CoreRating, NoFeasiblePointLiesAboveTheBound) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
-        optimiser::PowerBound bound(c.requirements, c.limits, c.core, c.range, c.grid);
-        const int overall = bound.overall();
         const Rating rating =
             optimiser::rate(c.requirements, c.limits, c.core, c.range, nullptr, c.grid);
+        EXPECT_GE(
+            optimiser::PowerBound(c.requirements, c.limits, c.core, c.range, c.grid).overall(),
+            rating.Sn.value_or(c.range.smallest - 1));
+        Grid sampled = c.grid;
+        sampled.h10Minimum = 5;
+        sampled.h10Maximum = 80;
+        sampled.h10Step = 5;
+        optimiser::PowerBound bound(c.requirements, c.limits, c.core, c.range, sampled);
+        const int overall = bound.overall();
         const int answer = rating.Sn.value_or(c.range.smallest);
-        EXPECT_GE(overall, rating.Sn.value_or(c.range.smallest - 1));
         Requirements r = c.requirements;
         for (int Sn = std::max(c.range.smallest, answer - 40); Sn <= answer + 40; Sn += 4) {
             r.Sn = Sn;
@@ -268,47 +337,78 @@ TEST(CoreRating, NoFeasiblePointLiesAboveTheBound) {
                     SCOPED_TRACE(testing::Message()
                                  << "Sn " << Sn << ", B100 " << B100 << ", h10 " << h10);
                     EXPECT_LE(Sn, overall);
-                    EXPECT_TRUE(bound.couldCarry(d.primary.wire, d.secondary.wire, Sn));
+                    EXPECT_TRUE(bound.couldCarry(d, Sn));
+                    EXPECT_TRUE(bound.couldCarryAt(static_cast<std::size_t>(h10 / 5 - 1), Sn));
                 }
             }
         }
     }
 }
 
+// The turns of windings 1, 2, 3, …
+using Turns = std::vector<std::int64_t>;
+
+// From N, one more turn of any winding: no better fit, no lower build or mass, no winding's
+// resistance lower.
+void expectOneTurnMoreNeverHelps(buildsheet::SheetDesign d, const buildsheet::CoreGeometry& core,
+                                 const Turns& N) {
+    const auto at = [&](const Turns& turns) {
+        d.primary.turns = turns[0];
+        d.secondary.turns = turns[1];
+        for (std::size_t j = 0; j < d.further.size(); ++j) {
+            d.further[j].turns = turns[2 + j];
+        }
+        return buildsheet::evaluateCore(d, core);
+    };
+    const auto here = at(N);
+    for (std::size_t k = 0; k < N.size(); ++k) {
+        Turns more = N;
+        ++more[k];
+        const auto there = at(more);
+        SCOPED_TRACE(testing::Message() << "winding " << k + 1 << " one turn more");
+        EXPECT_TRUE(!there.coil.fits || here.coil.fits);
+        EXPECT_GE(there.coil.build, here.coil.build);
+        EXPECT_GE(there.mass(), here.mass());
+        EXPECT_GE(there.primary.R75, here.primary.R75);
+        EXPECT_GE(there.secondary.R75, here.secondary.R75);
+        for (std::size_t j = 0; j < d.further.size(); ++j) {
+            EXPECT_GE(there.further[j].R75, here.further[j].R75);
+        }
+    }
+}
+
 // What the bound takes from the model beyond the orderings core_evaluation.hpp documents: with
-// the wires and the core kept, more turns of either winding never fit better, weigh less or lose
-// less copper at one current (R75 does not fall).
+// the wires and the core kept, more turns of any winding never fit better, weigh less, build
+// lower or lower any winding's resistance (R75), with further windings over winding 2 or not.
 TEST(CoreRating, MoreTurnsNeverHelpTheFitTheMassOrTheCopper) {
-    for (const bool shell : {false, true}) {
-        for (const auto bobbin : {buildsheet::Bobbin::single, buildsheet::Bobbin::split}) {
-            Requirements r = requirements(12, shell);
-            r.Sn = 500;
-            r.bobbin = bobbin;
-            const auto construction = optimiser::constructionOf(r);
-            for (const int a : buildsheet::laminationWidths(construction)) {
-                const auto core = buildsheet::seriesGeometry(construction, a, 1.0L * a);
-                for (const int h10 : {10, 30, 60}) {
-                    auto d = buildsheet::sheetDesign(optimiser::recordAt(r, 100, h10),
-                                                     optimiser::choicesOf(r));
-                    const auto at = [&](std::int64_t N1, std::int64_t N2) {
-                        d.primary.turns = N1;
-                        d.secondary.turns = N2;
-                        return buildsheet::evaluateCore(d, core);
-                    };
-                    for (std::int64_t N1 = 1; N1 < 4000; N1 += 37) {
-                        const std::int64_t N2 = 1 + N1 / 15;
-                        const auto here = at(N1, N2);
-                        if (!here.coil.wound()) {
-                            break;
+    using Further = std::vector<buildsheet::FurtherWinding>;
+    const Further none;
+    const Further two{{63, 100, false, {}}, {2400, 20, true, {}}};
+    for (const Further* further : {&none, &two}) {
+        for (const bool shell : {false, true}) {
+            for (const auto bobbin : {buildsheet::Bobbin::single, buildsheet::Bobbin::split}) {
+                Requirements r = requirements(12, shell);
+                r.Sn = 500;
+                r.bobbin = bobbin;
+                r.further = *further;
+                const auto construction = optimiser::constructionOf(r);
+                for (const int a : buildsheet::laminationWidths(construction)) {
+                    const auto core = buildsheet::seriesGeometry(construction, a, 1.0L * a);
+                    for (const int h10 : {10, 30, 60}) {
+                        const auto d = buildsheet::sheetDesign(optimiser::recordAt(r, 100, h10),
+                                                               optimiser::choicesOf(r));
+                        // Whether a winding has a whole layer depends on its wire alone.
+                        if (!buildsheet::layCoil(d, core).wound()) {
+                            continue;
                         }
-                        for (const auto& more : {at(N1 + 1, N2), at(N1, N2 + 1)}) {
-                            SCOPED_TRACE(testing::Message() << "a " << a << ", h10 " << h10
-                                                            << ", N1 " << N1 << ", N2 " << N2);
-                            EXPECT_TRUE(!more.coil.fits || here.coil.fits);
-                            EXPECT_GE(more.coil.build, here.coil.build);
-                            EXPECT_GE(more.mass(), here.mass());
-                            EXPECT_GE(more.primary.R75, here.primary.R75);
-                            EXPECT_GE(more.secondary.R75, here.secondary.R75);
+                        for (std::int64_t N1 = 1; N1 < 4000; N1 += 37) {
+                            Turns N{N1, 1 + N1 / 15};
+                            for (const buildsheet::FurtherWinding& w : *further) {
+                                N.push_back(1 + N1 * w.U10 / 2300);
+                            }
+                            SCOPED_TRACE(testing::Message()
+                                         << "a " << a << ", h10 " << h10 << ", N1 " << N1);
+                            expectOneTurnMoreNeverHelps(d, core, N);
                         }
                     }
                 }
@@ -395,18 +495,48 @@ TEST(CoreRating, TheRegulationLimitBinds) {
                      optimiser::rateExhaustively(r, regulated, core, {}, g));
 }
 
-// A core is rated for the pair of windings: the file's further windings change nothing, and the
-// design found winds none of them.
-TEST(CoreRating, TheFurtherWindingsAreLeftOut) {
+// A core is rated with every winding the sheet winds: further windings take their share of the
+// window, the copper and the primary's current, so the same core carries less at winding 2,
+// and the design found winds each of them as the sheet would at its B and h.
+TEST(CoreRating, TheFurtherWindingsAreWound) {
     const Grid g = grid(50, 60, 10, 25, 40, 15);
     const RatedCore core = optimiser::seriesCore(Construction::core, 30, 30);
     Requirements r;
     r.further = {{63, 100, false, {}}, {120, 200, true, {}}};
     const Rating rating = optimiser::rate(r, Limits{}, core, {}, nullptr, g);
     ASSERT_TRUE(rating.feasible());
-    EXPECT_TRUE(rating.design->further.empty());
-    expectSameRating(rating, optimiser::rate(Requirements{}, Limits{}, core, {}, nullptr, g));
+    EXPECT_EQ(rating.furtherWindings, 2U);
+    const Rating pair = optimiser::rate(Requirements{}, Limits{}, core, {}, nullptr, g);
+    ASSERT_TRUE(pair.feasible());
+    EXPECT_LT(*rating.Sn, *pair.Sn);
+    const optimiser::Candidate& c = *rating.design;
+    r.Sn = *rating.Sn;
+    const auto d =
+        buildsheet::sheetDesign(optimiser::recordAt(r, c.B100, c.h10), optimiser::choicesOf(r));
+    ASSERT_EQ(c.further.size(), 2U);
+    for (std::size_t j = 0; j < 2; ++j) {
+        EXPECT_EQ(c.further[j].turns, d.further[j].turns);
+        EXPECT_EQ(c.further[j].wire.d, d.further[j].wire.d);
+    }
+    EXPECT_EQ(c.wire1.d, d.primary.wire.d);
     expectSameRating(rating, optimiser::rateExhaustively(r, Limits{}, core, {}, g));
+}
+
+// The current density a design stands on is the largest of every winding's, a further
+// winding's included.
+TEST(CoreRating, TheLargestCurrentDensityOfEveryWinding) {
+    optimiser::Candidate c;
+    c.fill = 50.0L;
+    c.wire1.J = 2.0L;
+    c.wire2.J = 3.0L;
+    c.further = {{10, {}}, {20, {}}};
+    c.further[0].wire.J = 1.0L;
+    c.further[1].wire.J = 4.0L;
+    Limits limits;
+    limits.maxCurrentDensity = 5.0L;
+    EXPECT_EQ(optimiser::figuresOf(c, limits).currentDensity.value, 4.0L);
+    const optimiser::LimitRatios ratios = optimiser::limitRatios(c, limits);
+    EXPECT_EQ(ratios.at(static_cast<std::size_t>(Limit::currentDensity)), 0.8L);
 }
 
 // The mass limit applies where it is set and nowhere else: without one the rating is what it

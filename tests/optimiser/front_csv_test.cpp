@@ -168,6 +168,30 @@ TEST(FrontCsv, RatingRow) {
     EXPECT_EQ(optimiser::ratingCsv(rating), std::string(optimiser::ratingCsvHeader) + "\r\n");
 }
 
+// With further windings the rating puts their turns and wires where the front does, in the
+// header even when nothing is feasible.
+TEST(FrontCsv, RatingRowWithFurtherWindings) {
+    optimiser::Rating rating;
+    rating.core = optimiser::seriesCore(buildsheet::Construction::shell, 32, 40);
+    rating.Sn = 640;
+    rating.furtherWindings = 2;
+    rating.design = point(32, 40, 2.5L, 30.0L);
+    rating.design->further = {{59, {1, 0.63L, 0.679L, 0.3117L, 3.2L}},
+                              {113, {3, 1.0L, 1.062L, 2.356L, 4.2L}}};
+    rating.design->regulation = 2.75L;
+    rating.limit = optimiser::Limit::fit;
+    const std::vector<std::string> rows = lines(optimiser::ratingCsv(rating));
+    ASSERT_EQ(rows.size(), 2U);
+    const std::string header = "lamination,a,b,c,hw,Sn,B,h,N1,N2,N3,N4,d1,d2,d3,d4,fill,Bfe,mass,"
+                               "losses,efficiency,rise,regulation,limit";
+    EXPECT_EQ(rows[0], header);
+    EXPECT_EQ(rows[1], "EI 96,32.0,40.0,16.0,48.0,640,1.12,3.5,1042,58,59,113,0.450,2x4.000,0.630,"
+                       "3x1.000,81.25,1.4321,2.5,30,95.5,42,2.75,fit");
+    rating.Sn.reset();
+    rating.design.reset();
+    EXPECT_EQ(optimiser::ratingCsv(rating), header + "\r\n");
+}
+
 // A locale whose decimal separator is a comma changes not one byte.
 TEST(FrontCsv, TheSameInEveryLocale) {
     optimiser::Rating rating;

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 
+#include "buildsheet/kept_primary.hpp"
 #include "chart/tchart.hpp"
 #include "document/design_file.hpp"
+#include "document/limit_words.hpp"
+#include "document/optimiser_inputs.hpp"
 #include "livedesign/evaluate_design.hpp"
+#include "optimiser/core_front.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/design_history.hpp"
 #include "window/main_window.hpp"
@@ -17,12 +21,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -54,6 +60,29 @@ struct Window {
     }
     const optimiser::Candidate& pick(optimiser::Pick p) const {
         return *optimiser->shown()->result.pick(p);
+    }
+    void editSheet(const std::function<void(buildsheet::SheetChoices&)>& edit) const {
+        buildsheet::SheetChoices choices = form.buildSheetChoices();
+        edit(choices);
+        form.setBuildSheetChoices(choices);
+    }
+    // The default design's UI 90 on its own stack of 30 mm.
+    void ownStack() const {
+        editSheet([](buildsheet::SheetChoices& c) {
+            c.core = buildsheet::CoreChoice::series;
+            c.seriesWidth = 30;
+            c.stack = 30;
+        });
+    }
+    // Until the search shown is the one for where the window looks now.
+    bool settled() const {
+        const bool rated = optimiser->cores() == OptimiserWindow::Cores::sheets;
+        return QTest::qWaitFor(
+            [this, rated] {
+                return !optimiser->searching() && optimiser->shown() &&
+                       optimiser->shown()->rating.has_value() == rated;
+            },
+            5000);
     }
     std::unique_ptr<MainWindow> main;
     TForm1& form;
@@ -101,7 +130,24 @@ QString groupedBy(std::int64_t count, const QString& separator) {
     return digits;
 }
 
+// What the rating of the design's core is, asked of the optimiser directly.
+optimiser::Rating ratingOf(const DesignInputs& in) {
+    return optimiser::rate(requirementsOf(evaluateDesign(in)), limitsOf(in.optimiser),
+                           *ratedCoreOf(in), ratedPowersOf(in));
+}
+
+QString comma(long double value, int decimals) {
+    return QString::number(static_cast<double>(value), 'f', decimals).replace(u'.', u',');
+}
+
+using Keys = std::function<void(OptimiserWindow&)>;
+using DesignEdit = std::function<void(DesignInputs&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Keys)
+Q_DECLARE_METATYPE(DesignEdit)
+Q_DECLARE_METATYPE(optimiser::Limit)
 
 class TestOptimiserWindow : public QObject {
     Q_OBJECT
@@ -121,6 +167,19 @@ private slots:
     void labelsClearOfEachOtherAndThePoints_data();
     void labelsClearOfEachOtherAndThePoints();
     void furtherWindingsSearchedShownAndKept();
+    void coresChosenByKeys_data();
+    void coresChosenByKeys();
+    void thisCoreRefusedForACoreThatFollowsSn_data();
+    void thisCoreRefusedForACoreThatFollowsSn();
+    void onlyThisCoreWithAKeptPrimary();
+    void answerIsTheRating_data();
+    void answerIsTheRating();
+    void ratedDesignLoadedOnTheCore_data();
+    void ratedDesignLoadedOnTheCore();
+    void keptPrimaryPkOnlyWhereTheSheetKnowsIt_data();
+    void keptPrimaryPkOnlyWhereTheSheetKnowsIt();
+    void coresChoiceIsNoChangeOfTheDesign();
+    void regulationLimitBox();
 };
 
 // The sheet of the loaded design is the sheet the search evaluated for the point, number for
@@ -322,7 +381,7 @@ void TestOptimiserWindow::limitsSetTheModifiedMark() {
     // Opening a file shows its limits.
     QVERIFY(w.main->openDesign(path));
     QCOMPARE(copper->value(), 15.5);
-    // A limit no box shows, the regulation limit of a file, outlives a change in a box.
+    // A limit set elsewhere, the regulation limit of a file, outlives a change in another box.
     OptimiserLimits regulated = w.form.optimiserLimits();
     regulated.maxRegulation10 = 45;
     w.form.setOptimiserLimits(regulated);
@@ -526,6 +585,434 @@ void TestOptimiserWindow::furtherWindingsSearchedShownAndKept() {
     QCOMPARE(own->x, static_cast<double>(c.mass));
     QCOMPARE(own->y, static_cast<double>(c.losses));
     QVERIFY(own->marker == chart::Marker::Filled);
+}
+
+void TestOptimiserWindow::coresChosenByKeys_data() {
+    QTest::addColumn<Keys>("toThisCore");
+    QTest::addColumn<Keys>("toAllCores");
+    const auto alt = [](Qt::Key key) -> Keys {
+        return [key](OptimiserWindow& window) { QTest::keyClick(&window, key, Qt::AltModifier); };
+    };
+    const auto arrow = [](OptimiserWindow::Cores from, Qt::Key key) -> Keys {
+        return [from, key](OptimiserWindow& window) {
+            window.coresButton(from).setFocus();
+            QTest::keyClick(&window.coresButton(from), key);
+        };
+    };
+    QTest::newRow("mnemonics") << alt(Qt::Key_T) << alt(Qt::Key_V);
+    QTest::newRow("arrows") << arrow(OptimiserWindow::Cores::all, Qt::Key_Down)
+                            << arrow(OptimiserWindow::Cores::sheets, Qt::Key_Up);
+    // Tab from the chart reaches the choice, at its checked button.
+    QTest::newRow("tab, then an arrow") << Keys([](OptimiserWindow& window) {
+        const_cast<TChart&>(window.frontChart()).setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window.coresButton(OptimiserWindow::Cores::all));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    }) << Keys([](OptimiserWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); });
+}
+
+// The choice by keys moves the search to the sheet's core, with its rating, and back; the mass
+// limit's lowest value means no limit on one core.
+void TestOptimiserWindow::coresChosenByKeys() {
+    QFETCH(Keys, toThisCore);
+    QFETCH(Keys, toAllCores);
+    Window w;
+    w.ownStack();
+    OptimiserWindow& window = *w.optimiser;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.coresButton(OptimiserWindow::Cores::sheets).isEnabled());
+    for (const auto& [cores, name] : {std::pair{OptimiserWindow::Cores::all, "všetky jadrá"},
+                                      std::pair{OptimiserWindow::Cores::sheets, "toto jadro"}}) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window.coresButton(cores))
+                     ->text(QAccessible::Name),
+                 QString::fromUtf8(name));
+    }
+    QVERIFY2(window.coresNote().contains(QStringLiteral("UI 90 × 30 mm")),
+             qPrintable(window.coresNote()));
+    QVERIFY(window.ratingLines().isEmpty());
+
+    toThisCore(window);
+    QTRY_VERIFY(window.cores() == OptimiserWindow::Cores::sheets);
+    QVERIFY(window.coresButton(OptimiserWindow::Cores::sheets).isChecked());
+    QVERIFY(w.settled());
+    const FrontSearch::Found& found = *window.shown();
+    QVERIFY(found.core && found.core->seriesWidth == 30 && found.core->geometry.b == 30.0L);
+    QVERIFY(found.rating->feasible());
+    QVERIFY(!window.ratingLines().isEmpty());
+    for (const optimiser::Candidate& c : found.result.front) {
+        QVERIFY(c.a == 30 && c.b == 30);
+    }
+    QCOMPARE(window.limitBox(3)->text(), QStringLiteral("bez obmedzenia"));
+
+    toAllCores(window);
+    QTRY_VERIFY(window.cores() == OptimiserWindow::Cores::all);
+    QVERIFY(w.settled());
+    QVERIFY(!window.shown()->core);
+    QVERIFY(window.ratingLines().isEmpty());
+    QCOMPARE(window.limitBox(3)->text(), QStringLiteral("predvolené pravidlo"));
+}
+
+void TestOptimiserWindow::thisCoreRefusedForACoreThatFollowsSn_data() {
+    QTest::addColumn<DesignEdit>("follow");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("automatic core")
+        << DesignEdit([](DesignInputs& in) { in.sheet.core = buildsheet::CoreChoice::automatic; })
+        << QStringLiteral("Automatické jadro sa riadi Sn");
+    QTest::newRow("stack from Sfe") << DesignEdit([](DesignInputs& in) { in.sheet.stack = 0; })
+                                    << QStringLiteral("Zväzok, ktorý dáva Sfe, sa riadi Sn");
+}
+
+// Chosen on a core of its own, "this core" gives way when the core comes to follow Sn: the
+// window searches every core and says why; the choice comes back with a core of its own.
+void TestOptimiserWindow::thisCoreRefusedForACoreThatFollowsSn() {
+    QFETCH(DesignEdit, follow);
+    QFETCH(QString, why);
+    Window w;
+    OptimiserWindow& window = *w.optimiser;
+    QRadioButton& thisCore = window.coresButton(OptimiserWindow::Cores::sheets);
+    w.ownStack();
+    thisCore.setChecked(true);
+    QVERIFY(w.settled());
+    QVERIFY(window.shown()->rating);
+
+    DesignInputs in = w.form.settledDesignInputs();
+    follow(in);
+    w.form.applyDesignInputs(in);
+    QTRY_VERIFY(window.cores() == OptimiserWindow::Cores::all);
+    QVERIFY(!thisCore.isEnabled());
+    QVERIFY(window.coresButton(OptimiserWindow::Cores::all).isChecked());
+    QVERIFY2(window.coresNote().contains(why), qPrintable(window.coresNote()));
+    QVERIFY(window.coresNote().contains(QStringLiteral("hľadá sa na všetkých jadrách")));
+    QVERIFY(shownTexts(window).contains(window.coresNote()));
+    QCOMPARE(thisCore.accessibleDescription(), window.coresNote());
+    QVERIFY(w.settled());
+    QVERIFY(!window.shown()->core);
+    // Its mnemonic does nothing while it is refused.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+    QTest::qWait(200);
+    QVERIFY(window.cores() == OptimiserWindow::Cores::all);
+
+    w.ownStack();
+    QTRY_VERIFY(window.cores() == OptimiserWindow::Cores::sheets);
+    QVERIFY(w.settled());
+}
+
+// A kept primary is rewound on its own core only: "all cores" is refused, with the reason.
+void TestOptimiserWindow::onlyThisCoreWithAKeptPrimary() {
+    Window w;
+    OptimiserWindow& window = *w.optimiser;
+    w.ownStack();
+    w.editSheet([](buildsheet::SheetChoices& c) { c.primary = buildsheet::Primary::kept; });
+    QVERIFY(buildsheet::primaryKept(w.form.buildSheetChoices()));
+    QTRY_VERIFY(window.cores() == OptimiserWindow::Cores::sheets);
+    QVERIFY(!window.coresButton(OptimiserWindow::Cores::all).isEnabled());
+    QVERIFY(window.coresButton(OptimiserWindow::Cores::sheets).isChecked());
+    QVERIFY2(window.coresNote().startsWith(QStringLiteral("Primár je ponechaný")),
+             qPrintable(window.coresNote()));
+    QVERIFY(w.settled());
+    QVERIFY(window.shown()->core);
+    // Wound again, the window looks where the user last chose.
+    w.editSheet([](buildsheet::SheetChoices& c) { c.primary = buildsheet::Primary::wound; });
+    QTRY_VERIFY(window.cores() == OptimiserWindow::Cores::all);
+    QVERIFY(window.coresButton(OptimiserWindow::Cores::all).isEnabled());
+}
+
+void TestOptimiserWindow::answerIsTheRating_data() {
+    QTest::addColumn<DesignEdit>("core");
+    QTest::addColumn<optimiser::Limit>("nearest");
+    const auto series = [](DesignInputs& in) {
+        in.sheet.core = buildsheet::CoreChoice::series;
+        in.sheet.seriesWidth = 30;
+        in.sheet.stack = 30;
+    };
+    const auto custom = [](buildsheet::CustomCore dimensions, int U2) {
+        return DesignEdit([dimensions, U2](DesignInputs& in) {
+            in.sheet.core = buildsheet::CoreChoice::custom;
+            in.sheet.custom = dimensions;
+            in.U2 = U2;
+        });
+    };
+    QTest::newRow("UI 90 × 30") << DesignEdit(series) << optimiser::Limit::rise;
+    QTest::newRow("custom core") << custom({250, 450, 125, 375}, 10)
+                                 << optimiser::Limit::currentDensity;
+    QTest::newRow("regulation and mass limits set") << DesignEdit([series](DesignInputs& in) {
+        series(in);
+        in.optimiser.maxRegulation10 = 50;
+        in.optimiser.maxMass100 = 300;
+    }) << optimiser::Limit::regulation;
+    QTest::newRow("nothing feasible") << custom({50, 50, 30, 80}, 10) << optimiser::Limit::fit;
+    QTest::newRow("65 000 VA reached")
+        << custom({2000, 4000, 2000, 5000}, 230) << optimiser::Limit::none;
+}
+
+// The answer is the optimiser's rating of the core, with the figures of its design against the
+// limits, the nearest named and in bold; read out by a screen reader, each value with its name.
+void TestOptimiserWindow::answerIsTheRating() {
+    QFETCH(DesignEdit, core);
+    QFETCH(optimiser::Limit, nearest);
+    Window w;
+    OptimiserWindow& window = *w.optimiser;
+    DesignInputs in = w.form.settledDesignInputs();
+    core(in);
+    w.form.applyDesignInputs(in);
+    window.coresButton(OptimiserWindow::Cores::sheets).setChecked(true);
+    QVERIFY(w.settled());
+    const DesignInputs rated = w.form.settledDesignInputs();
+    const optimiser::Rating expected = ratingOf(rated);
+    const optimiser::Rating& shown = *window.shown()->rating;
+    // Beside it, the front on this core for the design's own Sn, with the same limits.
+    const optimiser::Result front = optimiser::searchCore(
+        requirementsOf(evaluateDesign(rated)), limitsOf(rated.optimiser), *ratedCoreOf(rated));
+    QCOMPARE(window.shown()->result.front.size(), front.front.size());
+    if (const auto& lightest = front.pick(optimiser::Pick::lightest)) {
+        QVERIFY(window.shown()->result.pick(optimiser::Pick::lightest)->mass == lightest->mass);
+        const auto* table = window.findChild<QTableWidget*>();
+        QCOMPARE(table->item(0, 1)->text(), lightest->a > 0 ? QStringLiteral("UI 90 × 30 mm")
+                                                            : QStringLiteral("vlastné jadro"));
+    }
+    QCOMPARE(shown.Sn, expected.Sn);
+    QCOMPARE(shown.limit, expected.limit);
+    QCOMPARE(expected.limit, nearest);
+    const QStringList lines = window.ratingLines();
+    const QString all = lines.join(u'\n');
+    if (!expected.feasible()) {
+        QCOMPARE(
+            lines,
+            QStringList(
+                {QStringLiteral("Neunesie v rámci obmedzení ani 10 VA."),
+                 QStringLiteral("Najďalej za obmedzením je %1.").arg(limitWords(expected.limit))}));
+        QVERIFY(!window.ratingUseButton().isEnabled());
+        return;
+    }
+    QVERIFY(window.ratingUseButton().isEnabled());
+    const optimiser::Candidate& c = *expected.design;
+    QVERIFY(shown.design->B100 == c.B100 && shown.design->h10 == c.h10);
+    QCOMPARE(lines.at(0), QStringLiteral("Najväčší výkon Sn = %1 VA").arg(*expected.Sn));
+    QCOMPARE(lines.at(1), QStringLiteral("Najúčinnejší návrh pri ňom:\nB = %1 T, h = %2 A/mm²")
+                              .arg(comma(c.B100 / 100.0L, 2), comma(c.h10 / 10.0L, 1)));
+    QVERIFY2(lines.at(2).startsWith(QStringLiteral("N1 = %1, d1 = ").arg(c.N1)),
+             qPrintable(lines.at(2)));
+    const optimiser::RatingFigures f = optimiser::figuresOf(c, window.shown()->limits);
+    const QString noLimit = QStringLiteral("bez obmedzenia");
+    const QString regulationLimit =
+        f.regulation.limit ? comma(*f.regulation.limit, 1) + QStringLiteral(" %") : noLimit;
+    const QString massLimit =
+        f.mass.limit ? comma(*f.mass.limit, 2) + QStringLiteral(" kg") : noLimit;
+    const QStringList figures{
+        QStringLiteral("Plnenie okna: %1 % / 90 %").arg(comma(f.fill.value, 1)),
+        QStringLiteral("Indukcia Bfe: %1 T / 1,50 T").arg(comma(f.flux.value, 2)),
+        QStringLiteral("Prúdová hustota J: %1 A/mm² / 4,5 A/mm²")
+            .arg(comma(f.currentDensity.value, 2)),
+        QStringLiteral("Oteplenie ΔT: %1 K / 60 K").arg(comma(f.rise.value, 1)),
+        QStringLiteral("Úbytok napätia uR: %1 % / %2")
+            .arg(comma(f.regulation.value, 1), regulationLimit),
+        QStringLiteral("Účinnosť η: %1 %").arg(comma(f.efficiency.value, 1)),
+        QStringLiteral("Hmotnosť m: %1 kg / %2").arg(comma(f.mass.value, 3), massLimit)};
+    QCOMPARE(lines.mid(3, 7), figures);
+    const bool reached = nearest == optimiser::Limit::none;
+    QCOMPARE(expected.Sn == 65000, reached);
+    QCOMPARE(lines.at(10),
+             !reached
+                 ? QStringLiteral("Najbližšie k obmedzeniu je %1.").arg(limitWords(expected.limit))
+                 : QStringLiteral("Pri 65000 VA ešte nerozhoduje žiadne obmedzenie."));
+
+    // Each value is labelled by its figure's name, and the nearest one stands out.
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    int bold = -1;
+    for (int row = 0; row < figures.size(); ++row) {
+        const QString name = figures.at(row).section(QStringLiteral(": "), 0, 0);
+        const auto named = std::find_if(labels.begin(), labels.end(),
+                                        [&name](const QLabel* l) { return l->text() == name; });
+        QVERIFY2(named != labels.end(), qPrintable(name));
+        QWidget* value = (*named)->buddy();
+        QVERIFY(value != nullptr);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(value);
+        const auto relations = read->relations(QAccessible::Label);
+        QVERIFY(std::any_of(relations.begin(), relations.end(), [&named](const auto& relation) {
+            return relation.first->object() == *named;
+        }));
+        QVERIFY(static_cast<QLabel*>(value)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        if ((*named)->font().bold()) {
+            bold = row;
+        }
+    }
+    const std::array<int, 7> rowOfLimit{0, 1, 2, 3, 4, 6, -1}; // by optimiser::Limit
+    QCOMPARE(bold, rowOfLimit.at(static_cast<std::size_t>(nearest)));
+    QStringList heard;
+    collectAccessibleTexts(*QAccessible::queryAccessibleInterface(&window), heard);
+    for (const QString& text : shownTexts(window)) {
+        QVERIFY2(heard.contains(text), qPrintable(text));
+    }
+    QVERIFY(!all.isEmpty());
+}
+
+void TestOptimiserWindow::ratedDesignLoadedOnTheCore_data() {
+    QTest::addColumn<DesignEdit>("core");
+    const auto series = [](DesignInputs& in) {
+        in.sheet.core = buildsheet::CoreChoice::series;
+        in.sheet.seriesWidth = 30;
+        in.sheet.stack = 30;
+    };
+    QTest::newRow("series lamination on its own stack") << DesignEdit(series);
+    QTest::newRow("custom core") << DesignEdit([](DesignInputs& in) {
+        in.sheet.core = buildsheet::CoreChoice::custom;
+        in.sheet.custom = {250, 450, 125, 375};
+    });
+    QTest::newRow("kept primary with R1") << DesignEdit([series](DesignInputs& in) {
+        series(in);
+        in.sheet.primary = buildsheet::Primary::kept;
+        in.sheet.kept = {60, 20, 360, 4500};
+    });
+}
+
+// "Use the design of the largest power" sets Sn, B, h, Pk and L of the rated design and leaves
+// the core as the sheet has it, as one change: the sheet shows what the rating promised, and one
+// undo puts the design back exactly.
+void TestOptimiserWindow::ratedDesignLoadedOnTheCore() {
+    QFETCH(DesignEdit, core);
+    Window w;
+    OptimiserWindow& window = *w.optimiser;
+    DesignInputs in = w.form.settledDesignInputs();
+    core(in);
+    w.form.applyDesignInputs(in);
+    w.form.history().clear();
+    QTRY_VERIFY(window.cores() == OptimiserWindow::Cores::sheets ||
+                window.coresButton(OptimiserWindow::Cores::sheets).isEnabled());
+    window.coresButton(OptimiserWindow::Cores::sheets).setChecked(true);
+    QVERIFY(w.settled());
+    const DesignInputs before = w.form.settledDesignInputs();
+    const optimiser::Rating rating = *window.shown()->rating;
+    QVERIFY(rating.feasible());
+    const optimiser::Candidate& c = *rating.design;
+
+    window.ratingUseButton().click();
+    const DesignInputs loaded = w.form.settledDesignInputs();
+    QCOMPARE(loaded.Sn, *rating.Sn);
+    QCOMPARE(loaded.B100, c.B100);
+    QCOMPARE(loaded.h10, c.h10);
+    QCOMPARE(loaded.L, static_cast<int>(std::floor(c.lFe + 0.5L)));
+    QVERIFY(loaded.sheet == before.sheet);
+    w.form.showBuildSheet();
+    const buildsheet::BuildSheet& s = w.form.buildSheet()->sheet();
+    QCOMPARE(loaded.Pk, static_cast<int>(std::floor(s.pairPCu + 0.5L)));
+    const bool promised = s.secondary.turns == c.N2 && s.core.Bfe == c.Bfe && s.PCu == c.PCu &&
+                          s.temperatureRise == c.rise && s.fill == c.fill;
+    QVERIFY(promised);
+
+    // On the front the window then shows, the design is a point within the limits.
+    QVERIFY(w.settled());
+    const auto& own = window.frontChart().Model().pointSeries(OptimiserWindow::designSeries);
+    QCOMPARE(own.count(), 1);
+    QVERIFY(own.point(0)->marker == chart::Marker::Filled);
+    QTest::qWait(3 * TForm1::chartIntervalMs);
+    QCOMPARE(w.form.history().stack().count(), 1);
+    QCOMPARE(w.form.undoAction()->text(), QStringLiteral("&Späť Použiť návrh s najväčším výkonom"));
+    w.form.undoAction()->trigger();
+    QVERIFY(w.form.settledDesignInputs() == before);
+    QVERIFY(!w.form.undoAction()->isEnabled());
+
+    // A pick of the front on this core keeps the core and the design's Sn as well.
+    QVERIFY(w.settled());
+    if (const auto& pick = window.shown()->result.pick(optimiser::Pick::lightest)) {
+        window.loadPoint(*pick);
+        const DesignInputs picked = w.form.settledDesignInputs();
+        QVERIFY(picked.sheet == before.sheet);
+        QCOMPARE(picked.Sn, before.Sn);
+        QCOMPARE(picked.B100, pick->B100);
+    }
+}
+
+void TestOptimiserWindow::keptPrimaryPkOnlyWhereTheSheetKnowsIt_data() {
+    QTest::addColumn<int>("R1_1000");
+    QTest::newRow("R1 measured") << 1500;
+    QTest::newRow("no R1") << 0;
+}
+
+// Over a kept primary a point of the front on its core sets Pk from the pair only where the
+// sheet knows the primary's loss, from R1; without R1 Pk stays as the user set it.
+void TestOptimiserWindow::keptPrimaryPkOnlyWhereTheSheetKnowsIt() {
+    QFETCH(int, R1_1000);
+    Window w;
+    DesignInputs in = w.form.settledDesignInputs();
+    in.sheet.core = buildsheet::CoreChoice::series;
+    in.sheet.seriesWidth = 30;
+    in.sheet.stack = 30;
+    in.sheet.primary = buildsheet::Primary::kept;
+    in.sheet.kept = {100, 20, 360, R1_1000};
+    in.Sn = 150;
+    in.Pk = 7;
+    w.form.applyDesignInputs(in);
+    QTRY_VERIFY(w.optimiser->cores() == OptimiserWindow::Cores::sheets);
+    QVERIFY(w.settled());
+    const std::optional<optimiser::Candidate>& pick =
+        w.optimiser->shown()->result.pick(optimiser::Pick::efficient);
+    QVERIFY(pick.has_value());
+    w.optimiser->loadPoint(*pick);
+    const DesignInputs loaded = w.form.settledDesignInputs();
+    QVERIFY(loaded.sheet == in.sheet);
+    QCOMPARE(loaded.B100, pick->B100);
+    w.form.showBuildSheet();
+    const buildsheet::BuildSheet& s = w.form.buildSheet()->sheet();
+    QCOMPARE(s.pairLossKnown(), R1_1000 > 0);
+    QCOMPARE(loaded.Pk, R1_1000 > 0 ? static_cast<int>(std::floor(s.pairPCu + 0.5L)) : 7);
+}
+
+// Where the window looks is its own setting: no step to undo, no mark of a change, nothing in
+// the file.
+void TestOptimiserWindow::coresChoiceIsNoChangeOfTheDesign() {
+    Window w;
+    w.ownStack();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jadro.mavek"));
+    QVERIFY(w.main->saveDesignAs(path));
+    const QByteArray saved = designFileText(w.form.settledDesignInputs());
+    w.form.history().clear();
+    QRadioButton& thisCore = w.optimiser->coresButton(OptimiserWindow::Cores::sheets);
+    thisCore.click();
+    QVERIFY(w.settled());
+    QTest::qWait(3 * TForm1::chartIntervalMs);
+    QCOMPARE(w.form.history().stack().count(), 0);
+    QVERIFY(!w.form.undoAction()->isEnabled());
+    QVERIFY(!w.main->isWindowModified());
+    QCOMPARE(designFileText(w.form.settledDesignInputs()), saved);
+    // Opening the file again leaves the window where it looks.
+    QVERIFY(w.main->openDesign(path));
+    QVERIFY(w.optimiser->cores() == OptimiserWindow::Cores::sheets);
+}
+
+// The regulation limit's box: off at its lowest value, 0,1 … 50,0 % in steps of 0,1, each
+// change one step of the history, saved and opened again with the design, and searched with.
+void TestOptimiserWindow::regulationLimitBox() {
+    Window w;
+    QDoubleSpinBox& box = *w.optimiser->limitBox(OptimiserWindow::regulationBox);
+    QCOMPARE(box.text(), QStringLiteral("bez obmedzenia"));
+    QCOMPARE(box.minimum(), 0.0);
+    QCOMPARE(box.maximum(), 50.0);
+    QCOMPARE(box.singleStep(), 0.1);
+    QCOMPARE(box.accessibleName(), QStringLiteral("Najväčší úbytok napätia uR"));
+    w.form.history().clear();
+    box.setValue(4.5);
+    QCOMPARE(w.form.optimiserLimits().maxRegulation10, 45);
+    QCOMPARE(w.form.history().stack().count(), 1);
+    QTRY_VERIFY(!w.optimiser->searching() &&
+                w.optimiser->shown()->limits.maxRegulation == std::optional<long double>(4.5L));
+    for (const optimiser::Candidate& c : w.optimiser->shown()->result.front) {
+        QVERIFY(c.regulation <= 4.5L);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("úbytok.mavek"));
+    QVERIFY(w.main->saveDesignAs(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith("\nmax-regulation=4.5\n"));
+    w.form.undoAction()->trigger();
+    QCOMPARE(w.form.optimiserLimits().maxRegulation10, 0);
+    QCOMPARE(box.text(), QStringLiteral("bez obmedzenia"));
+    QVERIFY(w.main->openDesign(path));
+    QCOMPARE(box.value(), 4.5);
 }
 
 QTEST_MAIN(TestOptimiserWindow)
