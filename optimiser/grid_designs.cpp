@@ -186,6 +186,7 @@ Candidate candidateOf(const buildsheet::SheetDesign& d, const buildsheet::CoreEv
     c.h10 = key.h10;
     c.N1 = d.primary.turns;
     c.N2 = d.secondary.turns;
+    c.primaryKept = d.primaryKept;
     c.wire1 = d.primary.wire;
     c.wire2 = d.secondary.wire;
     for (const buildsheet::WindingDesign& w : d.further) {

@@ -14,9 +14,9 @@ std::size_t indexOf(Limit limit) {
     return static_cast<std::size_t>(limit);
 }
 
-// A/mm², the largest J of every winding.
+// A/mm², the largest J of every winding wound: a kept primary's wire is not.
 long double largestCurrentDensity(const Candidate& c) {
-    long double J = std::max(c.wire1.J, c.wire2.J);
+    long double J = c.primaryKept ? c.wire2.J : std::max(c.wire1.J, c.wire2.J);
     for (const FurtherWound& w : c.further) {
         J = std::max(J, w.wire.J);
     }
