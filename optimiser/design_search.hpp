@@ -89,7 +89,7 @@ struct Candidate {
     int h10 = 0;  // 1/10 A/mm²; the smallest of the steps that give these wires
     std::int64_t N1 = 0;
     std::int64_t N2 = 0;
-    bool primaryKept = false; // the primary is on the core already: wire1 is not wound
+    bool primaryKept = false; // on the core already: wire1 is the design's, not wound
     buildsheet::Wire wire1;
     buildsheet::Wire wire2;
     std::vector<FurtherWound> further; // windings 3, 4, … in the sheet's order

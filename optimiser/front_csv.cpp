@@ -76,7 +76,8 @@ std::string line(std::vector<std::string> fields, const Candidate& c,
     for (const FurtherWound& w : c.further) {
         fields.push_back(whole(w.turns));
     }
-    fields.push_back(wireText(c.wire1));
+    // A kept primary is not wound, so it has no wire to buy.
+    fields.push_back(c.primaryKept ? std::string() : wireText(c.wire1));
     fields.push_back(wireText(c.wire2));
     for (const FurtherWound& w : c.further) {
         fields.push_back(wireText(w.wire));

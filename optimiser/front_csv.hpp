@@ -13,7 +13,7 @@
 // The optimiser's answer as CSV (RFC 4180): a header line, one row per front point by mass,
 // then one per pick point that is not on the front; lines end with CRLF, numbers have a point
 // for decimal separator whatever the locale. Units: mm, T, A/mm², kg, W, %, K. On a custom
-// core the lamination is "custom" and a and b are empty.
+// core the lamination is "custom" and a and b are empty; over a kept primary d1 is empty.
 namespace optimiser {
 
 inline constexpr std::string_view csvHeader =

@@ -14,7 +14,7 @@ std::size_t indexOf(Limit limit) {
     return static_cast<std::size_t>(limit);
 }
 
-// A/mm², the largest J of every winding wound (a kept primary is not).
+// A/mm², the largest J of every winding wound: a kept primary's wire is not.
 long double largestCurrentDensity(const Candidate& c) {
     long double J = c.primaryKept ? c.wire2.J : std::max(c.wire1.J, c.wire2.J);
     for (const FurtherWound& w : c.further) {

@@ -283,6 +283,7 @@ void TestCommandLine::optimiseKeepsAKeptPrimarysCore() {
     QVERIFY(rewoundRows[1].startsWith(u8("lightest")));
     for (const QString& row : rewoundRows.mid(1)) {
         QVERIFY2(row.section(u8(","), 1, 4) == u8("EI 96,32,32,1.12"), qPrintable(row));
+        QVERIFY2(row.section(u8(","), 8, 8).isEmpty(), qPrintable(row)); // d1: not wound
     }
     const Run custom = run(
         {u8("--optimise"),

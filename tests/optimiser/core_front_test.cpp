@@ -180,6 +180,38 @@ INSTANTIATE_TEST_SUITE_P(CoreFront, CoreFront, testing::ValuesIn(cases()),
                              return std::string(row.param.name);
                          });
 
+// With a mass limit set, the search over every core, its grid narrowed to one lamination and
+// stack, judges that core's points as the search on the core alone does.
+TEST(CoreFront, JudgedAsTheSearchOverEveryCoreJudges) {
+    Requirements heated = rating(150, 24, true);
+    heated.further = {{63, 100, false, {}}};
+    const struct {
+        const char* name;
+        Requirements r;
+        int a;
+        int b;
+    } cores[] = {
+        {"UI 90 × 40", Requirements{}, 30, 40},
+        {"EI 96 × 40, 6,3 V 1 A", heated, 32, 40},
+    };
+    for (const auto& [name, r, a, b] : cores) {
+        SCOPED_TRACE(name);
+        Grid grid = steps(60, 180, 15, 60);
+        grid.widths = {a};
+        grid.stackMinimum = b;
+        grid.stackMaximum = b;
+        const Limits limits = massWithin(5.0L);
+        const Result narrowed = optimiser::search(r, limits, nullptr, grid);
+        ASSERT_TRUE(narrowed.feasible());
+        expectSameResult(
+            optimiser::searchCore(
+                r, limits,
+                optimiser::seriesCore(r.shell ? Construction::shell : Construction::core, a, b),
+                nullptr, grid),
+            narrowed);
+    }
+}
+
 // The mass limit on one core applies only where it is set. Unset, the front keeps points far
 // heavier than twice the lightest would allow were there cores to compare; set, it cuts the
 // front at the limit and no lower.

@@ -596,7 +596,7 @@ TEST(CoreRating, AKeptPrimaryFixesBAtEachSn) {
 }
 
 // The current density a design stands on is the largest of every winding's, a further
-// winding's included.
+// winding's included and a kept primary's left out.
 TEST(CoreRating, TheLargestCurrentDensityOfEveryWinding) {
     optimiser::Candidate c;
     c.fill = 50.0L;
@@ -610,6 +610,10 @@ TEST(CoreRating, TheLargestCurrentDensityOfEveryWinding) {
     EXPECT_EQ(optimiser::figuresOf(c, limits).currentDensity.value, 4.0L);
     const optimiser::LimitRatios ratios = optimiser::limitRatios(c, limits);
     EXPECT_EQ(ratios.at(static_cast<std::size_t>(Limit::currentDensity)), 0.8L);
+    // A kept primary is not wound: its wire's J is the design's, not the core's to carry.
+    c.wire1.J = 9.0L;
+    c.primaryKept = true;
+    EXPECT_EQ(optimiser::figuresOf(c, limits).currentDensity.value, 4.0L);
 }
 
 // The mass limit applies where it is set and nowhere else: without one the rating is what it

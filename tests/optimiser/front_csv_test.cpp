@@ -82,13 +82,16 @@ TEST(FrontCsv, HeaderRowsAndLineEnds) {
     }
 }
 
-// A custom core's points name no lamination of the series, and leave its a and b empty.
-TEST(FrontCsv, ACustomCoreHasNoLamination) {
+// A custom core's points name no lamination of the series, and leave its a and b empty; a kept
+// primary, not wound, has no wire.
+TEST(FrontCsv, ACustomCoreHasNoLaminationAKeptPrimaryNoWire) {
     Result custom;
     custom.front = {point(0, 0, 2.5L, 30.0L)};
+    custom.front[0].primaryKept = true;
     custom.picks.at(static_cast<std::size_t>(Pick::lightest)) = custom.front[0];
-    EXPECT_TRUE(
-        lines(optimiser::frontCsv(custom)).at(1).starts_with("lightest,custom,,,1.12,3.5,"));
+    EXPECT_TRUE(lines(optimiser::frontCsv(custom))
+                    .at(1)
+                    .starts_with("lightest,custom,,,1.12,3.5,1042,58,,2x4.000,81.25,"));
 }
 
 TEST(FrontCsv, NothingFeasibleIsTheHeaderAlone) {
