@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -94,38 +96,6 @@ optimiser::Requirements ratingFor(int U2, bool shell) {
     return r;
 }
 
-// The rating of one series core: the default UI 90 × 30, an EI 96 × 32, the slowest cores of
-// the sweep below (UI 240 × 119 wound 230 V to 230 V, EI 192 × 101 for 12 V) and a core too
-// small for anything (EI 30 × 10, every B and h judged at 10 VA).
-void BM_CoreRating(benchmark::State& state) {
-    const bool shell = state.range(2) != 0;
-    const optimiser::Requirements r = ratingFor(static_cast<int>(state.range(3)), shell);
-    const optimiser::RatedCore core = optimiser::seriesCore(
-        shell ? buildsheet::Construction::shell : buildsheet::Construction::core,
-        static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const optimiser::Limits limits;
-    std::int64_t evaluated = 0;
-    int Sn = 0;
-    for (auto _ : state) {
-        const optimiser::Rating rating = optimiser::rate(r, limits, core);
-        evaluated = rating.evaluated;
-        Sn = rating.Sn.value_or(0);
-        benchmark::DoNotOptimize(rating);
-    }
-    state.counters["Sn"] = Sn;
-    state.counters["evaluated"] = static_cast<double>(evaluated);
-}
-BENCHMARK(BM_CoreRating)
-    ->ArgNames({"a", "b", "shell", "U2"})
-    ->Args({30, 30, 0, 10})
-    ->Args({32, 32, 1, 12})
-    ->Args({80, 119, 0, 230})
-    ->Args({64, 101, 1, 12})
-    ->Args({10, 10, 1, 12})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
 // Further windings on the core: two heaters (6,3 V 1 A and 12,0 V 2 A), or six windings (the
 // heaters, 5,0 V 3 A, 15,0 V 0,5 A, 9,0 V 1,2 A with a tap and a 250 V 0,1 A anode winding,
 // whose turns span several per volt of the primary).
@@ -137,10 +107,12 @@ std::vector<buildsheet::FurtherWinding> furtherWindings(std::int64_t count) {
     return all;
 }
 
-// The rating with further windings: the default UI 90 × 30 and an EI 96 × 32 with the two
-// heaters, and the slowest cores of the sweep below (UI 240 × 128 wound 230 V to 230 V with six,
-// UI 240 × 111 for 12 V with six, UI 240 × 144 for 230 V with the heaters).
-void BM_CoreRatingFurtherWindings(benchmark::State& state) {
+// The rating of one series core: the default UI 90 × 30, an EI 96 × 32, the slowest cores of
+// the sweep below (UI 240 × 119 wound 230 V to 230 V, EI 192 × 101 for 12 V) and a core too
+// small for anything (EI 30 × 10, every B and h judged at 10 VA); then with further windings,
+// the first two with the heaters and the slowest of the sweep below (UI 240 × 128 wound 230 V
+// to 230 V with six, UI 240 × 111 for 12 V with six, UI 240 × 144 for 230 V with the heaters).
+void BM_CoreRating(benchmark::State& state) {
     const bool shell = state.range(2) != 0;
     optimiser::Requirements r = ratingFor(static_cast<int>(state.range(3)), shell);
     r.further = furtherWindings(state.range(4));
@@ -159,8 +131,13 @@ void BM_CoreRatingFurtherWindings(benchmark::State& state) {
     state.counters["Sn"] = Sn;
     state.counters["evaluated"] = static_cast<double>(evaluated);
 }
-BENCHMARK(BM_CoreRatingFurtherWindings)
+BENCHMARK(BM_CoreRating)
     ->ArgNames({"a", "b", "shell", "U2", "further"})
+    ->Args({30, 30, 0, 10, 0})
+    ->Args({32, 32, 1, 12, 0})
+    ->Args({80, 119, 0, 230, 0})
+    ->Args({64, 101, 1, 12, 0})
+    ->Args({10, 10, 1, 12, 0})
     ->Args({30, 30, 0, 10, 2})
     ->Args({32, 32, 1, 12, 2})
     ->Args({80, 128, 0, 230, 6})
@@ -174,17 +151,17 @@ BENCHMARK(BM_CoreRatingFurtherWindings)
 // slowest rating of them all (230 V to 12 V, and to 230 V), with no further windings, the two
 // heaters or all six. On a shared machine a rating now and then waits for the processor, so
 // the slowest few are timed again and each keeps its best time; the counters name the slowest.
-void BM_CoreRatingSlowestSeriesCore(benchmark::State& state) {
+template <typename RequirementsOf>
+void slowestSeriesCore(benchmark::State& state, RequirementsOf requirementsOf) {
     const bool shell = state.range(0) != 0;
-    optimiser::Requirements r = ratingFor(static_cast<int>(state.range(1)), shell);
-    r.further = furtherWindings(state.range(2));
     const auto construction =
         shell ? buildsheet::Construction::shell : buildsheet::Construction::core;
     const optimiser::Limits limits;
     const auto timed = [&](int a, int b) {
+        const optimiser::RatedCore core = optimiser::seriesCore(construction, a, b);
+        const optimiser::Requirements r = requirementsOf(core);
         const auto start = std::chrono::steady_clock::now();
-        const optimiser::Rating rating =
-            optimiser::rate(r, limits, optimiser::seriesCore(construction, a, b));
+        const optimiser::Rating rating = optimiser::rate(r, limits, core);
         benchmark::DoNotOptimize(rating);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         return took.count();
@@ -219,9 +196,40 @@ void BM_CoreRatingSlowestSeriesCore(benchmark::State& state) {
         state.counters["b"] = slowest.b;
     }
 }
+void BM_CoreRatingSlowestSeriesCore(benchmark::State& state) {
+    optimiser::Requirements r = ratingFor(static_cast<int>(state.range(1)), state.range(0) != 0);
+    r.further = furtherWindings(state.range(2));
+    slowestSeriesCore(state, [&](const optimiser::RatedCore&) { return r; });
+}
 BENCHMARK(BM_CoreRatingSlowestSeriesCore)
     ->ArgNames({"shell", "U2", "further"})
     ->ArgsProduct({{0, 1}, {12, 230}, {0, 2, 6}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The same over a kept primary: on each core a test winding of 10 turns that reads 1,20 T at
+// 50 Hz, room for a quarter of the window's width, R1 1 Ω; B then follows Sn at the step
+// nearest the measured turns per volt and only h is searched.
+void BM_CoreRatingSlowestKeptPrimary(benchmark::State& state) {
+    optimiser::Requirements r = ratingFor(static_cast<int>(state.range(1)), state.range(0) != 0);
+    r.further = furtherWindings(state.range(2));
+    r.primary = buildsheet::Primary::kept;
+    slowestSeriesCore(state, [&](const optimiser::RatedCore& core) {
+        const buildsheet::CoreGeometry& g = core.geometry;
+        const long double Uizm =
+            std::sqrt(2.0L) / (2.0L * std::numbers::pi_v<long double> * 50.0L * 1.2L * g.a * g.b *
+                               buildsheet::stackingFactor * 1e-6L);
+        const auto volts100 = std::lround(100.0L * 10.0L / Uizm);
+        optimiser::Requirements kept = r;
+        kept.kept = {static_cast<int>(g.c * 10.0L / 4.0L), 10,
+                     static_cast<int>(std::clamp(volts100, 1L, 100000L)), 1000};
+        return kept;
+    });
+}
+BENCHMARK(BM_CoreRatingSlowestKeptPrimary)
+    ->ArgNames({"shell", "U2", "further"})
+    ->ArgsProduct({{0, 1}, {12, 230}, {0, 6}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

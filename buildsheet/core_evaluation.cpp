@@ -227,9 +227,14 @@ void evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayo
     }
     const long double losses = iron.PFe + e.PCu;
     e.efficiency = d.S / (d.S + losses) * 100.0L;
+    e.temperatureRise = losses / coolingConductance(d, core, coil);
+}
+
+long double coolingConductance(const SheetDesign& d, const CoreGeometry& core,
+                               const CoilLayout& coil) {
     // The box stands out by the whole coil, a kept one and what is wound over it.
     const long double W = d.primaryKept ? keptCoilTop(d, core) + coil.build : coil.build;
-    e.temperatureRise = losses / (heatTransfer * coolingSurface(d.construction, core, W));
+    return heatTransfer * coolingSurface(d.construction, core, W);
 }
 
 CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayout& coil,

@@ -117,6 +117,11 @@ void evaluateCore(const SheetDesign& d, const CoreGeometry& core, const CoilLayo
 // The whole evaluation of a design on a core.
 CoreEvaluation evaluateCore(const SheetDesign& d, const CoreGeometry& core);
 
+// W/K from the surface of the box around core and coil to still air: ΔT is the losses over it.
+// It grows with the coil's build.
+long double coolingConductance(const SheetDesign& d, const CoreGeometry& core,
+                               const CoilLayout& coil);
+
 // What a search may prune by: orderings of this model, each guarded by a test over a sampled
 // grid of designs, cores and both bobbins (a step is one step of a slider or 1 mm of stack).
 //

@@ -52,8 +52,11 @@ class PowerSweep {
 public:
     PowerSweep(const Requirements& r, const Limits& limits, const RatedCore& core, const Grid& grid,
                const std::atomic<bool>* cancel)
-        : r_(r), limits_(limits), core_(core), grid_(grid), cancel_(cancel) {
-        const int steps = stepCount(grid.B100Minimum, grid.B100Maximum, grid.B100Step);
+        : r_(r), limits_(limits), core_(core), grid_(grid), fluxGrid_(grid), cancel_(cancel) {
+        // Over a kept primary B is the one step its measured turns per volt give at each Sn.
+        const int steps = r.primary == buildsheet::Primary::kept
+                              ? 1
+                              : stepCount(grid.B100Minimum, grid.B100Maximum, grid.B100Step);
         turns_.resize(static_cast<std::size_t>(steps));
         turnStamps_.resize(turns_.size(), 0);
         irons_.resize(turns_.size());
@@ -115,6 +118,7 @@ private:
     Limits limits_;
     RatedCore core_;
     Grid grid_;
+    Grid fluxGrid_; // the steps of B at the Sn tried
     const std::atomic<bool>* cancel_;
     calc::DesignState record_;
     SheetDesign base_;
@@ -148,7 +152,8 @@ template <typename Step, typename Keep>
 void PowerSweep::start(int Sn, bool withinDensity, Step step, Keep keep) {
     ++stamp_;
     r_.Sn = Sn;
-    record_ = recordAt(r_, grid_.B100Minimum, grid_.h10Minimum);
+    fluxGrid_ = coreGrid(r_, grid_);
+    record_ = recordAt(r_, fluxGrid_.B100Minimum, grid_.h10Minimum);
     base_ = buildsheet::sheetDesign(record_, choicesOf(r_));
     point_ = base_;
     ironDesign_ = base_;
@@ -170,12 +175,15 @@ void PowerSweep::start(int Sn, bool withinDensity, Step step, Keep keep) {
         s.h10 = static_cast<std::uint16_t>(h10);
         calc::computeWires(s);
         buildsheet::setPairWires(d, s, r_.grade);
+        // A kept primary is not wound: its wire neither counts nor makes a set of its own.
+        const bool primaryWound = !d.primaryKept;
         if (withinDensity &&
-            (d.primary.wire.J > limits_.maxCurrentDensity ||
+            ((primaryWound && d.primary.wire.J > limits_.maxCurrentDensity) ||
              d.secondary.wire.J > limits_.maxCurrentDensity || !furtherWithin_[k])) {
             break;
         }
-        if (furtherAt_[k] == lastFurther && sameWire(d.primary.wire, lastPrimary) &&
+        if (furtherAt_[k] == lastFurther &&
+            (!primaryWound || sameWire(d.primary.wire, lastPrimary)) &&
             sameWire(d.secondary.wire, lastSecondary)) {
             continue;
         }
@@ -199,7 +207,7 @@ const TurnsAt& PowerSweep::turnsAt(int i) {
     const auto at = static_cast<std::size_t>(i);
     if (turnStamps_[at] != stamp_) {
         calc::DesignState s = record_;
-        turns_[at] = turnsAtStep(s, turnsDesign_, grid_.B100Minimum + i * grid_.B100Step);
+        turns_[at] = turnsAtStep(s, turnsDesign_, fluxGrid_.B100Minimum + i * fluxGrid_.B100Step);
         turnStamps_[at] = stamp_;
     }
     return turns_[at];

@@ -86,7 +86,8 @@ struct Rating {
 };
 
 // The rating of `core` for the requirements' U1, U2, f, construction, grade, steel, bobbin and
-// further windings, each wound as the sheet winds it (their Sn is not used: it is what is rated).
+// further windings, each wound as the sheet winds it (their Sn is not used: it is what is rated);
+// over a kept primary B at each Sn is keptFluxStep and only h is searched.
 // The mass limit applies only where it is set: the default rule, twice the lightest, needs cores to
 // compare. It prunes only by orderings the tests guard, so it gives what `rateExhaustively` gives.
 // It looks at `cancel` every few microseconds.
@@ -95,7 +96,8 @@ Rating rate(const Requirements& requirements, const Limits& limits, const RatedC
             const Grid& grid = {});
 
 // Every Sn from the largest down, each with every B and h of the grid evaluated from its own
-// record, until one is feasible: the reference the rating is tested against.
+// record (over a kept primary every h at keptFluxStep), until one is feasible: the reference the
+// rating is tested against.
 Rating rateExhaustively(const Requirements& requirements, const Limits& limits,
                         const RatedCore& core, const PowerRange& range = {}, const Grid& grid = {});
 

@@ -41,33 +41,6 @@ using buildsheet::CoreGeometry;
 using buildsheet::IronEvaluation;
 using buildsheet::SheetDesign;
 
-// The whole turns of every winding at one step of B, which the steps of h share.
-struct TurnsOfEvery {
-    int B100 = 0;
-    long double B = 0;
-    std::int64_t N1 = 0;
-    std::int64_t N2 = 0;
-    std::vector<std::int64_t> further; // windings 3, 4, …
-};
-
-// The wires of every winding, with their currents, at the smallest h that gives them.
-struct WireSet {
-    int h10 = 0;
-    buildsheet::WindingDesign primary;
-    buildsheet::WindingDesign secondary;
-    std::vector<buildsheet::WindingDesign> further;
-};
-
-// A kept primary is not wound: its wire does not make a set of its own.
-bool sameWires(const WireSet& set, const SheetDesign& d) {
-    return (d.primaryKept || sameWire(set.primary.wire, d.primary.wire)) &&
-           sameWire(set.secondary.wire, d.secondary.wire) &&
-           std::equal(set.further.begin(), set.further.end(), d.further.begin(), d.further.end(),
-                      [](const buildsheet::WindingDesign& x, const buildsheet::WindingDesign& y) {
-                          return sameWire(x.wire, y.wire);
-                      });
-}
-
 // What the bounds take from one evaluated point; the whole evaluation is the search's latest.
 struct Evaluated {
     Objectives o;
@@ -129,7 +102,7 @@ private:
     // The evaluation of the point evaluated last, written over the one before for the same
     // reason.
     CoreEvaluation evaluation_;
-    std::vector<TurnsOfEvery> turns_;
+    std::vector<TurnsAt> turns_;
     std::vector<WireSet> wires_;
     std::optional<long double> maxMass_;
     // Phase one: the lightest point meeting the other limits.
@@ -169,16 +142,7 @@ Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bo
     ironDesign_ = base_;
     SheetDesign d = base_;
     for (int B100 = grid.B100Minimum; B100 <= grid.B100Maximum; B100 += grid.B100Step) {
-        s.B100 = static_cast<std::uint16_t>(B100);
-        calc::computeTurnsPerVolt(s);
-        calc::computePrimaryTurns(s);
-        calc::computeSecondaryTurns(s);
-        buildsheet::setTurns(d, s);
-        TurnsOfEvery t{B100, d.B, d.primary.turns, d.secondary.turns, {}};
-        for (const buildsheet::WindingDesign& w : d.further) {
-            t.further.push_back(w.turns);
-        }
-        turns_.push_back(std::move(t));
+        turns_.push_back(turnsAtStep(s, d, B100));
     }
     for (int h10 = grid.h10Minimum; h10 <= grid.h10Maximum; h10 += grid.h10Step) {
         s.h10 = static_cast<std::uint16_t>(h10);
@@ -187,27 +151,18 @@ Search::Search(const Requirements& r, const Limits& limits, const std::atomic<bo
         const bool seen = std::any_of(wires_.begin(), wires_.end(),
                                       [&](const WireSet& w) { return sameWires(w, d); });
         if (!seen && withinCurrentDensity(d, limits)) {
-            wires_.push_back({h10, d.primary, d.secondary, d.further});
+            wires_.push_back(wireSetOf(h10, d));
         }
     }
 }
 
 // The point at set w and turns i, written over the last one.
 const SheetDesign& Search::designAt(std::size_t w, int i) {
-    const TurnsOfEvery& t = turns_[static_cast<std::size_t>(i)];
     if (pointWires_ != w) {
-        const WireSet& set = wires_[w];
-        point_.primary = set.primary;
-        point_.secondary = set.secondary;
-        std::copy(set.further.begin(), set.further.end(), point_.further.begin());
+        setWireSet(point_, wires_[w]);
         pointWires_ = w;
     }
-    point_.B = t.B;
-    point_.primary.turns = t.N1;
-    point_.secondary.turns = t.N2;
-    for (std::size_t j = 0; j < t.further.size(); ++j) {
-        point_.further[j].turns = t.further[j];
-    }
+    setTurnsAt(point_, turns_[static_cast<std::size_t>(i)]);
     return point_;
 }
 

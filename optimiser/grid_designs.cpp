@@ -129,7 +129,8 @@ WireSet wireSetOf(int h10, const buildsheet::SheetDesign& d) {
 }
 
 bool sameWires(const WireSet& set, const buildsheet::SheetDesign& d) {
-    return sameWire(set.primary.wire, d.primary.wire) &&
+    // A kept primary is not wound: its wire does not make a set of its own.
+    return (d.primaryKept || sameWire(set.primary.wire, d.primary.wire)) &&
            sameWire(set.secondary.wire, d.secondary.wire) &&
            std::equal(set.further.begin(), set.further.end(), d.further.begin(), d.further.end(),
                       [](const buildsheet::WindingDesign& x, const buildsheet::WindingDesign& y) {

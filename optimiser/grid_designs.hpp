@@ -44,7 +44,7 @@ TurnsAt turnsAtStep(calc::DesignState& s, buildsheet::SheetDesign& scratch, int 
 // The wires of `d` at h10, as a set.
 WireSet wireSetOf(int h10, const buildsheet::SheetDesign& d);
 
-// Whether `d` winds every winding with the set's wires.
+// Whether `d` winds every winding with the set's wires (a kept primary is not wound).
 bool sameWires(const WireSet& set, const buildsheet::SheetDesign& d);
 
 // The set's wires and currents, and the turns, written into `d` in place (no allocation once

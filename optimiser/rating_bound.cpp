@@ -2,6 +2,7 @@
 
 #include "optimiser/rating_bound.hpp"
 
+#include "buildsheet/kept_primary.hpp"
 #include "buildsheet/laminations.hpp"
 #include "buildsheet/steels.hpp"
 #include "buildsheet/wire_table.hpp"
@@ -100,6 +101,29 @@ PowerBound::PowerBound(const Requirements& r, const Limits& limits, const RatedC
     conductanceMax_ = conductanceOf(e);
 }
 
+// Over a kept primary the record's Uiz at Sn is K·100/B100 at the step nearest Uizm, with K
+// its Uiz at 1,00 T, which falls as Sn rises. With x = 100·K/Uizm that step lies within
+// ⌊x⌋ … ⌈x⌉, clamped to the slider's 1 … 400, so over Sn from s1 to s2 Uiz lies within
+// K(s2)·100/⌈x(s1)⌉ … K(s1)·100/⌊x(s2)⌋. Elsewhere any Uiz.
+PowerBound::Window PowerBound::turnsPerVoltOver(int s1, int s2) const {
+    if (!base_.primaryKept) {
+        return {};
+    }
+    constexpr long double first = 1.0L;
+    constexpr long double last = 400.0L;
+    const long double Uizm = buildsheet::measuredTurnsPerVolt(r_.kept);
+    const auto atOneTesla = [&](int Sn) {
+        Requirements at = r_;
+        at.Sn = Sn;
+        return recordAt(at, 100, calc::defaultH10).Uiz;
+    };
+    const long double K1 = atOneTesla(s1);
+    const long double K2 = atOneTesla(s2);
+    const long double most = std::clamp(std::floor(K2 * 100.0L / Uizm), first, last);
+    const long double fewest = std::clamp(std::ceil(K1 * 100.0L / Uizm), first, last);
+    return {K2 * 100.0L / fewest * (1.0L - 1e-9L), K1 * 100.0L / most * (1.0L + 1e-9L)};
+}
+
 // Whether one turn of the wire fits the window's height, as any winding's would.
 bool PowerBound::wound(const Wire& wire) const {
     buildsheet::SheetDesign d = base_;
@@ -136,12 +160,14 @@ std::vector<PowerBound::ChainWire> PowerBound::chain(long double from) const {
     }
 }
 
-// Sn within J1 ≤ J (the primary carries Sn + F) and J2 ≤ J; below 0 when none.
+// Sn within J1 ≤ J (the primary carries Sn + F; a kept one is not judged) and J2 ≤ J; below
+// 0 when none.
 long double PowerBound::byCurrentDensity(const Wire& primary, const Wire& secondary) const {
     const auto U1 = static_cast<long double>(r_.U1);
     const long double J = limits_.maxCurrentDensity;
-    return std::min(J * primary.area * U1 * (1.0L + slack) - F_,
-                    J * secondary.area * U1 / p_ * (1.0L + slack));
+    const long double bySecondary = J * secondary.area * U1 / p_ * (1.0L + slack);
+    return base_.primaryKept ? bySecondary
+                             : std::min(J * primary.area * U1 * (1.0L + slack) - F_, bySecondary);
 }
 
 // The coefficients of PCu in Sn from the resistances of an evaluation, lowered by the margin.
@@ -188,9 +214,9 @@ long double PowerBound::byRegulation(const Copper& q) const {
     return S - F_;
 }
 
-// W/K, raised by the margin: the losses over ΔT are the cooling surface's conductance.
+// W/K, raised by the margin.
 long double PowerBound::conductanceOf(const buildsheet::CoreEvaluation& e) const {
-    return (e.iron.PFe + e.PCu) / e.temperatureRise * (1.0L + slack);
+    return buildsheet::coolingConductance(base_, core_.geometry, e.coil) * (1.0L + slack);
 }
 
 // Turns that bound a further winding's whole turns from below (fewer) or above at Uiz: wider
@@ -218,6 +244,7 @@ struct PowerBound::Cells {
     buildsheet::CoilLayout widest;
     buildsheet::CoreEvaluation e;
     long double cap = 0;
+    Window window;
 };
 
 // The largest Sn the cell allows, below 0 when none; none either, with `fits` false, when its
@@ -246,7 +273,7 @@ long double PowerBound::cellBound(Cells& c, long double from, long double to, lo
         buildsheet::layCoil(c.most, core_.geometry, c.perLayer, c.widest);
         conductance =
             c.widest.wound()
-                ? conductanceOf(buildsheet::evaluateCore(c.most, core_.geometry, c.widest, iron_))
+                ? buildsheet::coolingConductance(c.most, core_.geometry, c.widest) * (1.0L + slack)
                 : conductanceMax_;
     }
     const long double cooled = limits_.maxRise * conductance * (1.0L + slack);
@@ -275,11 +302,15 @@ PowerBound::Next PowerBound::primaryCount(Cells& c, std::int64_t N1, long double
     const auto U2 = static_cast<long double>(r_.U2);
     const TurnsInterval t1 = turnsInterval(N1, U1);
     const long double lo = std::max(t1.lo, fewestUiz);
-    const std::int64_t fewest2 = buildsheet::wholeTurns(U2 * lo * (1.0L - slack));
-    const std::int64_t most2 = buildsheet::wholeTurns(U2 * t1.hi * (1.0L + slack));
+    const long double hi = std::min(t1.hi, c.window.most);
+    if (lo > hi) {
+        return Next::done;
+    }
+    const std::int64_t fewest2 = turnsNear(U2 * lo, true);
+    const std::int64_t most2 = turnsNear(U2 * hi, false);
     const auto cell = [&](std::int64_t N2) {
         const TurnsInterval t2 = turnsInterval(N2, U2);
-        return std::pair{std::max(lo, t2.lo), std::min(t1.hi, t2.hi)};
+        return std::pair{std::max(lo, t2.lo), std::min(hi, t2.hi)};
     };
     c.d.primary.turns = N1;
     c.d.secondary.turns = fewest2;
@@ -319,14 +350,17 @@ PowerBound::Next PowerBound::primaryCount(Cells& c, std::int64_t N1, long double
 // The largest Sn any turns allow these wires (the primary's, winding 2's, then the further
 // windings'), from the fewest turns the flux limit allows up, until a count says the rest can
 // carry no more; exact unless it stopped below `atLeast`.
-PowerBound::Known PowerBound::refine(const std::vector<Wire>& wires, int atLeast) const {
+PowerBound::Known PowerBound::refine(const std::vector<Wire>& wires, int atLeast,
+                                     const Window& window) const {
     Cells c;
+    c.window = window;
     c.cap =
         std::min(byCurrentDensity(wires[0], wires[1]), static_cast<long double>(range_.largest));
     if (c.cap < 0.0L) {
         return {range_.smallest - 1, true};
     }
-    const long double fewestUiz = fluxTurns_ / limits_.maxFlux * (1.0L - slack);
+    const long double fewestUiz =
+        std::max(fluxTurns_ / limits_.maxFlux * (1.0L - slack), window.fewest);
     c.d = base_;
     c.d.primary.wire = wires[0];
     c.d.secondary.wire = wires[1];
@@ -345,18 +379,26 @@ PowerBound::Known PowerBound::refine(const std::vector<Wire>& wires, int atLeast
     return {found < 0.0L ? range_.smallest - 1 : floorBound(found), next == Next::done};
 }
 
-PowerBound::Known PowerBound::withWires(const std::vector<Wire>& wires, int atLeast) {
+PowerBound::Known PowerBound::withWires(const std::vector<Wire>& wires, int atLeast,
+                                        const Window& window) {
     probe_.clear();
     for (const Wire& w : wires) {
         probe_.emplace_back(w.strands, w.d);
     }
+    if (base_.primaryKept) {
+        // Not wound, a kept primary's wire changes nothing the bound judges.
+        probe_.front() = {0, 0.0L};
+    }
+    // The turns per volt it is bounded over, after the wires.
+    probe_.emplace_back(0, window.fewest);
+    probe_.emplace_back(0, window.most);
     auto at = known_.find(probe_);
     if (at == known_.end()) {
-        at = known_.emplace(probe_, refine(wires, atLeast)).first;
+        at = known_.emplace(probe_, refine(wires, atLeast, window)).first;
     } else if (!at->second.exact && at->second.bound >= atLeast) {
         // Asked again below where it stopped: exact now, so that the Sn below do not each
         // start it over.
-        at->second = refine(wires, range_.smallest);
+        at->second = refine(wires, range_.smallest, window);
     }
     return at->second;
 }
@@ -369,7 +411,7 @@ bool PowerBound::couldCarry(const buildsheet::SheetDesign& d, int Sn) {
     for (const buildsheet::WindingDesign& w : d.further) {
         wires_.push_back(w.wire);
     }
-    return withWires(wires_, Sn).bound >= Sn;
+    return withWires(wires_, Sn, turnsPerVoltOver(Sn, Sn)).bound >= Sn;
 }
 
 // D² = 4·I/(π·h): the primary's I is (Sn + F)/U1, winding 2's Sn/U2. The pairs a step of h
@@ -384,6 +426,21 @@ void PowerBound::pairsAt(int h10, std::size_t further, std::vector<Given>& given
         return std::pair{perD * w.from * w.from * (1.0L - slack) - F,
                          perD * w.to * w.to * (1.0L + slack) - F};
     };
+    if (base_.primaryKept) {
+        // A kept primary's wire is not wound: winding 2's alone gives the Sn.
+        for (std::size_t j = 0; j < chain_.size(); ++j) {
+            const auto [lo, hi] = powers(chain_[j], perD2, 0.0L);
+            const WholeRange whole =
+                wholeRange(std::max(lo, static_cast<long double>(range_.smallest)),
+                           std::min(hi, static_cast<long double>(range_.largest)));
+            const int cap =
+                std::min(whole.hi, floorBound(byCurrentDensity(chain_[j].wire, chain_[j].wire)));
+            if (whole.lo <= cap) {
+                given.push_back({j, j, further, whole.lo, cap});
+            }
+        }
+        return;
+    }
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < chain_.size() && j < chain_.size()) {
@@ -448,7 +505,7 @@ int PowerBound::carriedBy(Given& g, int atLeast) {
         setWires_.assign({chain_[g.primary].wire, chain_[g.secondary].wire});
         setWires_.insert(setWires_.end(), furtherSets_[g.further].begin(),
                          furtherSets_[g.further].end());
-        g.known = withWires(setWires_, atLeast);
+        g.known = withWires(setWires_, atLeast, turnsPerVoltOver(g.lo, g.cap));
     }
     return std::min(g.cap, g.known->bound);
 }

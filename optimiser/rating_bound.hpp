@@ -9,6 +9,7 @@
 #include "optimiser/design_search.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -31,6 +32,13 @@
 // the cooling surface grows with the build. The wires come from h: at each step of h every
 // further winding's wire is fixed, and each pair of the primary's and winding 2's wires is
 // given over one interval of Sn, which bounds it too.
+// Over a kept primary B is no longer free: at each Sn it is the step whose Uiz comes nearest
+// the measured one, so the relaxed turns per volt need only span the Uiz those steps give over
+// the powers bounded (a narrow window about Uizm where the steps are fine). The bound holds as
+// it does for any B: every point of the kept grid is a point of the relaxation, whose fit,
+// mass, copper and cooling are judged the same way; the kept primary is not laid, its copper
+// is R1's fixed resistance at the whole rating's current (A = R75/U1², none without R1) and
+// its wire is neither wound nor judged, so it bounds no Sn by its J nor by its diameter.
 namespace optimiser {
 
 class PowerBound {
@@ -73,6 +81,12 @@ private:
         int cap;
         std::optional<Known> known{};
     };
+    // The turns per volt a point can have: any, or over a kept primary what its measured Uiz
+    // gives at the powers bounded.
+    struct Window {
+        long double fewest = 0;
+        long double most = std::numeric_limits<long double>::infinity();
+    };
     struct Cells;
     using WireSizes = std::vector<std::pair<int, long double>>; // strands and d, by winding
     std::vector<ChainWire> chain(long double from) const;
@@ -94,9 +108,11 @@ private:
     Next primaryCount(Cells& c, std::int64_t N1, long double fewestUiz, int atLeast,
                       long double& found) const;
     // The bound of the wires, exact at least where it reaches atLeast.
-    Known withWires(const std::vector<buildsheet::Wire>& wires, int atLeast);
-    Known refine(const std::vector<buildsheet::Wire>& wires, int atLeast) const;
+    Known withWires(const std::vector<buildsheet::Wire>& wires, int atLeast, const Window& window);
+    Known refine(const std::vector<buildsheet::Wire>& wires, int atLeast,
+                 const Window& window) const;
     bool wound(const buildsheet::Wire& wire) const;
+    Window turnsPerVoltOver(int s1, int s2) const;
 
     Requirements r_;
     Limits limits_;

@@ -2,7 +2,7 @@
 
 // The reference rating: every Sn from the largest down, every B and h of the grid each from its
 // own record and its own sheet design with every winding, until an Sn has a point within the
-// limits. Nothing is
+// limits; over a kept primary every h at the one B of each Sn. Nothing is
 // shared with the rating but the model and the judging of one point.
 
 #include "buildsheet/core_evaluation.hpp"
@@ -23,9 +23,11 @@ struct Point {
     PointKey key;
 };
 
+// Over a kept primary B is the step its measured turns per volt give at r's Sn.
 template <typename Visit>
 void everyPoint(const Requirements& r, const RatedCore& core, const Grid& grid, Visit visit) {
-    for (int B100 = grid.B100Minimum; B100 <= grid.B100Maximum; B100 += grid.B100Step) {
+    const Grid flux = coreGrid(r, grid);
+    for (int B100 = flux.B100Minimum; B100 <= flux.B100Maximum; B100 += flux.B100Step) {
         for (int h10 = grid.h10Minimum; h10 <= grid.h10Maximum; h10 += grid.h10Step) {
             Point p;
             p.d = buildsheet::sheetDesign(recordAt(r, B100, h10), choicesOf(r));

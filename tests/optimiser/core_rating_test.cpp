@@ -7,10 +7,13 @@
 #include "optimiser/core_rating.hpp"
 #include "optimiser/grid_designs.hpp"
 #include "optimiser/rating_bound.hpp"
+#include "tests/fixtures/kept_primary.hpp"
+#include "tests/optimiser/search_checks.hpp"
 
 #include <atomic>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +31,15 @@ Requirements requirements(int U2, bool shell) {
     Requirements r;
     r.U2 = U2;
     r.shell = shell;
+    return r;
+}
+
+// The salvaged EI 96 × 32 of the fixtures, 230 V to 24 V, its primary kept.
+Requirements rewound(int R1_1000, std::vector<buildsheet::FurtherWinding> further = {}) {
+    Requirements r = requirements(24, true);
+    r.primary = buildsheet::Primary::kept;
+    r.kept = fixtures::keptOnEi96(R1_1000).kept;
+    r.further = std::move(further);
     return r;
 }
 
@@ -61,26 +73,8 @@ void expectSameRating(const Rating& found, const Rating& reference) {
     EXPECT_EQ(optimiser::limitName(found.limit), optimiser::limitName(reference.limit));
     ASSERT_EQ(found.design.has_value(), reference.design.has_value());
     if (found.design) {
-        const optimiser::Candidate& x = *found.design;
-        const optimiser::Candidate& y = *reference.design;
-        EXPECT_EQ(x.B100, y.B100);
-        EXPECT_EQ(x.h10, y.h10);
-        EXPECT_EQ(x.N1, y.N1);
-        EXPECT_EQ(x.N2, y.N2);
-        EXPECT_EQ(x.wire1.d, y.wire1.d);
-        EXPECT_EQ(x.wire2.d, y.wire2.d);
-        ASSERT_EQ(x.further.size(), y.further.size());
-        for (std::size_t j = 0; j < x.further.size(); ++j) {
-            EXPECT_EQ(x.further[j].turns, y.further[j].turns);
-            EXPECT_EQ(x.further[j].wire.d, y.further[j].wire.d);
-            EXPECT_EQ(x.further[j].wire.strands, y.further[j].wire.strands);
-        }
-        EXPECT_EQ(x.fill, y.fill);
-        EXPECT_EQ(x.Bfe, y.Bfe);
-        EXPECT_EQ(x.losses, y.losses);
-        EXPECT_EQ(x.rise, y.rise);
-        EXPECT_EQ(x.regulation, y.regulation);
-        EXPECT_EQ(x.mass, y.mass);
+        optimiser_tests::expectSameCandidate(*found.design, *reference.design);
+        EXPECT_EQ(found.design->regulation, reference.design->regulation);
     }
 }
 
@@ -143,6 +137,97 @@ struct Case {
     Grid grid;
     PowerRange range;
 };
+
+// Further windings and kept primaries, each on its own core.
+std::vector<Case> furtherWindingCases() {
+    std::vector<Case> all;
+    const Grid coarse = grid(60, 180, 40, 15, 45, 15);
+    buildsheet::CustomCore custom;
+    custom.a10 = 400;
+    custom.b10 = 605;
+    custom.c10 = 215;
+    custom.hw10 = 580;
+    // Further windings: their currents are the user's, so the primary carries them whatever Sn
+    // is, their copper loss stays as Sn falls (and uR = PCu/S with it rises again), and their
+    // turns follow B.
+    Requirements heaters;
+    heaters.further = {{63, 100, false, {}}, {120, 200, true, {}}};
+    all.push_back({"UI90x30_two_heater_windings",
+                   heaters,
+                   Limits{},
+                   optimiser::seriesCore(Construction::core, 30, 30),
+                   coarse,
+                   {}});
+    Requirements anode = requirements(12, true);
+    anode.further = {{2500, 10, false, {}}};
+    all.push_back({"EI96x32_250V_anode_winding",
+                   anode,
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 32, 32),
+                   grid(80, 160, 20, 20, 50, 15),
+                   {}});
+    Requirements chambers = requirements(24, true);
+    chambers.bobbin = buildsheet::Bobbin::split;
+    chambers.further = {{50, 300, false, {}}, {150, 50, false, {}}, {90, 120, true, {}}};
+    all.push_back({"EI120x40_two_chambers_three_further",
+                   chambers,
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 40, 40),
+                   coarse,
+                   {}});
+    Requirements loaded = requirements(12, true);
+    loaded.further = {{240, 100, false, {}}};
+    Limits loadedRegulation;
+    loadedRegulation.maxRegulation = 10.0L;
+    all.push_back({"EI78x30_24V_1A_uR_within_10",
+                   loaded,
+                   loadedRegulation,
+                   optimiser::seriesCore(Construction::shell, 26, 30),
+                   coarse,
+                   {}});
+    Requirements lamp = requirements(230, false);
+    lamp.further = {{63, 300, false, {}}};
+    Limits lampMass;
+    lampMass.maxMass = 6.0L;
+    all.push_back({"custom_UI_lamp_winding_mass_within_6kg",
+                   lamp,
+                   lampMass,
+                   optimiser::customCore(custom),
+                   grid(70, 170, 50, 10, 50, 20),
+                   {}});
+    // A kept primary: B at each Sn is the step nearest its measured turns per volt, h alone is
+    // searched, its wire is neither wound nor judged, and its copper is R1's or left out.
+    all.push_back({"kept_EI96x32_R1",
+                   rewound(8345),
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 32, 32),
+                   grid(1, 1, 1, 10, 60, 5),
+                   {}});
+    all.push_back({"kept_EI96x32_no_R1_heater",
+                   rewound(0, {{63, 100, false, {}}}),
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 32, 32),
+                   grid(1, 1, 1, 10, 60, 5),
+                   {}});
+    Requirements keptOnCoreType = requirements(12, false);
+    keptOnCoreType.primary = buildsheet::Primary::kept;
+    keptOnCoreType.kept = {60, 20, 500, 2500};
+    all.push_back({"kept_custom_UI_12V",
+                   keptOnCoreType,
+                   Limits{},
+                   optimiser::customCore({300, 400, 300, 900}),
+                   grid(1, 1, 1, 15, 45, 15),
+                   {}});
+    Requirements tooMuch = requirements(12, true);
+    tooMuch.further = {{120, 3000, false, {}}};
+    all.push_back({"EI60x20_further_winding_too_large",
+                   tooMuch,
+                   Limits{},
+                   optimiser::seriesCore(Construction::shell, 20, 20),
+                   coarse,
+                   {}});
+    return all;
+}
 
 std::vector<Case> cases() {
     std::vector<Case> all;
@@ -226,62 +311,9 @@ std::vector<Case> cases() {
     all.push_back({"UI90x30_Uk_1_percent", Requirements{}, Limits{},
                    optimiser::seriesCore(Construction::core, 30, 30), coarse,
                    optimiser::powerRange(1.0L)});
-    // Further windings: their currents are the user's, so the primary carries them whatever Sn
-    // is, their copper loss stays as Sn falls (and uR = PCu/S with it rises again), and their
-    // turns follow B.
-    Requirements heaters;
-    heaters.further = {{63, 100, false, {}}, {120, 200, true, {}}};
-    all.push_back({"UI90x30_two_heater_windings",
-                   heaters,
-                   Limits{},
-                   optimiser::seriesCore(Construction::core, 30, 30),
-                   coarse,
-                   {}});
-    Requirements anode = requirements(12, true);
-    anode.further = {{2500, 10, false, {}}};
-    all.push_back({"EI96x32_250V_anode_winding",
-                   anode,
-                   Limits{},
-                   optimiser::seriesCore(Construction::shell, 32, 32),
-                   grid(80, 160, 20, 20, 50, 15),
-                   {}});
-    Requirements chambers = requirements(24, true);
-    chambers.bobbin = buildsheet::Bobbin::split;
-    chambers.further = {{50, 300, false, {}}, {150, 50, false, {}}, {90, 120, true, {}}};
-    all.push_back({"EI120x40_two_chambers_three_further",
-                   chambers,
-                   Limits{},
-                   optimiser::seriesCore(Construction::shell, 40, 40),
-                   coarse,
-                   {}});
-    Requirements loaded = requirements(12, true);
-    loaded.further = {{240, 100, false, {}}};
-    Limits loadedRegulation;
-    loadedRegulation.maxRegulation = 10.0L;
-    all.push_back({"EI78x30_24V_1A_uR_within_10",
-                   loaded,
-                   loadedRegulation,
-                   optimiser::seriesCore(Construction::shell, 26, 30),
-                   coarse,
-                   {}});
-    Requirements lamp = requirements(230, false);
-    lamp.further = {{63, 300, false, {}}};
-    Limits lampMass;
-    lampMass.maxMass = 6.0L;
-    all.push_back({"custom_UI_lamp_winding_mass_within_6kg",
-                   lamp,
-                   lampMass,
-                   optimiser::customCore(custom),
-                   grid(70, 170, 50, 10, 50, 20),
-                   {}});
-    Requirements tooMuch = requirements(12, true);
-    tooMuch.further = {{120, 3000, false, {}}};
-    all.push_back({"EI60x20_further_winding_too_large",
-                   tooMuch,
-                   Limits{},
-                   optimiser::seriesCore(Construction::shell, 20, 20),
-                   coarse,
-                   {}});
+    for (Case& c : furtherWindingCases()) {
+        all.push_back(std::move(c));
+    }
     return all;
 }
 
@@ -304,9 +336,9 @@ INSTANTIATE_TEST_SUITE_P(CoreRating, RatingAgainstTheExhaustive, testing::Values
                          });
 
 // The bound is what the rating skips by: no feasible point of the grid lies above it, for its
-// set of wires or at all. It relaxes B, not h: sampled over any B and the steps of h of a grid
-// bounded for them, at powers around each core's answer, where the bound must be close, and
-// below it.
+// set of wires or at all. It relaxes B, not h: sampled over any B (over a kept primary, the B
+// of each Sn) and the steps of h of a grid bounded for them, at powers around each core's
+// answer, where the bound must be close, and below it.
 TEST(CoreRating, NoFeasiblePointLiesAboveTheBound) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
@@ -325,7 +357,9 @@ TEST(CoreRating, NoFeasiblePointLiesAboveTheBound) {
         Requirements r = c.requirements;
         for (int Sn = std::max(c.range.smallest, answer - 40); Sn <= answer + 40; Sn += 4) {
             r.Sn = Sn;
-            for (int B100 = 20; B100 <= 300; B100 += 7) {
+            // Over a kept primary the one B of each Sn.
+            const Grid flux = optimiser::coreGrid(r, grid(20, 300, 7, 5, 80, 5));
+            for (int B100 = flux.B100Minimum; B100 <= flux.B100Maximum; B100 += flux.B100Step) {
                 for (int h10 = 5; h10 <= 80; h10 += 5) {
                     const auto d = buildsheet::sheetDesign(optimiser::recordAt(r, B100, h10),
                                                            optimiser::choicesOf(r));
@@ -377,40 +411,57 @@ void expectOneTurnMoreNeverHelps(buildsheet::SheetDesign d, const buildsheet::Co
     }
 }
 
-// What the bound takes from the model beyond the orderings core_evaluation.hpp documents: with
-// the wires and the core kept, more turns of any winding never fit better, weigh less, build
-// lower or lower any winding's resistance (R75), with further windings over winding 2 or not.
-TEST(CoreRating, MoreTurnsNeverHelpTheFitTheMassOrTheCopper) {
+// The requirements the orderings are sampled for: both constructions, both bobbins, with and
+// without further windings over winding 2, and over a kept primary (one chamber, 10 mm of room).
+std::vector<Requirements> sampledRequirements() {
     using Further = std::vector<buildsheet::FurtherWinding>;
-    const Further none;
-    const Further two{{63, 100, false, {}}, {2400, 20, true, {}}};
-    for (const Further* further : {&none, &two}) {
+    std::vector<Requirements> all;
+    for (const Further& further :
+         {Further{}, Further{{63, 100, false, {}}, {2400, 20, true, {}}}}) {
         for (const bool shell : {false, true}) {
             for (const auto bobbin : {buildsheet::Bobbin::single, buildsheet::Bobbin::split}) {
                 Requirements r = requirements(12, shell);
                 r.Sn = 500;
                 r.bobbin = bobbin;
-                r.further = *further;
-                const auto construction = optimiser::constructionOf(r);
-                for (const int a : buildsheet::laminationWidths(construction)) {
-                    const auto core = buildsheet::seriesGeometry(construction, a, 1.0L * a);
-                    for (const int h10 : {10, 30, 60}) {
-                        const auto d = buildsheet::sheetDesign(optimiser::recordAt(r, 100, h10),
-                                                               optimiser::choicesOf(r));
-                        // Whether a winding has a whole layer depends on its wire alone.
-                        if (!buildsheet::layCoil(d, core).wound()) {
-                            continue;
-                        }
-                        for (std::int64_t N1 = 1; N1 < 4000; N1 += 37) {
-                            Turns N{N1, 1 + N1 / 15};
-                            for (const buildsheet::FurtherWinding& w : *further) {
-                                N.push_back(1 + N1 * w.U10 / 2300);
-                            }
-                            SCOPED_TRACE(testing::Message()
-                                         << "a " << a << ", h10 " << h10 << ", N1 " << N1);
-                            expectOneTurnMoreNeverHelps(d, core, N);
-                        }
+                r.further = further;
+                all.push_back(r);
+            }
+            Requirements kept = requirements(12, shell);
+            kept.Sn = 500;
+            kept.further = further;
+            kept.primary = buildsheet::Primary::kept;
+            kept.kept = {100, 10, 200, 1500};
+            all.push_back(kept);
+        }
+    }
+    return all;
+}
+
+// What the bound takes from the model beyond the orderings core_evaluation.hpp documents: with
+// the wires and the core kept, more turns of any winding never fit better, weigh less, build
+// lower or lower any winding's resistance (R75), with further windings over winding 2 or not,
+// over a kept primary too.
+TEST(CoreRating, MoreTurnsNeverHelpTheFitTheMassOrTheCopper) {
+    for (const Requirements& r : sampledRequirements()) {
+        const auto construction = optimiser::constructionOf(r);
+        for (const int a : buildsheet::laminationWidths(construction)) {
+            const auto core = buildsheet::seriesGeometry(construction, a, 1.0L * a);
+            for (const int h10 : {10, 30, 60}) {
+                const auto d = buildsheet::sheetDesign(optimiser::recordAt(r, 100, h10),
+                                                       optimiser::choicesOf(r));
+                // Whether a winding has a whole layer depends on its wire alone.
+                if (!buildsheet::layCoil(d, core).wound()) {
+                    continue;
+                }
+                for (std::int64_t N1 = 1; N1 < 4000; N1 += 37) {
+                    Turns N{N1, 1 + N1 / 15};
+                    for (const buildsheet::FurtherWinding& w : r.further) {
+                        N.push_back(1 + N1 * w.U10 / 2300);
                     }
+                    SCOPED_TRACE(testing::Message()
+                                 << (r.primary == buildsheet::Primary::kept ? "kept, " : "") << "a "
+                                 << a << ", h10 " << h10 << ", N1 " << N1);
+                    expectOneTurnMoreNeverHelps(d, core, N);
                 }
             }
         }
@@ -520,6 +571,28 @@ TEST(CoreRating, TheFurtherWindingsAreWound) {
     }
     EXPECT_EQ(c.wire1.d, d.primary.wire.d);
     expectSameRating(rating, optimiser::rateExhaustively(r, Limits{}, core, {}, g));
+}
+
+// Over a kept primary the rating's design is at the B step nearest the measured turns per volt
+// for its own Sn, and its primary is not wound: the current density it stands on is winding 2's,
+// and the primary's copper mass is left out.
+TEST(CoreRating, AKeptPrimaryFixesBAtEachSn) {
+    const RatedCore core = optimiser::seriesCore(Construction::shell, 32, 32);
+    const Requirements r = rewound(8345);
+    const Rating rating = optimiser::rate(r, Limits{}, core);
+    ASSERT_TRUE(rating.feasible());
+    EXPECT_EQ(rating.design->B100, optimiser::keptFluxStep(r, *rating.Sn));
+    EXPECT_TRUE(rating.design->primaryKept);
+    EXPECT_EQ(optimiser::figuresOf(*rating.design, Limits{}).currentDensity.value,
+              rating.design->wire2.J);
+    Requirements at = r;
+    at.Sn = *rating.Sn;
+    const auto d = buildsheet::sheetDesign(optimiser::recordAt(at, rating.design->B100, 30),
+                                           optimiser::choicesOf(at));
+    EXPECT_EQ(buildsheet::evaluateCore(d, core.geometry).primary.massCu, 0.0L);
+    const Rating wound = optimiser::rate(requirements(24, true), Limits{}, core);
+    ASSERT_TRUE(wound.feasible());
+    EXPECT_NE(*rating.Sn, *wound.Sn);
 }
 
 // The current density a design stands on is the largest of every winding's, a further

@@ -5,6 +5,7 @@
 #include "document/design_file.hpp"
 #include "document/limit_words.hpp"
 #include "document/optimiser_inputs.hpp"
+#include "document/pk_bound.hpp"
 #include "livedesign/evaluate_design.hpp"
 #include "optimiser/core_front.hpp"
 #include "window/build_sheet_window.hpp"
@@ -897,7 +898,10 @@ void TestOptimiserWindow::ratedDesignLoadedOnTheCore() {
     QVERIFY(loaded.sheet == before.sheet);
     w.form.showBuildSheet();
     const buildsheet::BuildSheet& s = w.form.buildSheet()->sheet();
-    QCOMPARE(loaded.Pk, static_cast<int>(std::floor(s.pairPCu + 0.5L)));
+    // Pk as the sheet's pair computes it, within the bound Sn and Uk give it (over the kept
+    // primary the pair's copper at the largest power is above it).
+    QCOMPARE(loaded.Pk, std::min(static_cast<int>(std::floor(s.pairPCu + 0.5L)),
+                                 pkBound(loaded.Sn, loaded.Uk10)));
     const bool promised = s.secondary.turns == c.N2 && s.core.Bfe == c.Bfe && s.PCu == c.PCu &&
                           s.temperatureRise == c.rise && s.fill == c.fill;
     QVERIFY(promised);
