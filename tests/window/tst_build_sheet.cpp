@@ -2,6 +2,7 @@
 
 #include "buildsheet/build_sheet.hpp"
 #include "readouts/build_sheet_texts.hpp"
+#include "tests/window/created_form.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/mavek.hpp"
 #include "window/ui_language.hpp"
@@ -36,17 +37,7 @@ QString u8(const char* text) {
 // The window after its first refresh, shown and active so its shortcuts work, with the timers
 // held still so each refresh is the test's own.
 struct Window {
-    Window() : form(std::make_unique<TForm1>(",")) {
-        form->timer1().stop();
-        form->timer2().stop();
-        form->FormCreate();
-        form->Timer1Timer();
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get())) {
-            qFatal("window not active");
-        }
-    }
+    Window() : form(std::make_unique<TForm1>(",")) { createActive(*form); }
     template <class W> W* get(const QString& name) const {
         auto* w = form->findChild<W*>(name);
         if (w == nullptr) {

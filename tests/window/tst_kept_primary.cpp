@@ -3,6 +3,7 @@
 #include "buildsheet/build_sheet.hpp"
 #include "buildsheet/kept_primary.hpp"
 #include "tests/fixtures/kept_primary.hpp"
+#include "tests/window/created_form.hpp"
 #include "window/build_sheet_window.hpp"
 #include "window/kept_primary_box.hpp"
 #include "window/mavek.hpp"
@@ -31,15 +32,7 @@ QString u8(const char* text) {
 // 100 VA, shell type, B 1,00 T, with the build sheet open.
 struct Window {
     Window() : form(std::make_unique<TForm1>(",")) {
-        form->timer1().stop();
-        form->timer2().stop();
-        form->FormCreate();
-        form->Timer1Timer();
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get())) {
-            qFatal("window not active");
-        }
+        createActive(*form);
         form->findChild<QRadioButton*>(u8("RadioButton1"))->click();
         slider(2)->setValue(24);
         slider(3)->setValue(100);
